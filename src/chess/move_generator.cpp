@@ -1,0 +1,384 @@
+#include "chess/move_generator.h"
+
+#include "chess/bitboard_utility.h"
+#include "chess/board_representation.h"
+#include "chess/precomputed_move_data.h"
+
+namespace Chess {
+namespace {
+
+using Tables = PrecomputedMoveData;
+using BR = BoardRepresentation;
+
+constexpr uint64_t Bit(int square) { return uint64_t{1} << square; }
+
+}  // namespace
+
+MoveList MoveGenerator::GenerateMoves(Board& board, bool includeQuietMoves) {
+  MoveList list;
+  GenerateMoves(board, list, includeQuietMoves);
+  return list;
+}
+
+void MoveGenerator::GenerateMoves(Board& target, MoveList& list, bool includeQuietMoves) {
+  board = &target;
+  moves = &list;
+  genQuiets = includeQuietMoves;
+  Init();
+  CalculateAttackData();
+  GenerateKingMoves();
+  // In double check only the king can move.
+  if (inDoubleCheck) return;
+  GenerateSlidingMoves();
+  GenerateKnightMoves();
+  GeneratePawnMoves();
+}
+
+void MoveGenerator::Init() {
+  moves->Clear();
+  inCheck = false;
+  inDoubleCheck = false;
+  pinsExistInPosition = false;
+  checkRayBitmask = 0;
+  pinRayBitmask = 0;
+
+  isWhiteToMove = board->ColourToMove == Piece::White;
+  friendlyColour = board->ColourToMove;
+  opponentColour = board->OpponentColour;
+  friendlyKingSquare = board->KingSquare[board->ColourToMoveIndex];
+  friendlyColourIndex = board->WhiteToMove ? Board::WhiteIndex : Board::BlackIndex;
+  opponentColourIndex = 1 - friendlyColourIndex;
+}
+
+bool MoveGenerator::IsMovingAlongRay(int rayDir, int startSquare, int targetSquare) {
+  const int moveDir = Tables::directionLookup[targetSquare - startSquare + 63];
+  return rayDir == moveDir || -rayDir == moveDir;
+}
+
+bool MoveGenerator::HasKingsideCastleRight() const {
+  const uint32_t mask = isWhiteToMove ? 1 : 4;
+  return (board->currentGameState & mask) != 0;
+}
+
+bool MoveGenerator::HasQueensideCastleRight() const {
+  const uint32_t mask = isWhiteToMove ? 2 : 8;
+  return (board->currentGameState & mask) != 0;
+}
+
+void MoveGenerator::GenerateKingMoves() {
+  const std::array<int, 64>& square = board->Square;
+  for (int targetSquare : Tables::kingMoves[friendlyKingSquare]) {
+    const int pieceOnTargetSquare = square[targetSquare];
+    if (Piece::IsColour(pieceOnTargetSquare, friendlyColour)) continue;
+
+    const bool isCapture = Piece::IsColour(pieceOnTargetSquare, opponentColour);
+    // A quiet step along the checking ray stays in check (the ray continues behind the king).
+    if (!isCapture && (!genQuiets || SquareIsInCheckRay(targetSquare))) continue;
+    if (SquareIsAttacked(targetSquare)) continue;
+
+    moves->Add(Move(friendlyKingSquare, targetSquare));
+
+    // Castling follows the king's legal step to f1/d1: the square passed over is known safe.
+    if (inCheck || isCapture) continue;
+    if ((targetSquare == BR::f1 || targetSquare == BR::f8) && HasKingsideCastleRight()) {
+      const int castleKingsideSquare = targetSquare + 1;
+      if (square[castleKingsideSquare] == Piece::None && !SquareIsAttacked(castleKingsideSquare))
+        moves->Add(Move(friendlyKingSquare, castleKingsideSquare, Move::Flag::Castling));
+    } else if ((targetSquare == BR::d1 || targetSquare == BR::d8) && HasQueensideCastleRight()) {
+      const int castleQueensideSquare = targetSquare - 1;
+      if (square[castleQueensideSquare] == Piece::None && square[castleQueensideSquare - 1] == Piece::None &&
+          !SquareIsAttacked(castleQueensideSquare))
+        moves->Add(Move(friendlyKingSquare, castleQueensideSquare, Move::Flag::Castling));
+    }
+  }
+}
+
+void MoveGenerator::GenerateSlidingMoves() {
+  const PieceList& rooks = board->rooks[friendlyColourIndex];
+  for (int i = 0; i < rooks.Count(); i++) GenerateSlidingPieceMoves(rooks[i], 0, 4);
+  const PieceList& bishops = board->bishops[friendlyColourIndex];
+  for (int i = 0; i < bishops.Count(); i++) GenerateSlidingPieceMoves(bishops[i], 4, 8);
+  const PieceList& queens = board->queens[friendlyColourIndex];
+  for (int i = 0; i < queens.Count(); i++) GenerateSlidingPieceMoves(queens[i], 0, 8);
+}
+
+void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex, int endDirIndex) {
+  const bool isPinned = IsPinned(startSquare);
+  // A pinned piece can never resolve a check.
+  if (inCheck && isPinned) return;
+
+  const std::array<int, 64>& square = board->Square;
+  for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
+    const int currentDirOffset = Tables::directionOffsets[directionIndex];
+    if (isPinned && !IsMovingAlongRay(currentDirOffset, friendlyKingSquare, startSquare)) continue;
+
+    const int steps = Tables::numSquaresToEdge[startSquare][directionIndex];
+    for (int n = 0; n < steps; n++) {
+      const int targetSquare = startSquare + currentDirOffset * (n + 1);
+      const int targetSquarePiece = square[targetSquare];
+      if (Piece::IsColour(targetSquarePiece, friendlyColour)) break;
+
+      const bool isCapture = targetSquarePiece != Piece::None;
+      const bool movePreventsCheck = SquareIsInCheckRay(targetSquare);
+      if (movePreventsCheck || !inCheck) {
+        if (genQuiets || isCapture) moves->Add(Move(startSquare, targetSquare));
+      }
+      if (isCapture || movePreventsCheck) break;
+    }
+  }
+}
+
+void MoveGenerator::GenerateKnightMoves() {
+  const PieceList& knights = board->knights[friendlyColourIndex];
+  const std::array<int, 64>& square = board->Square;
+  for (int i = 0; i < knights.Count(); i++) {
+    const int startSquare = knights[i];
+    // A pinned knight cannot move without leaving the pin ray.
+    if (IsPinned(startSquare)) continue;
+    for (int targetSquare : Tables::knightMoves[startSquare]) {
+      const int targetSquarePiece = square[targetSquare];
+      const bool isCapture = Piece::IsColour(targetSquarePiece, opponentColour);
+      if (!genQuiets && !isCapture) continue;
+      if (Piece::IsColour(targetSquarePiece, friendlyColour) || (inCheck && !SquareIsInCheckRay(targetSquare)))
+        continue;
+      moves->Add(Move(startSquare, targetSquare));
+    }
+  }
+}
+
+void MoveGenerator::GeneratePawnMoves() {
+  const PieceList& pawns = board->pawns[friendlyColourIndex];
+  const std::array<int, 64>& square = board->Square;
+  const int pawnOffset = friendlyColour == Piece::White ? 8 : -8;
+  const int startRank = board->WhiteToMove ? 1 : 6;
+  const int finalRankBeforePromotion = board->WhiteToMove ? 6 : 1;
+
+  const int enPassantFile = board->EnPassantFile() - 1;
+  int enPassantSquare = -1;
+  if (enPassantFile != -1) enPassantSquare = 8 * (board->WhiteToMove ? 5 : 2) + enPassantFile;
+
+  for (int i = 0; i < pawns.Count(); i++) {
+    const int startSquare = pawns[i];
+    const int rank = BR::RankIndex(startSquare);
+    const bool oneStepFromPromotion = rank == finalRankBeforePromotion;
+    const bool isPinned = IsPinned(startSquare);
+
+    if (genQuiets) {
+      const int squareOneForward = startSquare + pawnOffset;
+      if (square[squareOneForward] == Piece::None) {
+        if (!isPinned || IsMovingAlongRay(pawnOffset, startSquare, friendlyKingSquare)) {
+          if (!inCheck || SquareIsInCheckRay(squareOneForward)) {
+            if (oneStepFromPromotion)
+              MakePromotionMoves(startSquare, squareOneForward);
+            else
+              moves->Add(Move(startSquare, squareOneForward));
+          }
+          // The double push may block a check even where the single push does not.
+          if (rank == startRank) {
+            const int squareTwoForward = squareOneForward + pawnOffset;
+            if (square[squareTwoForward] == Piece::None && (!inCheck || SquareIsInCheckRay(squareTwoForward)))
+              moves->Add(Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward));
+          }
+        }
+      }
+    }
+
+    for (int j = 0; j < 2; j++) {
+      const int directionIndex = Tables::pawnAttackDirections[friendlyColourIndex][j];
+      if (Tables::numSquaresToEdge[startSquare][directionIndex] == 0) continue;
+      const int pawnCaptureDir = Tables::directionOffsets[directionIndex];
+      const int targetSquare = startSquare + pawnCaptureDir;
+      const int targetPiece = square[targetSquare];
+
+      if (isPinned && !IsMovingAlongRay(pawnCaptureDir, friendlyKingSquare, startSquare)) continue;
+
+      if (Piece::IsColour(targetPiece, opponentColour)) {
+        if (inCheck && !SquareIsInCheckRay(targetSquare)) continue;
+        if (oneStepFromPromotion)
+          MakePromotionMoves(startSquare, targetSquare);
+        else
+          moves->Add(Move(startSquare, targetSquare));
+      }
+
+      if (targetSquare == enPassantSquare) {
+        const int epCapturedPawnSquare = targetSquare + (board->WhiteToMove ? -8 : 8);
+        if (!InCheckAfterEnPassant(startSquare, targetSquare, epCapturedPawnSquare))
+          moves->Add(Move(startSquare, targetSquare, Move::Flag::EnPassantCapture));
+      }
+    }
+  }
+}
+
+void MoveGenerator::MakePromotionMoves(int fromSquare, int toSquare) {
+  moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToQueen));
+  if (promotionsToGenerate == PromotionMode::All) {
+    moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToKnight));
+    moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToRook));
+    moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToBishop));
+  } else if (promotionsToGenerate == PromotionMode::QueenAndKnight) {
+    moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToKnight));
+  }
+}
+
+void MoveGenerator::GenSlidingAttackMap() {
+  opponentSlidingAttackMap = 0;
+  const PieceList& enemyRooks = board->rooks[opponentColourIndex];
+  for (int i = 0; i < enemyRooks.Count(); i++) UpdateSlidingAttackPiece(enemyRooks[i], 0, 4);
+  const PieceList& enemyQueens = board->queens[opponentColourIndex];
+  for (int i = 0; i < enemyQueens.Count(); i++) UpdateSlidingAttackPiece(enemyQueens[i], 0, 8);
+  const PieceList& enemyBishops = board->bishops[opponentColourIndex];
+  for (int i = 0; i < enemyBishops.Count(); i++) UpdateSlidingAttackPiece(enemyBishops[i], 4, 8);
+}
+
+void MoveGenerator::UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex) {
+  const std::array<int, 64>& square = board->Square;
+  for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
+    const int currentDirOffset = Tables::directionOffsets[directionIndex];
+    const int steps = Tables::numSquaresToEdge[startSquare][directionIndex];
+    for (int n = 0; n < steps; n++) {
+      const int targetSquare = startSquare + currentDirOffset * (n + 1);
+      opponentSlidingAttackMap |= Bit(targetSquare);
+      // The ray goes on behind the friendly king, so the king cannot step back along it.
+      if (targetSquare != friendlyKingSquare && square[targetSquare] != Piece::None) break;
+    }
+  }
+}
+
+void MoveGenerator::CalculateAttackData() {
+  GenSlidingAttackMap();
+  const std::array<int, 64>& square = board->Square;
+
+  // Look outwards from the king for pins and sliding checks, only in directions the opponent's
+  // sliders can use.
+  int startDirIndex = 0;
+  int endDirIndex = 8;
+  if (board->queens[opponentColourIndex].Count() == 0) {
+    startDirIndex = board->rooks[opponentColourIndex].Count() > 0 ? 0 : 4;
+    endDirIndex = board->bishops[opponentColourIndex].Count() > 0 ? 8 : 4;
+  }
+
+  for (int dir = startDirIndex; dir < endDirIndex; dir++) {
+    const bool isDiagonal = dir > 3;
+    const int n = Tables::numSquaresToEdge[friendlyKingSquare][dir];
+    const int directionOffset = Tables::directionOffsets[dir];
+    bool isFriendlyPieceAlongRay = false;
+    uint64_t rayMask = 0;
+
+    for (int i = 0; i < n; i++) {
+      const int squareIndex = friendlyKingSquare + directionOffset * (i + 1);
+      rayMask |= Bit(squareIndex);
+      const int piece = square[squareIndex];
+      if (piece == Piece::None) continue;
+
+      if (Piece::IsColour(piece, friendlyColour)) {
+        if (isFriendlyPieceAlongRay) break;  // two friendly pieces: no pin possible
+        isFriendlyPieceAlongRay = true;
+        continue;
+      }
+
+      const int pieceType = Piece::PieceType(piece);
+      if ((isDiagonal && Piece::IsBishopOrQueen(pieceType)) || (!isDiagonal && Piece::IsRookOrQueen(pieceType))) {
+        if (isFriendlyPieceAlongRay) {
+          pinsExistInPosition = true;
+          pinRayBitmask |= rayMask;
+        } else {
+          checkRayBitmask |= rayMask;
+          inDoubleCheck = inCheck;
+          inCheck = true;
+        }
+      }
+      break;  // any enemy piece ends the ray
+    }
+    if (inDoubleCheck) break;
+  }
+
+  const PieceList& opponentKnights = board->knights[opponentColourIndex];
+  bool isKnightCheck = false;
+  opponentKnightAttacks = 0;
+  for (int i = 0; i < opponentKnights.Count(); i++) {
+    const int startSquare = opponentKnights[i];
+    opponentKnightAttacks |= Tables::knightAttackBitboards[startSquare];
+    if (!isKnightCheck && BitBoardUtility::ContainsSquare(opponentKnightAttacks, friendlyKingSquare)) {
+      isKnightCheck = true;
+      inDoubleCheck = inCheck;
+      inCheck = true;
+      checkRayBitmask |= Bit(startSquare);
+    }
+  }
+
+  const PieceList& opponentPawns = board->pawns[opponentColourIndex];
+  opponentPawnAttackMap = 0;
+  bool isPawnCheck = false;
+  for (int i = 0; i < opponentPawns.Count(); i++) {
+    const int pawnSquare = opponentPawns[i];
+    const uint64_t pawnAttacks = Tables::pawnAttackBitboards[pawnSquare][opponentColourIndex];
+    opponentPawnAttackMap |= pawnAttacks;
+    if (!isPawnCheck && BitBoardUtility::ContainsSquare(pawnAttacks, friendlyKingSquare)) {
+      isPawnCheck = true;
+      inDoubleCheck = inCheck;
+      inCheck = true;
+      checkRayBitmask |= Bit(pawnSquare);
+    }
+  }
+
+  const int enemyKingSquare = board->KingSquare[opponentColourIndex];
+  opponentAttackMapNoPawns = opponentSlidingAttackMap | opponentKnightAttacks | Tables::kingAttackBitboards[enemyKingSquare];
+  opponentAttackMap = opponentAttackMapNoPawns | opponentPawnAttackMap;
+}
+
+bool MoveGenerator::InCheckAfterEnPassant(int startSquare, int targetSquare, int epCapturedPawnSquare) {
+  std::array<int, 64>& square = board->Square;
+  square[targetSquare] = square[startSquare];
+  square[startSquare] = Piece::None;
+  square[epCapturedPawnSquare] = Piece::None;
+
+  const bool inCheckAfterEpCapture = SquareAttackedAfterEPCapture(epCapturedPawnSquare, startSquare);
+
+  square[targetSquare] = Piece::None;
+  square[startSquare] = Piece::Pawn | friendlyColour;
+  square[epCapturedPawnSquare] = Piece::Pawn | opponentColour;
+  return inCheckAfterEpCapture;
+}
+
+// True when the first piece met walking from `square` in the direction is an enemy slider that
+// moves along it.
+bool MoveGenerator::EnemySliderOnRayFrom(int square, int directionIndex) const {
+  const bool isDiagonal = directionIndex > 3;
+  const int offset = Tables::directionOffsets[directionIndex];
+  const int steps = Tables::numSquaresToEdge[square][directionIndex];
+  for (int i = 1; i <= steps; i++) {
+    const int piece = board->Square[square + offset * i];
+    if (piece == Piece::None) continue;
+    if (!Piece::IsColour(piece, opponentColour)) return false;
+    return isDiagonal ? Piece::IsBishopOrQueen(piece) : Piece::IsRookOrQueen(piece);
+  }
+  return false;
+}
+
+bool MoveGenerator::SquareAttackedAfterEPCapture(int epCaptureSquare, int /*capturingPawnStartSquare*/) const {
+  if (BitBoardUtility::ContainsSquare(opponentAttackMapNoPawns, friendlyKingSquare)) return true;
+
+  // Both pawns may have stood between the king and an enemy rook or queen on the king's rank.
+  const int dirIndex = epCaptureSquare < friendlyKingSquare ? 2 : 3;
+  if (EnemySliderOnRayFrom(friendlyKingSquare, dirIndex)) return true;
+
+  // The captured pawn may have shielded the king from a bishop or queen along a diagonal. (The
+  // capturing pawn's own diagonals are covered by the pin test; its file is closed again by the
+  // pawn landing on the en-passant square.)
+  const int fileDelta = BR::FileIndex(epCaptureSquare) - BR::FileIndex(friendlyKingSquare);
+  const int rankDelta = BR::RankIndex(epCaptureSquare) - BR::RankIndex(friendlyKingSquare);
+  if (fileDelta != 0 && (fileDelta == rankDelta || fileDelta == -rankDelta)) {
+    const int diagonal = rankDelta > 0 ? (fileDelta < 0 ? 4 : 6) : (fileDelta > 0 ? 5 : 7);
+    if (EnemySliderOnRayFrom(friendlyKingSquare, diagonal)) return true;
+  }
+
+  const uint8_t* captureDirections = Tables::pawnAttackDirections[friendlyColourIndex];
+  for (int i = 0; i < 2; i++) {
+    if (Tables::numSquaresToEdge[friendlyKingSquare][captureDirections[i]] == 0) continue;
+    const int piece = board->Square[friendlyKingSquare + Tables::directionOffsets[captureDirections[i]]];
+    if (piece == (Piece::Pawn | opponentColour)) return true;
+  }
+  return false;
+}
+
+}  // namespace Chess

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+
+#include "chess/board.h"
+#include "chess/move_list.h"
+
+namespace Chess {
+
+// Lists the legal moves of the side to move without making them: the opponent's attacks, the
+// check rays and the pin rays are computed first, and each piece then moves only where it stays
+// legal. Moves come out in a fixed order (king, rooks, bishops, queens, knights, pawns; pieces in
+// piece-list order) that the search's move ordering relies on to break ties.
+class MoveGenerator {
+ public:
+  enum class PromotionMode { All = 0, QueenOnly = 1, QueenAndKnight = 2 };
+
+  MoveGenerator() = default;
+
+  // The board is only read; the en-passant test edits three squares and restores them.
+  MoveList GenerateMoves(Board& board, bool includeQuietMoves = true);
+  // The same into a caller's list (the search keeps one per ply).
+  void GenerateMoves(Board& board, MoveList& moves, bool includeQuietMoves = true);
+
+  bool InCheck() const { return inCheck; }
+
+  PromotionMode promotionsToGenerate = PromotionMode::All;
+
+  bool isWhiteToMove = true;
+  int friendlyColour = 0;
+  int opponentColour = 0;
+  int friendlyKingSquare = 0;
+  int friendlyColourIndex = 0;
+  int opponentColourIndex = 0;
+
+  bool inCheck = false;
+  bool inDoubleCheck = false;
+  bool pinsExistInPosition = false;
+  uint64_t checkRayBitmask = 0;
+  uint64_t pinRayBitmask = 0;
+  uint64_t opponentKnightAttacks = 0;
+  uint64_t opponentAttackMapNoPawns = 0;
+  uint64_t opponentAttackMap = 0;
+  uint64_t opponentPawnAttackMap = 0;
+  uint64_t opponentSlidingAttackMap = 0;
+
+  bool genQuiets = true;
+
+ private:
+  void Init();
+  void CalculateAttackData();
+  void GenSlidingAttackMap();
+  void UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex);
+  void GenerateKingMoves();
+  void GenerateSlidingMoves();
+  void GenerateSlidingPieceMoves(int startSquare, int startDirIndex, int endDirIndex);
+  void GenerateKnightMoves();
+  void GeneratePawnMoves();
+  void MakePromotionMoves(int fromSquare, int toSquare);
+
+  bool IsPinned(int square) const { return pinsExistInPosition && ((pinRayBitmask >> square) & 1) != 0; }
+  bool SquareIsInCheckRay(int square) const { return inCheck && ((checkRayBitmask >> square) & 1) != 0; }
+  bool SquareIsAttacked(int square) const { return ((opponentAttackMap >> square) & 1) != 0; }
+  static bool IsMovingAlongRay(int rayDir, int startSquare, int targetSquare);
+  bool InCheckAfterEnPassant(int startSquare, int targetSquare, int epCapturedPawnSquare);
+  bool SquareAttackedAfterEPCapture(int epCaptureSquare, int capturingPawnStartSquare) const;
+  bool EnemySliderOnRayFrom(int square, int directionIndex) const;
+  bool HasKingsideCastleRight() const;
+  bool HasQueensideCastleRight() const;
+
+  Board* board = nullptr;
+  MoveList* moves = nullptr;
+};
+
+}  // namespace Chess

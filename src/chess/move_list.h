@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+
+#include "chess/move.h"
+
+namespace Chess {
+
+// Fixed-capacity list of moves: no position has more than 218 legal moves, so a generation never
+// allocates. The slots past Count() are uninitialised.
+class MoveList {
+ public:
+  static constexpr int maxMoves = 218;
+
+  void Add(Move move) { moves[count++] = move; }
+  void Clear() { count = 0; }
+  int Count() const { return count; }
+  bool Empty() const { return count == 0; }
+  Move operator[](int index) const { return moves[index]; }
+  Move& operator[](int index) { return moves[index]; }
+
+  Move* begin() { return moves; }
+  Move* end() { return moves + count; }
+  const Move* begin() const { return moves; }
+  const Move* end() const { return moves + count; }
+
+ private:
+  Move moves[maxMoves];
+  int count = 0;
+};
+
+}  // namespace Chess

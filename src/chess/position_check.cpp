@@ -1,0 +1,99 @@
+#include "chess/position_check.h"
+
+#include "chess/board.h"
+#include "chess/board_representation.h"
+#include "chess/fen_utility.h"
+#include "chess/move_generator.h"
+
+namespace Chess {
+namespace {
+
+using BR = BoardRepresentation;
+using Info = FenUtility::LoadedPositionInfo;
+
+int Count(const Info& info, int piece) {
+  int count = 0;
+  for (int square : info.squares) count += square == piece ? 1 : 0;
+  return count;
+}
+
+std::optional<std::string> MaterialProblem(const Info& info) {
+  for (int colour : {Piece::White, Piece::Black}) {
+    const char* side = colour == Piece::White ? "white" : "black";
+    if (Count(info, Piece::King | colour) != 1) return std::string("there must be exactly one ") + side + " king";
+    const int pawns = Count(info, Piece::Pawn | colour);
+    // Every pawn may still promote, so each list must have room for all of them.
+    const struct { int type; int capacity; const char* name; } lists[] = {
+        {Piece::Queen, 9, "queens"}, {Piece::Knight, 10, "knights"},
+        {Piece::Bishop, 10, "bishops"}, {Piece::Rook, 10, "rooks"}};
+    for (const auto& list : lists)
+      if (Count(info, list.type | colour) + pawns > list.capacity)
+        return std::string("too many ") + side + " " + list.name + " and pawns to promote";
+  }
+  for (int file = 0; file < 8; file++) {
+    if (Piece::PieceType(info.squares[file]) == Piece::Pawn || Piece::PieceType(info.squares[56 + file]) == Piece::Pawn)
+      return std::string("a pawn stands on the first or last rank");
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CastlingProblem(const Info& info) {
+  const struct { bool right; int king; int rookSquare; int colour; const char* name; } rights[] = {
+      {info.whiteCastleKingside, BR::e1, BR::h1, Piece::White, "K"},
+      {info.whiteCastleQueenside, BR::e1, BR::a1, Piece::White, "Q"},
+      {info.blackCastleKingside, BR::e8, BR::h8, Piece::Black, "k"},
+      {info.blackCastleQueenside, BR::e8, BR::a8, Piece::Black, "q"}};
+  for (const auto& right : rights) {
+    if (!right.right) continue;
+    if (info.squares[right.king] != (Piece::King | right.colour) ||
+        info.squares[right.rookSquare] != (Piece::Rook | right.colour))
+      return std::string("castling right ") + right.name + " without king and rook on their squares";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> EnPassantProblem(const Info& info) {
+  if (info.epFile == 0) return std::nullopt;
+  const int file = info.epFile - 1;
+  // White to move: Black's pawn went from rank 7 to rank 5, passing rank 6.
+  const int pawnRank = info.whiteToMove ? 4 : 3;
+  const int passedRank = info.whiteToMove ? 5 : 2;
+  const int originRank = info.whiteToMove ? 6 : 1;
+  const int enemyPawn = Piece::Pawn | (info.whiteToMove ? Piece::Black : Piece::White);
+  if (info.squares[BR::IndexFromCoord(file, pawnRank)] != enemyPawn ||
+      info.squares[BR::IndexFromCoord(file, passedRank)] != Piece::None ||
+      info.squares[BR::IndexFromCoord(file, originRank)] != Piece::None)
+    return std::string("en-passant file ") + BR::fileNames[file] + " without a pawn that just made a double step";
+  return std::nullopt;
+}
+
+std::optional<std::string> OpponentInCheckProblem(std::string_view fen) {
+  Board board;
+  board.LoadPosition(std::string(fen));
+  // Look at the position from the other side: if that side could move, would it be in check?
+  board.WhiteToMove = !board.WhiteToMove;
+  std::swap(board.ColourToMove, board.OpponentColour);
+  board.ColourToMoveIndex = 1 - board.ColourToMoveIndex;
+  board.currentGameState &= 0b1111;  // its en-passant file would name no square of that side
+  MoveGenerator generator;
+  generator.GenerateMoves(board);
+  if (generator.InCheck()) return std::string("the side not to move is in check");
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FindPositionProblem(std::string_view fen) {
+  Info info;
+  try {
+    info = FenUtility::PositionFromFen(fen);
+  } catch (const FenError& error) {
+    return std::string(error.what());
+  }
+  if (auto problem = MaterialProblem(info)) return problem;
+  if (auto problem = CastlingProblem(info)) return problem;
+  if (auto problem = EnPassantProblem(info)) return problem;
+  return OpponentInCheckProblem(fen);
+}
+
+}  // namespace Chess

@@ -1,0 +1,116 @@
+#include "chess/random_numbers.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "chess/seeded_random.h"
+#include "platform/data_folder.h"
+#include "platform/log.h"
+
+namespace Chess {
+namespace {
+
+uint64_t RandomUnsigned64BitNumber(SeededRandom& prng) {
+  uint64_t number = 0;
+  for (int i = 0; i < 8; i++) number |= static_cast<uint64_t>(prng.NextByte()) << (8 * i);
+  return number;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+}  // namespace
+
+std::vector<uint64_t> RandomNumbers::GenerateFromSeed() {
+  SeededRandom prng(seed);
+  std::vector<uint64_t> numbers;
+  numbers.reserve(count);
+  for (int i = 0; i < count; i++) numbers.push_back(RandomUnsigned64BitNumber(prng));
+  return numbers;
+}
+
+std::string RandomNumbers::Format(const std::vector<uint64_t>& numbers) {
+  std::string text;
+  for (size_t i = 0; i < numbers.size(); i++) {
+    if (i > 0) text += ',';
+    text += std::to_string(numbers[i]);
+  }
+  return text;
+}
+
+std::optional<std::vector<uint64_t>> RandomNumbers::Parse(std::string_view text, std::string* whyNot) {
+  std::vector<uint64_t> numbers;
+  numbers.reserve(count);
+  size_t start = 0;
+  while (static_cast<int>(numbers.size()) < count) {
+    if (start > text.size()) break;
+    size_t end = text.find(',', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view piece = text.substr(start, end - start);
+    uint64_t value = 0;
+    const auto [ptr, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (piece.empty() || error != std::errc() || ptr != piece.data() + piece.size()) {
+      if (whyNot)
+        *whyNot = "number " + std::to_string(numbers.size() + 1) + " is not an unsigned 64-bit decimal";
+      return std::nullopt;
+    }
+    numbers.push_back(value);
+    start = end + 1;
+  }
+  if (static_cast<int>(numbers.size()) < count) {
+    if (whyNot) *whyNot = "it holds only " + std::to_string(numbers.size()) + " numbers";
+    return std::nullopt;
+  }
+  return numbers;
+}
+
+std::filesystem::path RandomNumbers::randomNumbersPath() {
+  return Platform::PersistentDataFolder() / randomNumbersFileName;
+}
+
+void RandomNumbers::WriteRandomNumbers(const std::vector<uint64_t>& numbers) {
+  const std::filesystem::path path = randomNumbersPath();
+  std::filesystem::path temporary = path;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << Format(numbers);
+    out.flush();
+    if (!out) {
+      Platform::Log("Could not write " + temporary.string() + "; using the seeded numbers in memory");
+      return;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) Platform::Log("Could not replace " + path.string() + ": " + error.message());
+}
+
+std::vector<uint64_t> RandomNumbers::ReadRandomNumbers() {
+  const std::filesystem::path path = randomNumbersPath();
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    Platform::Log("Create");
+    std::vector<uint64_t> numbers = GenerateFromSeed();
+    WriteRandomNumbers(numbers);
+    return numbers;
+  }
+  std::string whyNot = "it cannot be read";
+  if (const std::optional<std::string> text = ReadWholeFile(path)) {
+    if (std::optional<std::vector<uint64_t>> numbers = Parse(*text, &whyNot)) return *std::move(numbers);
+  }
+  Platform::Log(std::string(randomNumbersFileName) + " is damaged (" + whyNot + "); regenerating it from the seed");
+  std::vector<uint64_t> numbers = GenerateFromSeed();
+  WriteRandomNumbers(numbers);
+  return numbers;
+}
+
+}  // namespace Chess
