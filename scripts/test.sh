@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite: unit and reference tests,
+# the same tests under ASan+UBSan, the threaded tests under TSan, and a bounded run of every
+# fuzz target. ZELVAR_FUZZ_SECONDS sets the time per fuzz target (default 20).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+fuzz_seconds=${ZELVAR_FUZZ_SECONDS:-20}
+
+# Tests get their own data folders; nothing here may touch a real player's.
+export ZELVAR_DATA_DIR="$(mktemp -d)"
+trap 'rm -rf "$ZELVAR_DATA_DIR"' EXIT
+
+stage() { printf '\n=== %s ===\n' "$1"; }
+
+configure_and_build() {  # dir, extra cmake arguments...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+stage "reference tools (chess.js)"
+if [ -f tests/reference/js/package.json ]; then
+  npm install --silent --no-audit --no-fund --prefix tests/reference/js >/dev/null
+fi
+
+stage "build and test (RelWithDebInfo)"
+configure_and_build build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_BUILD_BENCH=ON
+ctest --test-dir build/test -j "$jobs" --output-on-failure
+
+stage "ASan + UBSan"
+configure_and_build build/asan -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=address,undefined -DZELVAR_BUILD_BENCH=OFF
+ctest --test-dir build/asan -j "$jobs" --output-on-failure -LE reference
+
+stage "TSan (threaded tests)"
+configure_and_build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_SANITIZE=thread -DZELVAR_BUILD_BENCH=OFF
+ctest --test-dir build/tsan -j "$jobs" --output-on-failure -L threaded --no-tests=ignore
+
+stage "fuzzing (${fuzz_seconds}s per target, ASan + UBSan)"
+CC=clang CXX=clang++ configure_and_build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_BUILD_FUZZ=ON \
+  -DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCH=OFF
+fuzz/run_fuzzers.sh build/fuzz "$fuzz_seconds"
+
+stage "summary"
+ctest --test-dir build/test -N | tail -1
+echo "all stages passed"
