@@ -1,0 +1,13 @@
+#pragma once
+#include "players/world_point.h"
+
+namespace Chess::Game {
+
+// The scene's main camera, as far as board input needs it.
+class SceneCamera {
+ public:
+  virtual ~SceneCamera() = default;
+  virtual WorldPoint ScreenToWorldPoint(ScreenPoint point) const = 0;
+};
+
+}  // namespace Chess::Game
