@@ -1,0 +1,61 @@
+// A save killed at any moment leaves the old content or the new one, never a mix and never nothing.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/save_store.h"
+#include "support/fresh_data_folder.h"
+
+namespace {
+
+using Platform::FileSaveBackend;
+using Platform::SaveStore;
+
+// Each generation's content is derived from its number, so a mix of two generations is recognisable.
+std::string PayloadOf(std::int32_t generation) {
+  return std::string(20000 + generation % 7 * 3000, static_cast<char>('a' + generation % 26));
+}
+
+void SaveGeneration(FileSaveBackend& backend, std::int32_t generation) {
+  SaveStore store("SAVE_FILE_KEY", backend);
+  store.Add("generation", generation);
+  store.Add("MATE_DATA_KEY ", PayloadOf(generation));
+  store.Save();
+}
+
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, std::int32_t first) {
+  FileSaveBackend backend(folder);
+  for (std::int32_t generation = first;; ++generation) SaveGeneration(backend, generation);
+}
+
+TEST(InterruptedSave, KillingTheSaverAtRandomMomentsNeverLosesOrMixesContent) {
+  const auto folder = TestSupport::UseFreshDataFolder();
+  FileSaveBackend backend(folder);
+  SaveGeneration(backend, 0);
+
+  std::mt19937 random(20261223);  // fixed, so the run is repeatable as far as the scheduler allows
+  std::uniform_int_distribution<int> pauseMicroseconds(0, 3000);
+  std::int32_t lastSeen = 0;
+  for (int round = 0; round < 200; ++round) {
+    const pid_t saver = fork();
+    ASSERT_NE(saver, -1);
+    if (saver == 0) SaveForever(folder, lastSeen + 1);
+    usleep(static_cast<useconds_t>(pauseMicroseconds(random)));
+    kill(saver, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+
+    SaveStore store("SAVE_FILE_KEY", backend);
+    ASSERT_TRUE(store.Load()) << "round " << round;
+    const std::int32_t generation = store.GetInt("generation", -1);
+    ASSERT_GE(generation, lastSeen) << "round " << round;
+    ASSERT_EQ(store.GetString("MATE_DATA_KEY "), PayloadOf(generation)) << "round " << round;
+    lastSeen = generation;
+  }
+  RecordProperty("generations saved", lastSeen);
+}
+
+}  // namespace

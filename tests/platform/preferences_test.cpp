@@ -1,0 +1,41 @@
+#include "platform/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/fresh_data_folder.h"
+
+namespace {
+
+using Platform::FilePreferenceStore;
+
+TEST(FilePreferenceStore, ValuesSurviveARestartAndDefaultsFillTheRest) {
+  const auto folder = TestSupport::UseFreshDataFolder();
+  {
+    FilePreferenceStore preferences(folder);
+    EXPECT_EQ(preferences.GetInt("Interstitial Show Count", 1), 1);
+    preferences.SetInt("Rated", 1);
+    preferences.SetInt("Interstitial Show Count", 3);
+    preferences.SetInt("Followed on insta", 1);
+    preferences.DeleteKey("Followed on insta");
+  }
+  FilePreferenceStore restarted(folder);
+  EXPECT_EQ(restarted.GetInt("Rated", 0), 1);
+  EXPECT_EQ(restarted.GetInt("Interstitial Show Count", 1), 3);
+  EXPECT_FALSE(restarted.HasKey("Followed on insta"));
+  EXPECT_EQ(restarted.GetInt("Followed on insta", 0), 0);
+}
+
+TEST(FilePreferenceStore, ADamagedFileFallsBackToThePreviousValues) {
+  const auto folder = TestSupport::UseFreshDataFolder();
+  {
+    FilePreferenceStore preferences(folder);
+    preferences.SetInt("Rated", 1);
+    preferences.SetInt("Interstitial Show Count", 2);
+  }
+  std::ofstream(folder / "preferences.prefs", std::ios::trunc) << "zelvar-store 1 9";
+  EXPECT_EQ(FilePreferenceStore(folder).GetInt("Rated", 0), 1);  // the backup from before the last change
+}
+
+}  // namespace

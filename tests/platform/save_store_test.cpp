@@ -1,0 +1,190 @@
+#include "platform/save_store.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "log_capture.h"
+#include "platform/atomic_file.h"
+#include "support/fresh_data_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::FileSaveBackend;
+using Platform::SaveStore;
+
+void Overwrite(const fs::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class SaveStoreTest : public testing::Test {
+ protected:
+  fs::path FileOf(std::string_view name) const { return folder / (std::string(name) + ".dat"); }
+
+  // What a later run of the game would read: a new backend and a new store object.
+  std::optional<std::int32_t> ReadAfterRestart(std::string_view name, std::string_view key) {
+    FileSaveBackend restarted(folder);
+    SaveStore store(name, restarted);
+    if (!store.Load()) return std::nullopt;
+    return store.GetInt(key, -1);
+  }
+
+  void SaveInt(std::string_view name, std::string_view key, std::int32_t value) {
+    SaveStore store(name, backend);
+    store.Add(key, value);
+    ASSERT_TRUE(store.Save());
+  }
+
+  fs::path folder = TestSupport::UseFreshDataFolder();
+  FileSaveBackend backend{folder};
+};
+
+TEST_F(SaveStoreTest, TypedValuesKeepTheirValuesAcrossARestart) {
+  SaveStore store("Sound", backend);
+  store.Add("sfx", 0.35f);
+  store.Add("hint", std::int32_t{12});
+  store.Add("MATE_DATA_KEY ", std::string("with space"));
+  store.Add("MATE_DATA_KEY", std::string("without"));
+  ASSERT_TRUE(store.Save());
+  EXPECT_FALSE(store.HasKey("sfx"));  // Save leaves the object empty
+
+  FileSaveBackend restarted(folder);
+  SaveStore reopened("Sound", restarted);
+  ASSERT_TRUE(reopened.Load());
+  EXPECT_EQ(reopened.GetFloat("sfx"), 0.35f);
+  EXPECT_EQ(reopened.GetInt("hint", 0), 12);
+  EXPECT_EQ(reopened.GetString("MATE_DATA_KEY "), "with space");
+  EXPECT_EQ(reopened.GetString("MATE_DATA_KEY"), "without");
+}
+
+TEST_F(SaveStoreTest, AbsentKeysAndOtherTypesGiveTheDefault) {
+  SaveStore store("Currency", backend);
+  store.Add("hint", 0.5f);
+  LogCapture log;
+  EXPECT_EQ(store.GetInt("hint", 3), 3);
+  EXPECT_TRUE(log.Contains("another type"));
+  EXPECT_EQ(store.GetInt("missing", 4), 4);
+  EXPECT_EQ(store.GetString("missing"), std::nullopt);
+}
+
+TEST_F(SaveStoreTest, ReplacingAKeyWarnsUnlessTold) {
+  SaveStore store("Currency", backend);
+  store.Add("hint", 1);
+  {
+    LogCapture log;
+    store.Add("hint", 2, /*ignoreExistingKey=*/true);
+    EXPECT_TRUE(log.Lines().empty());
+  }
+  LogCapture log;
+  store.Add("hint", 3);
+  EXPECT_TRUE(log.Contains("'hint' replaced"));
+  EXPECT_EQ(store.GetInt("hint", 0), 3);
+}
+
+TEST_F(SaveStoreTest, EmptyNameMeansGamedata) {
+  SaveInt("", "k", 1);
+  EXPECT_TRUE(fs::exists(FileOf("gamedata")));
+  EXPECT_EQ(SaveStore("", backend).Name(), "gamedata");
+}
+
+TEST_F(SaveStoreTest, MissingFileLoadsNothingAndSaysSo) {
+  LogCapture log;
+  SaveStore store("Chess Save", backend);
+  EXPECT_FALSE(store.Load());
+  EXPECT_TRUE(log.Contains("does not exist"));
+}
+
+TEST_F(SaveStoreTest, DisposeForgetsMemoryButNotTheFile) {
+  SaveInt("Currency", "hint", 5);
+  SaveStore store("Currency", backend);
+  ASSERT_TRUE(store.Load());
+  store.Dispose();
+  EXPECT_FALSE(store.HasKey("hint"));
+  EXPECT_EQ(ReadAfterRestart("Currency", "hint"), 5);
+}
+
+TEST_F(SaveStoreTest, DeleteRemovesTheFileAndItsBackupForGood) {
+  SaveInt("Currency", "hint", 5);
+  SaveInt("Currency", "hint", 6);  // the second save leaves a backup of the first
+  ASSERT_TRUE(fs::exists(Platform::BackupPathFor(FileOf("Currency"))));
+  EXPECT_TRUE(SaveStore("Currency", backend).Delete());
+  EXPECT_FALSE(SaveStore("Currency", backend).Delete());
+  EXPECT_EQ(ReadAfterRestart("Currency", "hint"), std::nullopt);
+}
+
+TEST_F(SaveStoreTest, NamesThatWouldLeaveTheFolderAreRefused) {
+  for (const std::string_view name : {"../escape", "a/b", ".", ".."}) {
+    LogCapture log;
+    SaveStore store(name, backend);
+    store.Add("k", 1);
+    EXPECT_FALSE(store.Save()) << name;
+    EXPECT_FALSE(store.Load()) << name;
+    EXPECT_TRUE(log.Contains("refused")) << name;
+  }
+  EXPECT_FALSE(fs::exists(folder.parent_path() / "escape.dat"));
+}
+
+// The file the game reads is damaged; the previous version is still in the backup.
+struct DamageCase {
+  const char* what;
+  void (*damage)(const fs::path& file);
+};
+
+class DamagedSaveFile : public SaveStoreTest, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedSaveFile, FallsBackToTheBackupAndLogsIt) {
+  SaveInt("Chess Save", "version", 1);
+  SaveInt("Chess Save", "version", 2);
+  GetParam().damage(FileOf("Chess Save"));
+
+  LogCapture log;
+  EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 1);
+  EXPECT_TRUE(log.Contains("using its backup"));
+}
+
+TEST_P(DamagedSaveFile, WithADamagedBackupTooStartsFreshAndLogsIt) {
+  SaveInt("Chess Save", "version", 1);
+  SaveInt("Chess Save", "version", 2);
+  GetParam().damage(FileOf("Chess Save"));
+  Overwrite(Platform::BackupPathFor(FileOf("Chess Save")), "zelvar-store 1 12");
+
+  LogCapture log;
+  EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), std::nullopt);
+  EXPECT_TRUE(log.Contains("Backup"));
+  EXPECT_TRUE(log.Contains("starting with no data"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedSaveFile,
+    testing::Values(
+        DamageCase{"truncated",
+                   [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 3); }},
+        DamageCase{"garbage", [](const fs::path& file) { Overwrite(file, "\x7f" "ELF garbage"); }},
+        DamageCase{"empty", [](const fs::path& file) { Overwrite(file, ""); }},
+        DamageCase{"missing", [](const fs::path& file) { fs::remove(file); }},
+        DamageCase{"a folder in its place",
+                   [](const fs::path& file) {
+                     fs::remove(file);
+                     fs::create_directory(file);
+                   }}),
+    [](const testing::TestParamInfo<DamageCase>& info) {
+      std::string name = info.param.what;
+      std::erase(name, ' ');
+      return name;
+    });
+
+TEST_F(SaveStoreTest, AFailedSaveKeepsTheOldFileAndReportsFalse) {
+  SaveInt("Chess Save", "version", 1);
+  fs::create_directory(folder / "Chess Save.dat.tmp");  // the temporary file cannot be created
+  fs::create_directory(folder / "Chess Save.dat.tmp" / "blocker");
+
+  LogCapture log;
+  SaveStore store("Chess Save", backend);
+  store.Add("version", 2);
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(log.Contains("could not be written"));
+  EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 1);
+}
+
+}  // namespace
