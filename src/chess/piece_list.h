@@ -7,7 +7,11 @@ namespace Chess {
 // board. The order of squares is observable: it fixes the order of generated moves.
 class PieceList {
  public:
+  // The most pieces of one kind a position may be loaded with (ten knights, bishops or rooks).
   static constexpr int maxCapacity = 10;
+  // Every pawn may still promote after loading, so a full list must have room for eight more:
+  // otherwise a legal promotion would write past the squares into `map`.
+  static constexpr int maxPromotions = 8;
 
   PieceList() = default;
   explicit PieceList(int maxPieceCount) : capacity(maxPieceCount) {}
@@ -36,7 +40,7 @@ class PieceList {
     map[targetSquare] = slot;
   }
 
-  std::array<int, maxCapacity> occupiedSquares{};
+  std::array<int, maxCapacity + maxPromotions> occupiedSquares{};
   std::array<int, 64> map{};
   int numPieces = 0;
 
