@@ -1,0 +1,193 @@
+#include "engine/search.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "chess/fen_utility.h"
+#include "chess/move_list.h"
+#include "chess/pgn_creator.h"
+
+namespace Chess {
+
+Search::Search(Board& board, const AISettings& settings)
+    : board(board),
+      settings(settings),
+      tt(board, transpositionTableSize),
+      moveOrdering(moveGenerator, tt),
+      publishedDiagnostics(std::make_shared<SearchDiagnostics>()) {}
+
+std::shared_ptr<SearchDiagnostics> Search::Diagnostics() const {
+  std::lock_guard lock(publishedDiagnosticsMutex);
+  return publishedDiagnostics;
+}
+
+void Search::PublishDiagnostics() {
+  auto copy = std::make_shared<SearchDiagnostics>(diagnosticsInProgress);
+  std::lock_guard lock(publishedDiagnosticsMutex);
+  publishedDiagnostics = std::move(copy);
+}
+
+int64_t Search::ElapsedMillis() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - searchStart)
+      .count();
+}
+
+void Search::InitDebugInfo() {
+  searchStart = std::chrono::steady_clock::now();
+  numNodes = 0;
+  numQNodes = 0;
+  numCutoffs = 0;
+  numTranspositions = 0;
+}
+
+void Search::StartSearch() {
+  InitDebugInfo();
+  bestEval = bestEvalThisIteration = 0;
+  bestMove = bestMoveThisIteration = invalidMove;
+  tt.enabled = settings.useTranspositionTable;
+  if (settings.clearTTEachMove) tt.Clear();
+  moveGenerator.promotionsToGenerate = settings.promotionsToSearch;
+  currentIterativeSearchDepth = 0;
+  abortSearch.store(false, std::memory_order_relaxed);
+  diagnosticsInProgress = SearchDiagnostics{};
+  PublishDiagnostics();
+
+  // A finished game has nothing to search; iterating on it would only spin until the depth limit.
+  if (RootHasLegalMoves()) {
+    if (settings.useIterativeDeepening) {
+      RunIterativeDeepening();
+    } else {
+      SearchMoves(settings.depth, 0, negativeInfinity, positiveInfinity);
+      bestMove = bestMoveThisIteration;
+      bestEval = bestEvalThisIteration;
+    }
+  }
+
+  PublishDiagnostics();
+  onSearchComplete.Raise(bestMove);
+  if (!settings.useThreading) LogDebugInfo();
+}
+
+bool Search::RootHasLegalMoves() {
+  MoveList moves;
+  moveGenerator.GenerateMoves(board, moves);
+  return !moves.Empty();
+}
+
+void Search::RunIterativeDeepening() {
+  const int targetDepth = settings.useFixedDepthSearch ? settings.depth : std::numeric_limits<int>::max();
+  for (int depth = 1; depth <= targetDepth; depth++) {
+    SearchMoves(depth, 0, negativeInfinity, positiveInfinity);
+    // An interrupted iteration is dropped: the last completed one stands.
+    if (Aborted()) return;
+    currentIterativeSearchDepth = depth;
+    bestMove = bestMoveThisIteration;
+    bestEval = bestEvalThisIteration;
+    RecordCompletedIteration(depth);
+    onIterationComplete.Raise();
+    if (IsMateScore(bestEval) && !settings.endlessSearchMode) return;
+    if (depth == targetDepth) return;  // keeps the increment from overflowing
+  }
+}
+
+void Search::RecordCompletedIteration(int depth) {
+  diagnosticsInProgress.lastCompletedDepth = depth;
+  diagnosticsInProgress.move = bestMove.Name();
+  diagnosticsInProgress.eval = bestEval;
+  diagnosticsInProgress.moveVal =
+      bestMove.IsInvalid() ? std::string() : PGNCreator::NotationFromMove(FenUtility::CurrentFen(board), bestMove);
+  PublishDiagnostics();
+}
+
+bool Search::RepeatsGamePosition() const {
+  const auto& history = board.RepetitionPositionHistory;
+  return std::find(history.begin(), history.end(), board.ZobristKey) != history.end();
+}
+
+int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
+  if (Aborted()) return 0;
+
+  if (plyFromRoot > 0) {
+    // Only positions actually played count: moves made inside the search are not in the history.
+    if (RepeatsGamePosition()) return 0;
+    // No line from here can beat a mate already found closer to the root.
+    alpha = std::max(alpha, -immediateMateScore + plyFromRoot);
+    beta = std::min(beta, immediateMateScore - plyFromRoot);
+    if (alpha >= beta) return alpha;
+  }
+
+  const int ttValue = tt.LookupEvaluation(depth, plyFromRoot, alpha, beta);
+  if (ttValue != TranspositionTable::lookupFailed) {
+    numTranspositions++;
+    if (plyFromRoot == 0) {
+      bestMoveThisIteration = tt.GetStoredMove();
+      bestEvalThisIteration = tt.StoredEntry().value;
+    }
+    return ttValue;
+  }
+
+  // depth below 0 only comes from a bad setting; treating it as 0 keeps the recursion finite.
+  if (depth <= 0) return QuiescenceSearch(alpha, beta);
+
+  MoveList moves;
+  moveGenerator.GenerateMoves(board, moves);
+  if (moves.Empty()) return moveGenerator.InCheck() ? -(immediateMateScore - plyFromRoot) : 0;
+  moveOrdering.OrderMoves(board, moves, settings.useTranspositionTable);
+
+  int evalType = TranspositionTable::UpperBound;
+  Move bestMoveInThisPosition = invalidMove;
+  for (const Move move : moves) {
+    board.MakeMove(move, true);
+    const int score = -SearchMoves(depth - 1, plyFromRoot + 1, -beta, -alpha);
+    board.UnmakeMove(move, true);
+    numNodes++;
+
+    // Scores below an abort are meaningless: store nothing, and leave the root result as it stood.
+    if (Aborted()) return 0;
+
+    if (score >= beta) {
+      tt.StoreEvaluation(depth, plyFromRoot, beta, TranspositionTable::LowerBound, move);
+      numCutoffs++;
+      return beta;
+    }
+    // Strictly greater: among equal scores the earlier move in the ordered list stays best.
+    if (score > alpha) {
+      evalType = TranspositionTable::Exact;
+      bestMoveInThisPosition = move;
+      alpha = score;
+      if (plyFromRoot == 0) {
+        bestMoveThisIteration = move;
+        bestEvalThisIteration = score;
+      }
+    }
+  }
+
+  tt.StoreEvaluation(depth, plyFromRoot, alpha, evalType, bestMoveInThisPosition);
+  return alpha;
+}
+
+// No abort, repetition, table or mate checks here: a node without captures keeps its static score.
+int Search::QuiescenceSearch(int alpha, int beta) {
+  const int standPat = evaluation.Evaluate(board);
+  diagnosticsInProgress.numPositionsEvaluated++;
+  if (standPat >= beta) return beta;
+  if (standPat > alpha) alpha = standPat;
+
+  MoveList moves;
+  moveGenerator.GenerateMoves(board, moves, false);
+  moveOrdering.OrderMoves(board, moves, false);
+  for (const Move move : moves) {
+    board.MakeMove(move, true);
+    const int score = -QuiescenceSearch(-beta, -alpha);
+    board.UnmakeMove(move, true);
+    numQNodes++;
+    if (score >= beta) {
+      numCutoffs++;
+      return beta;
+    }
+    if (score > alpha) alpha = score;
+  }
+  return alpha;
+}
+
+}  // namespace Chess

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "chess/board.h"
+#include "chess/move.h"
+
+namespace Chess {
+
+// What the search has learned about positions, in a flat array indexed by the Zobrist key of the
+// position the bound board holds at the moment of each call. One entry per slot, always replaced.
+class TranspositionTable {
+ public:
+  static constexpr int lookupFailed = std::numeric_limits<int>::min();
+  static constexpr int Exact = 0;
+  static constexpr int LowerBound = 1;
+  static constexpr int UpperBound = 2;
+
+  // The all-zero entry is the empty one.
+  struct Entry {
+    uint64_t key;
+    // Mate scores are held relative to this position, not to the root that found them.
+    int32_t value;
+    Move move;
+    uint8_t depth;
+    uint8_t nodeType;
+  };
+  static_assert(sizeof(Entry) == 16, "the table's memory budget assumes 16-byte entries");
+
+  TranspositionTable(const Board& board, int size);
+
+  void Clear();
+  // The size is no power of two, so this is a true modulo.
+  uint64_t Index() const { return board.ZobristKey % size; }
+  // The slot's move whoever owns the slot: move ordering only uses it as a first guess.
+  Move GetStoredMove() const { return entries[Index()].move; }
+  const Entry& StoredEntry() const { return entries[Index()]; }
+
+  int LookupEvaluation(int depth, int plyFromRoot, int alpha, int beta) const;
+  void StoreEvaluation(int depth, int numPlySearched, int eval, int evalType, Move move);
+
+  static int CorrectMateScoreForStorage(int score, int numPlySearched);
+  static int CorrectRetrievedMateScore(int score, int numPlySearched);
+
+  std::vector<Entry> entries;
+  uint64_t size;
+  bool enabled = true;
+
+ private:
+  const Board& board;
+};
+
+}  // namespace Chess
