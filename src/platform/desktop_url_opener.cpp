@@ -1,0 +1,41 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/url_opener.h"
+
+namespace Platform {
+namespace {
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+         });
+}
+
+}  // namespace
+
+bool IsOpenableUrl(std::string_view url) {
+  std::string_view rest;
+  if (StartsWithIgnoringCase(url, "https://")) rest = url.substr(8);
+  else if (StartsWithIgnoringCase(url, "http://")) rest = url.substr(7);
+  else return false;
+  const bool plain = std::all_of(url.begin(), url.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte > 0x20 && byte != 0x7f;
+  });
+  const std::size_t hostEnd = rest.find_first_of("/?#");
+  return plain && hostEnd != 0 && !rest.empty();
+}
+
+bool DesktopUrlOpener::Open(std::string_view url) {
+  if (!IsOpenableUrl(url)) {
+    Log("Refused to open '" + std::string(url) + "': only http and https addresses are opened");
+    return false;
+  }
+  return launcher_.Launch({"xdg-open", std::string(url)});
+}
+
+}  // namespace Platform

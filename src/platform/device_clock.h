@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/date_time.h"
+
+namespace Platform {
+
+// The device's date and time. Game code asks this rather than the system, so tests can fix the day.
+class DeviceClock {
+ public:
+  virtual ~DeviceClock() = default;
+  virtual DateTime Now() const = 0;
+};
+
+// The local wall-clock time of the machine.
+class SystemDeviceClock final : public DeviceClock {
+ public:
+  DateTime Now() const override;
+};
+
+}  // namespace Platform

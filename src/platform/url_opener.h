@@ -1,0 +1,30 @@
+#pragma once
+#include <string_view>
+
+#include "platform/process_launcher.h"
+
+namespace Platform {
+
+// Opens web pages (privacy policy, store page, social page, analysis site) in the system's browser.
+class UrlOpener {
+ public:
+  virtual ~UrlOpener() = default;
+  // Returns whether the page was handed to the browser.
+  virtual bool Open(std::string_view url) = 0;
+};
+
+// Only absolute http and https addresses with a host and no spaces or control characters: anything
+// else (file:, javascript:, an option-like text) could make the opener do more than show a page.
+bool IsOpenableUrl(std::string_view url);
+
+// Hands the address to xdg-open as a single argument.
+class DesktopUrlOpener final : public UrlOpener {
+ public:
+  explicit DesktopUrlOpener(ProcessLauncher& launcher) : launcher_(launcher) {}
+  bool Open(std::string_view url) override;
+
+ private:
+  ProcessLauncher& launcher_;
+};
+
+}  // namespace Platform

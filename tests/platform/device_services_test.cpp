@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "log_capture.h"
+#include "platform/fakes/recording_launcher.h"
+#include "platform/launch_options.h"
+#include "platform/notification_presenter.h"
+#include "platform/reachability.h"
+#include "platform/url_opener.h"
+#include "support/fresh_data_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Platform;
+
+TEST(Reachability, OnlyANonLoopbackInterfaceThatIsUpAndRunningCounts) {
+  struct Case {
+    const char* what;
+    std::vector<NetworkInterface> interfaces;
+    bool reachable;
+  };
+  const Case cases[] = {
+      {"none at all", {}, false},
+      {"loopback only", {{"lo", true, true, true}}, false},
+      {"cable unplugged", {{"lo", true, true, true}, {"eth0", true, false, false}}, false},
+      {"switched off", {{"wlan0", false, false, false}}, false},
+      {"wifi up", {{"lo", true, true, true}, {"wlan0", true, true, false}}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AnyInterfaceReachable(c.interfaces), c.reachable) << c.what;
+    EXPECT_EQ(InterfaceReachability([&] { return c.interfaces; }).IsNetworkReachable(), c.reachable) << c.what;
+  }
+}
+
+TEST(Reachability, TheSystemListIncludesTheLoopbackInterface) {
+  const std::vector<NetworkInterface> interfaces = ListNetworkInterfaces();
+  EXPECT_TRUE(std::any_of(interfaces.begin(), interfaces.end(), [](const auto& n) { return n.loopback; }));
+}
+
+TEST(UrlOpener, OnlyHttpAndHttpsAddressesReachTheBrowserAsOneArgument) {
+  struct Case {
+    const char* url;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"https://example.org/privacy", true},
+      {"HTTP://example.org", true},
+      {"https://lichess.org/paste?pgn=1.%20e4%20e5", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"--help", false},
+      {"https://", false},
+      {"https:///path", false},
+      {"https://example.org/a b", false},
+      {"https://example.org/\n--option", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    Fakes::RecordingProcessLauncher launcher;
+    LogCapture log;
+    EXPECT_EQ(DesktopUrlOpener(launcher).Open(c.url), c.opened) << c.url;
+    if (c.opened) {
+      ASSERT_EQ(launcher.launches.size(), 1u);
+      EXPECT_EQ(launcher.launches[0], (std::vector<std::string>{"xdg-open", c.url}));
+    } else {
+      EXPECT_TRUE(launcher.launches.empty()) << c.url;
+      EXPECT_TRUE(log.Contains("Refused")) << c.url;
+    }
+  }
+}
+
+TEST(ProcessLauncher, FindsProgramsOnTheSearchPathOnly) {
+  const fs::path folder = TestSupport::UseFreshDataFolder();
+  const fs::path tool = folder / "tool";
+  std::ofstream(tool) << "#!/bin/sh\n";
+  fs::permissions(tool, fs::perms::owner_all);
+  std::ofstream(folder / "plain") << "not executable";
+
+  const std::string path = "/nonexistent::" + folder.string();
+  EXPECT_EQ(FindExecutable("tool", path), tool);
+  EXPECT_EQ(FindExecutable("plain", path), std::nullopt);
+  EXPECT_EQ(FindExecutable("missing", path), std::nullopt);
+  EXPECT_EQ(FindExecutable(tool.string(), ""), tool);
+  EXPECT_EQ(FindExecutable("", path), std::nullopt);
+}
+
+TEST(ProcessLauncher, PassesArgumentsVerbatimWithoutAShell) {
+  const fs::path folder = TestSupport::UseFreshDataFolder();
+  // A shell would split this name and run the second command; as one argument it is just a name.
+  const fs::path target = folder / "name with spaces; touch injected";
+  ASSERT_TRUE(DetachedProcessLauncher().Launch({"touch", target.string()}));
+
+  // The program runs detached, so its effect is awaited rather than the program itself.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(target) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(fs::exists(target));
+  EXPECT_FALSE(fs::exists(folder / "injected"));
+  EXPECT_FALSE(fs::exists("injected"));
+}
+
+TEST(ProcessLauncher, AnUnknownProgramIsReportedNotStarted) {
+  LogCapture log;
+  EXPECT_FALSE(DetachedProcessLauncher().Launch({"zelvar-no-such-program"}));
+  EXPECT_FALSE(DetachedProcessLauncher().Launch({}));
+  EXPECT_TRUE(log.Contains("not found"));
+}
+
+TEST(NotificationPresenter, UsesNotifySendWhenPresentAndTheLogOtherwise) {
+  Fakes::RecordingProcessLauncher launcher;
+  DesktopNotificationPresenter(launcher, true).Show("-Zelvar", "Come back");
+  ASSERT_EQ(launcher.launches.size(), 1u);
+  EXPECT_EQ(launcher.launches[0],
+            (std::vector<std::string>{"notify-send", "--app-name=Zelvar", "--", "-Zelvar", "Come back"}));
+
+  for (const bool available : {false, true}) {
+    Fakes::RecordingProcessLauncher failing;
+    failing.succeeds = false;
+    LogCapture log;
+    DesktopNotificationPresenter(failing, available).Show("Zelvar", "Come back");
+    EXPECT_TRUE(log.Contains("Notification: Zelvar | Come back")) << available;
+  }
+}
+
+TEST(LaunchOptions, NotificationDataComesFromItsOption) {
+  using Arguments = std::vector<std::string_view>;
+  EXPECT_EQ(NotificationDataFromArguments(Arguments{"zelvar", "--notification-data", "hint"}), "hint");
+  EXPECT_EQ(NotificationDataFromArguments(Arguments{"zelvar", "--notification-data=notify"}), "notify");
+  EXPECT_EQ(NotificationDataFromArguments(Arguments{"zelvar", "--notification-data", ""}), "");
+  EXPECT_EQ(NotificationDataFromArguments(Arguments{"zelvar"}), std::nullopt);
+  EXPECT_EQ(NotificationDataFromArguments(Arguments{"zelvar", "--notification-data"}), std::nullopt);
+  EXPECT_EQ(NotificationDataFromArguments(Arguments{"zelvar", "--notification-datax"}), std::nullopt);
+}
+
+}  // namespace
