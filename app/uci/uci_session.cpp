@@ -1,14 +1,18 @@
 #include "uci/uci_session.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
 
-#include "chess/board_representation.h"
+#include <sstream>
+
 #include "chess/fen_utility.h"
 #include "chess/position_check.h"
+#include "engine/search_bench.h"
 #include "uci/long_algebraic.h"
 #include "uci/perft.h"
+#include "uci/uci_options.h"
 
 namespace Uci {
 namespace {
@@ -48,34 +52,59 @@ char PieceLetter(int piece) {
 
 // Perft above this depth would run for hours; a typo should not hang the session.
 constexpr int maxPerftDepth = 10;
+// The table keeps depths in 8 bits.
+constexpr int maxSearchDepth = 255;
+constexpr int maxMoveTimeMillis = 24 * 60 * 60 * 1000;
+constexpr int maxBenchDepth = 10;
 
 }  // namespace
 
-UciSession::UciSession(std::ostream& out) : out(out) { board.LoadStartPosition(); }
+UciSession::UciSession(std::ostream& out, const Chess::AISettings& options)
+    : out(out), options(options), runner([this](const std::string& line) { WriteLine(line); }) {
+  board.LoadStartPosition();
+}
 
-void UciSession::Error(std::string_view what) { out << "info string error: " << what << std::endl; }
+void UciSession::WriteLine(const std::string& text) {
+  std::lock_guard lock(outMutex);
+  out << text << std::endl;
+}
+
+void UciSession::Error(std::string_view what) { WriteLine("info string error: " + std::string(what)); }
 
 void UciSession::Run(std::istream& in) {
   std::string line;
   while (std::getline(in, line))
     if (!HandleLine(line)) return;
+  if (searchEndsByItself)
+    runner.Wait();
+  else
+    runner.Stop();
 }
 
 bool UciSession::HandleLine(std::string_view line) {
   const std::vector<std::string_view> words = SplitWords(line);
   if (words.empty()) return true;
   const std::string_view command = words[0];
-  if (command == "quit") return false;
+  if (command == "quit") {
+    runner.Stop();
+    return false;
+  }
   if (command == "uci")
     HandleUci();
   else if (command == "isready")
-    out << "readyok" << std::endl;
+    WriteLine("readyok");
   else if (command == "ucinewgame")
-    board.LoadStartPosition();
+    HandleNewGame();
   else if (command == "position")
     HandlePosition(words);
+  else if (command == "setoption")
+    HandleSetOption(words);
   else if (command == "go")
     HandleGo(words);
+  else if (command == "stop")
+    runner.Stop();
+  else if (command == "bench")
+    HandleBench(words);
   else if (command == "d")
     HandleDisplay();
   else
@@ -84,7 +113,28 @@ bool UciSession::HandleLine(std::string_view line) {
 }
 
 void UciSession::HandleUci() {
-  out << "id name Zelvar" << '\n' << "id author the Zelvar developers" << '\n' << "uciok" << std::endl;
+  WriteLine("id name Zelvar");
+  WriteLine("id author the Zelvar developers");
+  for (const std::string& declaration : OptionDeclarations(options)) WriteLine(declaration);
+  WriteLine("uciok");
+}
+
+void UciSession::HandleNewGame() {
+  if (runner.IsSearching()) {
+    Error("a search is running; send 'stop' first");
+    return;
+  }
+  board.LoadStartPosition();
+  runner.ForgetPreviousSearches();
+}
+
+// "setoption name <field> value <v>"; the names are AISettings fields, the values as "uci" lists them.
+void UciSession::HandleSetOption(const std::vector<std::string_view>& words) {
+  if (words.size() != 5 || words[1] != "name" || words[3] != "value") {
+    Error("expected 'setoption name <option> value <value>'");
+    return;
+  }
+  if (const std::optional<std::string> problem = ApplyOption(options, words[2], words[4])) Error(*problem);
 }
 
 void UciSession::HandlePosition(const std::vector<std::string_view>& words) {
@@ -126,7 +176,56 @@ void UciSession::HandleGo(const std::vector<std::string_view>& words) {
     HandleGoPerft(words);
     return;
   }
-  Error("unsupported go command");
+  HandleGoSearch(words);
+}
+
+// "go" alone searches as the computer player would, with the time limit of the options.
+void UciSession::HandleGoSearch(const std::vector<std::string_view>& words) {
+  if (runner.IsSearching()) {
+    Error("a search is running; send 'stop' first");
+    return;
+  }
+  Chess::AISettings searchSettings = options;
+  std::optional<int> timeLimitMillis;
+  int number = 0;
+  if (words.size() == 1) {
+    if (!options.endlessSearchMode) timeLimitMillis = options.searchTimeMillis;
+  } else if (words.size() == 3 && words[1] == "depth") {
+    if (!ParseInt(words[2], number) || number < 1 || number > maxSearchDepth) {
+      Error("go depth takes a depth from 1 to " + std::to_string(maxSearchDepth));
+      return;
+    }
+    searchSettings.useIterativeDeepening = true;
+    searchSettings.useFixedDepthSearch = true;
+    searchSettings.depth = number;
+  } else if (words.size() == 3 && words[1] == "movetime") {
+    if (!ParseInt(words[2], number) || number < 1 || number > maxMoveTimeMillis) {
+      Error("go movetime takes milliseconds from 1 to " + std::to_string(maxMoveTimeMillis));
+      return;
+    }
+    timeLimitMillis = number;
+  } else if (words.size() == 2 && words[1] == "infinite") {
+    searchSettings.endlessSearchMode = true;
+    searchSettings.useFixedDepthSearch = false;
+  } else {
+    Error("expected 'go', 'go depth <n>', 'go movetime <ms>', 'go infinite' or 'go perft <n>'");
+    return;
+  }
+  const bool depthLimited = !searchSettings.useIterativeDeepening || searchSettings.useFixedDepthSearch;
+  searchEndsByItself = timeLimitMillis.has_value() || depthLimited;
+  runner.Start(board, searchSettings, timeLimitMillis);
+}
+
+void UciSession::HandleBench(const std::vector<std::string_view>& words) {
+  int depth = Chess::SearchBench::defaultDepth;
+  if (words.size() > 2 || (words.size() == 2 && (!ParseInt(words[1], depth) || depth < 1 || depth > maxBenchDepth))) {
+    Error("bench takes an optional depth from 1 to " + std::to_string(maxBenchDepth));
+    return;
+  }
+  const Chess::SearchBench::Result result = Chess::SearchBench::Run(depth);
+  const uint64_t nodesPerSecond = result.nodes * 1000 / static_cast<uint64_t>(std::max<int64_t>(result.millis, 1));
+  WriteLine("Nodes searched: " + std::to_string(result.nodes));
+  WriteLine("Nodes/second: " + std::to_string(nodesPerSecond));
 }
 
 void UciSession::HandleGoPerft(const std::vector<std::string_view>& words) {
@@ -135,25 +234,29 @@ void UciSession::HandleGoPerft(const std::vector<std::string_view>& words) {
     Error("go perft takes a depth from 1 to " + std::to_string(maxPerftDepth));
     return;
   }
+  std::ostringstream text;
   uint64_t total = 0;
   for (const auto& [name, count] : PerftDivide(board, depth)) {
-    out << name << ": " << count << '\n';
+    text << name << ": " << count << '\n';
     total += count;
   }
-  out << '\n' << "Nodes searched: " << total << '\n' << std::endl;
+  text << '\n' << "Nodes searched: " << total << '\n';
+  WriteLine(text.str());
 }
 
 void UciSession::HandleDisplay() {
   const std::string separator = " +---+---+---+---+---+---+---+---+\n";
-  out << separator;
+  std::ostringstream text;
+  text << separator;
   for (int rank = 7; rank >= 0; rank--) {
-    out << " |";
-    for (int file = 0; file < 8; file++) out << ' ' << PieceLetter(board.Square[rank * 8 + file]) << " |";
-    out << ' ' << rank + 1 << '\n' << separator;
+    text << " |";
+    for (int file = 0; file < 8; file++) text << ' ' << PieceLetter(board.Square[rank * 8 + file]) << " |";
+    text << ' ' << rank + 1 << '\n' << separator;
   }
-  out << "   a   b   c   d   e   f   g   h\n\n";
-  out << "Fen: " << Chess::FenUtility::CurrentFen(board) << '\n';
-  out << "Key: " << board.ZobristKey << std::endl;
+  text << "   a   b   c   d   e   f   g   h\n\n";
+  text << "Fen: " << Chess::FenUtility::CurrentFen(board) << '\n';
+  text << "Key: " << board.ZobristKey;
+  WriteLine(text.str());
 }
 
 }  // namespace Uci

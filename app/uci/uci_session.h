@@ -1,35 +1,53 @@
 #pragma once
 #include <iosfwd>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "chess/board.h"
+#include "engine/ai_settings.h"
+#include "uci/search_runner.h"
 
 namespace Uci {
 
 // One conversation with a chess tool: reads command lines, answers on `out`. A command it does not
 // understand, or a bad argument, is answered with one "info string error: ..." line and the
-// session reads on.
+// session reads on. "go" starts the search on a thread of its own; the session keeps reading (and
+// answers "stop", "isready", ...) while it runs, and both write whole lines to `out` in turn.
 class UciSession {
  public:
-  explicit UciSession(std::ostream& out);
+  // `options` are the settings a "go" starts from; "setoption" changes them.
+  UciSession(std::ostream& out, const Chess::AISettings& options);
 
-  // Handles one line; returns false after "quit".
+  // Handles one line; returns false after "quit", which also ends a running search.
   bool HandleLine(std::string_view line);
-  // Reads lines until "quit" or the end of input.
+  // Reads lines until "quit" or the end of input. At the end of input a search that ends by itself
+  // (depth or time limit) is waited for, and one that would run forever is stopped.
   void Run(std::istream& in);
 
  private:
   void HandleUci();
+  void HandleNewGame();
   void HandlePosition(const std::vector<std::string_view>& words);
+  void HandleSetOption(const std::vector<std::string_view>& words);
   void HandleGo(const std::vector<std::string_view>& words);
   void HandleGoPerft(const std::vector<std::string_view>& words);
+  void HandleGoSearch(const std::vector<std::string_view>& words);
+  void HandleBench(const std::vector<std::string_view>& words);
   void HandleDisplay();
   void Error(std::string_view what);
+  // Whole lines only, from either thread.
+  void WriteLine(const std::string& text);
 
   std::ostream& out;
+  std::mutex outMutex;
   Chess::Board board;
+  Chess::AISettings options;
+  bool searchEndsByItself = true;
+  // Last: its destructor ends the search thread, which writes through the members above.
+  SearchRunner runner;
 };
 
 }  // namespace Uci

@@ -10,7 +10,7 @@ namespace Chess {
 // when the search does.
 struct SearchBench {
   static const std::array<std::string_view, 24> positions;
-  static constexpr int defaultDepth = 5;
+  static constexpr int defaultDepth = 6;
 
   struct Result {
     uint64_t nodes = 0;
