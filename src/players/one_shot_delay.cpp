@@ -5,32 +5,17 @@
 namespace Chess::Game {
 
 OneShotDelay::OneShotDelay(std::chrono::milliseconds delay, std::function<void()> continuation)
-    : thread([this, delay, continuation = std::move(continuation)] { Wait(delay, continuation); }) {}
+    : OneShotDelay(delay, std::make_shared<CancellationSource>(), std::move(continuation)) {}
+
+OneShotDelay::OneShotDelay(std::chrono::milliseconds delay, std::shared_ptr<CancellationSource> source,
+                           std::function<void()> continuation)
+    : source(std::move(source)), thread([this, delay, continuation = std::move(continuation)] {
+        if (!this->source->WaitForCancellation(delay)) continuation();
+      }) {}
 
 OneShotDelay::~OneShotDelay() {
   Cancel();
   thread.join();
-}
-
-void OneShotDelay::Cancel() {
-  {
-    std::lock_guard lock(mutex);
-    cancelled = true;
-  }
-  wake.notify_all();
-}
-
-bool OneShotDelay::IsCancelled() const {
-  std::lock_guard lock(mutex);
-  return cancelled;
-}
-
-void OneShotDelay::Wait(std::chrono::milliseconds delay, const std::function<void()>& continuation) {
-  {
-    std::unique_lock lock(mutex);
-    if (wake.wait_for(lock, delay, [this] { return cancelled; })) return;
-  }
-  continuation();
 }
 
 }  // namespace Chess::Game

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -31,6 +32,12 @@ TEST(OneShotDelay, CancelledOrDestroyedBeforeTheTimeNeverRuns) {
     EXPECT_TRUE(delay.IsCancelled());
   }
   { OneShotDelay destroyedAtOnce(1h, [&] { ++calls; }); }
+  {
+    auto source = std::make_shared<CancellationSource>();
+    OneShotDelay delay(1h, source, [&] { ++calls; });
+    source->Cancel();  // by whoever shares the source
+    EXPECT_TRUE(delay.IsCancelled());
+  }
   EXPECT_EQ(calls, 0);
 }
 
