@@ -79,15 +79,19 @@ void MoveGenerator::GenerateKingMoves() {
     moves->Add(Move(friendlyKingSquare, targetSquare));
 
     // Castling follows the king's legal step to f1/d1: the square passed over is known safe.
-    if (inCheck || isCapture) continue;
+    // A loaded text may grant a right without king and rook at home; castling then would move a
+    // king from elsewhere or conjure a rook, so both are looked for.
+    if (inCheck || isCapture || friendlyKingSquare != (isWhiteToMove ? BR::e1 : BR::e8)) continue;
+    const int friendlyRook = Piece::Rook | friendlyColour;
     if ((targetSquare == BR::f1 || targetSquare == BR::f8) && HasKingsideCastleRight()) {
       const int castleKingsideSquare = targetSquare + 1;
-      if (square[castleKingsideSquare] == Piece::None && !SquareIsAttacked(castleKingsideSquare))
+      if (square[castleKingsideSquare] == Piece::None && square[castleKingsideSquare + 1] == friendlyRook &&
+          !SquareIsAttacked(castleKingsideSquare))
         moves->Add(Move(friendlyKingSquare, castleKingsideSquare, Move::Flag::Castling));
     } else if ((targetSquare == BR::d1 || targetSquare == BR::d8) && HasQueensideCastleRight()) {
       const int castleQueensideSquare = targetSquare - 1;
       if (square[castleQueensideSquare] == Piece::None && square[castleQueensideSquare - 1] == Piece::None &&
-          !SquareIsAttacked(castleQueensideSquare))
+          square[castleQueensideSquare - 2] == friendlyRook && !SquareIsAttacked(castleQueensideSquare))
         moves->Add(Move(friendlyKingSquare, castleQueensideSquare, Move::Flag::Castling));
     }
   }
