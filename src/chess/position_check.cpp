@@ -1,5 +1,7 @@
 #include "chess/position_check.h"
 
+#include <cstdlib>
+
 #include "chess/board.h"
 #include "chess/board_representation.h"
 #include "chess/fen_utility.h"
@@ -34,6 +36,22 @@ std::optional<std::string> MaterialProblem(const Info& info) {
     if (Piece::PieceType(info.squares[file]) == Piece::Pawn || Piece::PieceType(info.squares[56 + file]) == Piece::Pawn)
       return std::string("a pawn stands on the first or last rank");
   }
+  return std::nullopt;
+}
+
+int SquareOf(const Info& info, int piece) {
+  for (int square = 0; square < 64; square++)
+    if (info.squares[square] == piece) return square;
+  return -1;
+}
+
+// The generator finds no check in kings that touch, and the side to move could take the other king.
+std::optional<std::string> KingsProblem(const Info& info) {
+  const int whiteKing = SquareOf(info, Piece::King | Piece::White);
+  const int blackKing = SquareOf(info, Piece::King | Piece::Black);
+  const int fileDistance = std::abs(BR::FileIndex(whiteKing) - BR::FileIndex(blackKing));
+  const int rankDistance = std::abs(BR::RankIndex(whiteKing) - BR::RankIndex(blackKing));
+  if (fileDistance <= 1 && rankDistance <= 1) return std::string("the kings stand next to each other");
   return std::nullopt;
 }
 
@@ -91,6 +109,7 @@ std::optional<std::string> FindPositionProblem(std::string_view fen) {
     return std::string(error.what());
   }
   if (auto problem = MaterialProblem(info)) return problem;
+  if (auto problem = KingsProblem(info)) return problem;
   if (auto problem = CastlingProblem(info)) return problem;
   if (auto problem = EnPassantProblem(info)) return problem;
   return OpponentInCheckProblem(fen);

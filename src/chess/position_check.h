@@ -10,7 +10,7 @@ namespace Chess {
 // Returns what makes the position unplayable, or nothing when moves may be generated and made:
 // one king per side, no pawn on the first or last rank, castling rights only with king and rook
 // at home, an en-passant file only behind a pawn that can just have made its double step, room in
-// the piece lists for every promotion, and the side not to move not in check.
+// the piece lists for every promotion, kings apart, and the side not to move not in check.
 std::optional<std::string> FindPositionProblem(std::string_view fen);
 
 }  // namespace Chess
