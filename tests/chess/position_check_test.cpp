@@ -1,0 +1,59 @@
+// Positions from outside are checked before moves are generated or made on them.
+#include "chess/position_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Chess::FindPositionProblem;
+
+TEST(PositionCheck, UnplayablePositionsAreRefusedWithTheirReason) {
+  struct Case {
+    const char* fen;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"8/8/8/8/8/8/8/4K3 w - - 0 1", "exactly one black king"},
+      {"4k3/8/8/8/8/8/8/8 b - - 0 1", "exactly one white king"},
+      {"4k3/8/8/8/8/8/8/K3K3 w - - 0 1", "exactly one white king"},
+      {"4k3/8/8/8/8/8/8/4K2P w - - 0 1", "first or last rank"},
+      {"p3k3/8/8/8/8/8/8/4K3 w - - 0 1", "first or last rank"},
+      {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "castling right K"},
+      {"4k3/8/8/8/8/8/8/R3K3 w K - 0 1", "castling right K"},
+      {"r2k4/8/8/8/8/8/8/4K3 w q - 0 1", "castling right q"},
+      {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "en-passant file e"},
+      {"4k3/4p3/8/4p3/8/8/8/4K3 w - e6 0 1", "en-passant file e"},  // it cannot have come from e7
+      {"4k3/8/8/8/4P3/8/8/4K3 w - e3 0 1", "en-passant file e"},     // White's pawn, White to move
+      {"4k3/8/8/8/8/8/8/4R1K1 w - - 0 1", "side not to move is in check"},
+      {"4k3/3P4/8/8/8/8/8/6K1 w - - 0 1", "side not to move is in check"},
+      {"8/8/8/8/8/8/3kK3/8 w - - 0 1", "next to each other"},
+      {"4k3/PPPPPPPP/8/8/8/8/8/QQ2K3 w - - 0 1", "too many white queens"},
+      {"4k3/8/8/8/8/8/NNNNNNNN/NNNK4 w - - 0 1", "field 1"},
+      {"4k3/8/8/8/8/8/8/4K3", "field 2"},
+      {"", "field 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fen);
+    const std::optional<std::string> problem = FindPositionProblem(c.fen);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find(c.reason), std::string::npos) << *problem;
+  }
+}
+
+TEST(PositionCheck, PlayablePositionsAreAccepted) {
+  const char* const fens[] = {
+      "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+      "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+      "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2",
+      "4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 2",
+      "4k3/8/8/8/8/8/8/4R1K1 b - - 0 1",      // the side to move may be in check
+      "k7/8/8/8/8/8/QQQQQQQQ/Q1K5 b - - 0 1",  // nine queens fit
+      "8/8/8/8/8/8/2k1K3/8 w - - 0 1",
+  };
+  for (const char* fen : fens) EXPECT_EQ(FindPositionProblem(fen), std::nullopt) << fen;
+}
+
+}  // namespace
