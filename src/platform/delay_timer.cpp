@@ -118,8 +118,8 @@ void TimerPool::RunContinuations() {
       continue;
     }
     const auto next = core_->queue.begin();
-    if (next->first > Clock::now()) {
-      core_->wake.wait_until(lock, next->first);
+    if (const Clock::time_point due = next->first; due > Clock::now()) {
+      core_->wake.wait_until(lock, due);  // a copy: the entry may be gone while the lock is released
       continue;
     }
     const std::shared_ptr<State> state = next->second;
