@@ -4,6 +4,36 @@
 #include "chess/move_generator.h"
 
 namespace Chess {
+namespace {
+
+using BR = BoardRepresentation;
+
+// What tells the moving piece apart from others of its kind that reach the same square: its file
+// if no other shares it, else its rank if no other shares that, else both (three or more pieces,
+// after promotions). One alternative always gives the file or the rank.
+std::string Disambiguation(const Board& board, Move move, const MoveList& legalMoves) {
+  const int start = move.StartSquare();
+  const int pieceType = Piece::PieceType(board.Square[start]);
+  bool ambiguous = false;
+  bool fileShared = false;
+  bool rankShared = false;
+  for (const Move other : legalMoves) {
+    const int otherStart = other.StartSquare();
+    if (otherStart == start || other.TargetSquare() != move.TargetSquare()) continue;
+    if (Piece::PieceType(board.Square[otherStart]) != pieceType) continue;
+    ambiguous = true;
+    fileShared = fileShared || BR::FileIndex(otherStart) == BR::FileIndex(start);
+    rankShared = rankShared || BR::RankIndex(otherStart) == BR::RankIndex(start);
+  }
+  if (!ambiguous) return "";
+  const std::string file(1, BR::fileNames[BR::FileIndex(start)]);
+  const std::string rank(1, BR::rankNames[BR::RankIndex(start)]);
+  if (!fileShared) return file;
+  if (!rankShared) return rank;
+  return file + rank;
+}
+
+}  // namespace
 
 std::string PGNCreator::GetSymbolFromPieceType(int pieceType) {
   switch (pieceType) {
@@ -36,20 +66,8 @@ std::string PGNCreator::NotationFromMove(Board& board, Move move) {
 
   std::string moveNotation = GetSymbolFromPieceType(movePieceType);
 
-  if (movePieceType != Piece::Pawn && movePieceType != Piece::King) {
-    const MoveList allMoves = moveGen.GenerateMoves(board);
-    for (const Move altMove : allMoves) {
-      if (altMove.StartSquare() == move.StartSquare() || altMove.TargetSquare() != move.TargetSquare()) continue;
-      if (Piece::PieceType(board.Square[altMove.StartSquare()]) != movePieceType) continue;
-      const int fromFileIndex = BoardRepresentation::FileIndex(move.StartSquare());
-      const int alternateFromFileIndex = BoardRepresentation::FileIndex(altMove.StartSquare());
-      if (fromFileIndex != alternateFromFileIndex)
-        moveNotation += BoardRepresentation::fileNames[fromFileIndex];
-      else
-        moveNotation += BoardRepresentation::rankNames[BoardRepresentation::RankIndex(move.StartSquare())];
-      break;  // only the first alternative is considered
-    }
-  }
+  if (movePieceType != Piece::Pawn && movePieceType != Piece::King)
+    moveNotation += Disambiguation(board, move, moveGen.GenerateMoves(board));
 
   if (capturedPieceType != Piece::None) {
     if (movePieceType == Piece::Pawn)
