@@ -95,3 +95,10 @@ struct BoardSnapshot {
 };
 
 }  // namespace ChessTest
+
+namespace Chess {
+
+// Failing expectations show moves by name instead of as raw bytes.
+inline void PrintTo(Move move, std::ostream* out) { *out << ChessTest::MoveText(move) << " (flag " << move.MoveFlag() << ")"; }
+
+}  // namespace Chess
