@@ -1,0 +1,20 @@
+#include "platform/desktop_platform.h"
+
+#include "platform/launch_options.h"
+
+namespace Platform {
+
+DesktopPlatform::DesktopPlatform(std::span<const std::string_view> arguments, const std::filesystem::path& folder)
+    : saveFiles(folder),
+      preferences(folder),
+      notificationPresenter(launcher),
+      notifications(folder, clock, notificationPresenter, NotificationDataFromArguments(arguments)),
+      analytics(folder),
+      urlOpener(launcher) {}
+
+void DesktopPlatform::Update(float deltaSeconds) {
+  notifications.ShowDueNotifications();
+  adverts.Update(deltaSeconds);
+}
+
+}  // namespace Platform

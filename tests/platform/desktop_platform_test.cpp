@@ -1,0 +1,32 @@
+#include "platform/desktop_platform.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/save_store.h"
+#include "support/fresh_data_folder.h"
+
+namespace {
+
+TEST(DesktopPlatform, WiresTheCommandLineAndTheDataFolderIntoItsServices) {
+  const auto folder = TestSupport::UseFreshDataFolder();
+  const std::string_view arguments[] = {"zelvar", "--notification-data", "hint"};
+  Platform::DesktopPlatform platform(arguments, folder);
+
+  EXPECT_EQ(platform.notifications.TakeNotificationCallback()->data, "hint");
+
+  Platform::SaveStore store("Currency", platform.saveFiles);
+  store.Add("hint", 3);
+  ASSERT_TRUE(store.Save());
+  platform.preferences.SetInt("Rated", 1);
+  EXPECT_TRUE(std::filesystem::exists(folder / "Currency.dat"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "preferences.prefs"));
+
+  int rewards = 0;
+  platform.adverts.onRewardedWatchedToEnd.Add([&] { ++rewards; });
+  platform.adverts.RequestRewarded();
+  platform.adverts.ShowRewarded();
+  platform.Update(10.0f);
+  EXPECT_EQ(rewards, 1);
+}
+
+}  // namespace
