@@ -19,6 +19,9 @@ uint64_t RandomUnsigned64BitNumber(SeededRandom& prng) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  // A folder in the file's place opens and reads as empty text; it is unreadable, not short.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
@@ -80,18 +83,25 @@ void RandomNumbers::WriteRandomNumbers(const std::vector<uint64_t>& numbers) {
   const std::filesystem::path path = randomNumbersPath();
   std::filesystem::path temporary = path;
   temporary += ".tmp";
+  bool written = false;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << Format(numbers);
     out.flush();
-    if (!out) {
-      Platform::Log("Could not write " + temporary.string() + "; using the seeded numbers in memory");
-      return;
-    }
+    written = static_cast<bool>(out);
   }
+  // Whatever fails, no half-written temporary is left lying in the player's folder.
   std::error_code error;
+  if (!written) {
+    Platform::Log("Could not write " + temporary.string() + "; using the seeded numbers in memory");
+    std::filesystem::remove(temporary, error);
+    return;
+  }
   std::filesystem::rename(temporary, path, error);
-  if (error) Platform::Log("Could not replace " + path.string() + ": " + error.message());
+  if (error) {
+    Platform::Log("Could not replace " + path.string() + ": " + error.message());
+    std::filesystem::remove(temporary, error);
+  }
 }
 
 std::vector<uint64_t> RandomNumbers::ReadRandomNumbers() {
