@@ -32,7 +32,7 @@ RoutineId FrameScheduler::Start(Routine routine, const void* owner) {
   entries_.push_back(std::make_unique<Entry>(Entry{++lastId_, owner, std::move(routine)}));
   const RoutineId id = lastId_;
   Entry& entry = *entries_.back();  // stable: entries are held by pointer
-  Step(entry);
+  Step(entry, 0.0f);
   if (advancing_ == 0) RemoveFinished();
   return id;
 }
@@ -70,7 +70,7 @@ void FrameScheduler::Advance(float deltaSeconds) {
   for (std::size_t i = 0; i < count; ++i) {
     Entry& entry = *entries_[i];
     if (entry.stopped || entry.routine.Done()) continue;
-    if (WaitIsOver(entry, deltaSeconds)) Step(entry);
+    if (WaitIsOver(entry, deltaSeconds)) Step(entry, deltaSeconds);
   }
   if (advancing_ == 1) RemoveFinished();
 }
@@ -85,11 +85,11 @@ bool FrameScheduler::WaitIsOver(Entry& entry, float deltaSeconds) {
   return std::get<UntilWait>(wait).condition();
 }
 
-void FrameScheduler::Step(Entry& entry) {
+void FrameScheduler::Step(Entry& entry, float deltaSeconds) {
   entry.secondsWaited = 0;
   {
     SteppingScope scope(entry.stepping);
-    entry.routine.Resume();
+    entry.routine.Resume(deltaSeconds);
   }
   if (entry.stopped) entry.routine.Reset();  // it stopped itself during the step
 }

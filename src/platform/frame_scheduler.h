@@ -21,7 +21,7 @@ class FrameScheduler {
   FrameScheduler(const FrameScheduler&) = delete;
   FrameScheduler& operator=(const FrameScheduler&) = delete;
 
-  // Runs the routine's first step now.
+  // Runs the routine's first step now (its frame time is 0 until the first wait ends).
   RoutineId Start(Routine routine, const void* owner = nullptr);
   // Calls `call` once, at the first frame by which `delaySeconds` of frame time have passed.
   RoutineId InvokeAfter(float delaySeconds, std::function<void()> call, const void* owner = nullptr);
@@ -45,7 +45,7 @@ class FrameScheduler {
   };
 
   bool WaitIsOver(Entry& entry, float deltaSeconds);
-  void Step(Entry& entry);
+  void Step(Entry& entry, float deltaSeconds);
   void StopEntry(Entry& entry);
   void RemoveFinished();
 

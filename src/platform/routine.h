@@ -24,6 +24,7 @@ inline UntilWait until(std::function<bool()> condition) { return {std::move(cond
 
 // A per-frame routine: a coroutine that runs on the main thread, one step per resumption, and waits
 // in between with `co_await nextFrame()`, `co_await seconds(0.3f)` or `co_await until(predicate)`.
+// Each wait gives back the frame time of the frame that ended it: `t += co_await nextFrame() / 0.15f`.
 // A FrameScheduler runs it; nothing else can be awaited inside one, so every routine stays in step
 // with the frame loop. An exception that escapes a routine leaves through FrameScheduler::Advance.
 class Routine {
@@ -32,6 +33,15 @@ class Routine {
 
   struct promise_type {
     Wait wait;
+    float frameTime = 0;
+
+    // Every wait suspends; resuming hands the routine the frame time of the frame that resumed it.
+    struct Resumption {
+      promise_type& promise;
+      bool await_ready() const noexcept { return false; }
+      void await_suspend(std::coroutine_handle<>) const noexcept {}
+      float await_resume() const noexcept { return promise.frameTime; }
+    };
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -41,9 +51,9 @@ class Routine {
 
     template <typename W>
       requires std::is_constructible_v<Wait, W>
-    std::suspend_always await_transform(W next) {
+    Resumption await_transform(W next) {
       wait = std::move(next);
-      return {};
+      return {*this};
     }
   };
 
@@ -59,8 +69,11 @@ class Routine {
   ~Routine() { Reset(); }
 
   bool Done() const { return !handle_ || handle_.done(); }
-  // Runs the next step: up to the next wait, or to the end.
-  void Resume() { handle_.resume(); }
+  // Runs the next step, up to the next wait or to the end, in a frame that took `frameTime` seconds.
+  void Resume(float frameTime) {
+    handle_.promise().frameTime = frameTime;
+    handle_.resume();
+  }
   Wait& CurrentWait() { return handle_.promise().wait; }
   // Ends the routine where it waits; its locals are destroyed now.
   void Reset() {

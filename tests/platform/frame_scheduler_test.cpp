@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,22 @@ TEST(FrameScheduler, ARoutineRunsItsFirstStepAtOnceAndTheRestFrameByFrame) {
   scheduler.Advance(0.1f);  // 0.1 s frames sum to 0.3 s at the third frame after the wait began
   EXPECT_EQ(log.back(), "a after 0.3 s");
   EXPECT_FALSE(scheduler.IsRunning(id));
+}
+
+TEST(FrameScheduler, EachWaitGivesBackTheFrameTimeOfTheFrameThatEndedIt) {
+  FrameScheduler scheduler;
+  std::vector<float> slide;  // a 0.15 s move slide, as the board view runs it
+  scheduler.Start([](std::vector<float>& slide) -> Routine {
+    for (float t = 0; t <= 1;) {
+      t += co_await nextFrame() / 0.15f;
+      slide.push_back(std::min(t, 1.0f));
+    }
+  }(slide));
+  for (const float frame : {0.05f, 0.05f, 0.1f, 0.1f}) scheduler.Advance(frame);
+  ASSERT_EQ(slide.size(), 3u);
+  EXPECT_NEAR(slide[0], 1.0f / 3, 1e-6);
+  EXPECT_NEAR(slide[1], 2.0f / 3, 1e-6);
+  EXPECT_EQ(slide[2], 1.0f);
 }
 
 TEST(FrameScheduler, RoutinesStepInTheOrderTheyWereStarted) {
