@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chess/board.h"
+#include "chess/zobrist.h"
 #include "chess_test_support.h"
 #include "log_capture.h"
 
@@ -112,16 +113,23 @@ TEST(ReadingPgn, SkipsNumbersAndResultsAndStopsAtTheLimit) {
   // A move written together with its number is skipped with it, so Black's reply comes first.
   LogCapture log;
   EXPECT_EQ(TextsOf(PGNLoader::MovesFromPGN("1.e4 e5")), (Texts{}));
-  EXPECT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines.back(), "problematic pgn: e5 ");
 }
 
-TEST(ReadingPgn, IllegalMoveEndsTheReadingWithTwoLogLines) {
+// The first board load of a process may log the creation of the random-number file; it happens
+// before the capture starts, so only the reader's own lines are seen.
+class ReadingPgnLog : public testing::Test {
+ protected:
+  void SetUp() override { Chess::Zobrist::EnsureInitialised(); }
+};
+
+TEST_F(ReadingPgnLog, IllegalMoveEndsTheReadingWithTwoLogLines) {
   LogCapture log;
   EXPECT_EQ(TextsOf(PGNLoader::MovesFromPGN("1. e4 e5 2. Ke3 Nc6")), (Texts{"e2-e4", "e7-e5"}));
   EXPECT_EQ(log.lines, (Texts{"illegal move in supplied pgn: Ke3 move index: 2", "problematic pgn: e4 e5 Ke3 Nc6 "}));
 }
 
-TEST(ReadingPgn, AlgebraicListLogsTheTextAsGiven) {
+TEST_F(ReadingPgnLog, AlgebraicListLogsTheTextAsGiven) {
   LogCapture log;
   EXPECT_EQ(TextsOf(PGNLoader::MovesFromAlgebraic({"e4", " e5 ", " Ke3"})), (Texts{"e2-e4", "e7-e5"}));
   EXPECT_EQ(log.lines, (Texts{"illegal move in supplied pgn:  Ke3 move index: 2", "problematic pgn: e4  e5   Ke3 "}));
