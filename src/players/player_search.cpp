@@ -28,22 +28,21 @@ void PlayerSearch::StartSearch() {
 
 void PlayerSearch::StartThreadedSearch() {
   JoinFinishedWorker();
-  // In endless mode there is no time-out, and none of an earlier search may keep an abort request
-  // from ending this one.
-  cancelSearchTimer = settings.endlessSearchMode ? nullptr : std::make_shared<CancellationSource>();
+  cancelSearchTimer = std::make_shared<CancellationSource>();
   searching.store(true, std::memory_order_relaxed);
   worker = std::thread([this] {
     RunAndReport();
     searching.store(false, std::memory_order_release);
   });
-  if (!cancelSearchTimer) return;
-  searchTimeOut = std::make_unique<OneShotDelay>(
-      std::chrono::milliseconds(settings.searchTimeMillis), cancelSearchTimer,
-      [this, reported = cancelSearchTimer] { EndUntilCancelled(search, *reported); });
+  if (!settings.endlessSearchMode) EndSearchAfter(std::chrono::milliseconds(settings.searchTimeMillis));
 }
 
 void PlayerSearch::TimeOutThreadedSearch() {
-  if (!cancelSearchTimer || !cancelSearchTimer->IsCancelled()) search.EndSearch();
+  if (cancelSearchTimer && cancelSearchTimer->IsCancelled()) return;
+  search.EndSearch();
+  // The request may have come before the worker began its search, which then forgets it. A timed
+  // search still has its time-out to end it; an endless one is ended from the timer thread.
+  if (IsSearching() && !searchTimeOut) EndSearchAfter(std::chrono::milliseconds(0));
 }
 
 void PlayerSearch::EndSearchAndWait() {
@@ -68,11 +67,13 @@ void PlayerSearch::JoinFinishedWorker() {
   searchTimeOut.reset();
 }
 
-void PlayerSearch::EndUntilCancelled(Search& search, const CancellationSource& reported) {
-  // The same lost-request race as in EndSearchAndWait; the report cancels the time-out.
-  do {
-    search.EndSearch();
-  } while (!reported.WaitForCancellation(endRequestInterval));
+void PlayerSearch::EndSearchAfter(std::chrono::milliseconds delay) {
+  searchTimeOut = std::make_unique<OneShotDelay>(delay, cancelSearchTimer, [this, reported = cancelSearchTimer] {
+    // The same lost-request race as in EndSearchAndWait; the report cancels the source.
+    do {
+      search.EndSearch();
+    } while (!reported->WaitForCancellation(endRequestInterval));
+  });
 }
 
 }  // namespace Chess::Game

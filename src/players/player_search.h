@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -32,7 +33,7 @@ class PlayerSearch {
   // searchTimeMillis.
   void StartThreadedSearch();
   // Ends the running search unless its time-out has been cancelled because it already reported.
-  // Called by the time-out, and on the main thread for an abort request.
+  // For abort requests, on the thread that starts searches.
   void TimeOutThreadedSearch();
   // Ends a running search, drops its report and returns once the worker and the time-out are gone.
   void EndSearchAndWait();
@@ -45,13 +46,15 @@ class PlayerSearch {
  private:
   void RunAndReport();
   void JoinFinishedWorker();
-  static void EndUntilCancelled(Search& search, const CancellationSource& reported);
+  // Ends the search from the timer thread once the delay has passed, unless it has reported by then.
+  void EndSearchAfter(std::chrono::milliseconds delay);
 
   Search search;
   const AISettings& settings;
   Report onSearchComplete;
   Move reportedMove = Move::InvalidMove();
-  // Replaced, like the time-out and the worker, only while no worker runs; the worker reads it.
+  // Cancelled once the threaded search has reported; one per threaded search, replaced only while
+  // no worker runs, since the worker reads it.
   std::shared_ptr<CancellationSource> cancelSearchTimer;
   std::unique_ptr<OneShotDelay> searchTimeOut;
   std::atomic<bool> searching = false;

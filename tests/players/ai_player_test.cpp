@@ -156,6 +156,19 @@ TEST(AIPlayer, EndlessSearchHasNoTimeOutAndEndsOnAnAbortRequestToEveryPlayer) {
   EXPECT_FALSE(second.chosen[0].IsInvalid());
 }
 
+TEST(AIPlayer, AbortRequestRightAfterTheTurnStartsIsNotLost) {
+  AISettings settings = ThreadedSearchSettings();
+  settings.endlessSearchMode = true;
+  ComputerSide side(startFen, settings);
+  // The request often lands before the worker has begun its search.
+  for (int turn = 0; turn < 20; turn++) {
+    side.chosen.clear();
+    side.player.NotifyTurnToMove(false);
+    settings.RequestAbortSearch();
+    ASSERT_TRUE(side.UpdateUntilMove()) << "turn " << turn;
+  }
+}
+
 TEST(AIPlayer, EndSearchWaitsForTheSearchAndDropsItsMove) {
   AISettings settings = ThreadedSearchSettings();
   settings.endlessSearchMode = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace Chess::Game {
@@ -26,6 +27,9 @@ struct ClockCase {
   const char* text;
   Colour colour;
 };
+void PrintTo(const ClockCase& c, std::ostream* out) {
+  *out << c.secondsRemaining << " s" << (c.isTurnToMove ? "" : ", not to move");
+}
 
 class ClockTexts : public testing::TestWithParam<ClockCase> {};
 

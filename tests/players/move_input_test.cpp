@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,7 @@ struct FailedDrop {
   const char* target;
   bool playsDrop;
 };
+void PrintTo(const FailedDrop& drop, std::ostream* out) { *out << drop.name; }
 
 class MoveInputFailedDrops : public MoveInputTest, public ::testing::WithParamInterface<FailedDrop> {};
 
@@ -150,6 +152,7 @@ struct PromotionCase {
   bool leftAlt;
   int expectedFlag;
 };
+void PrintTo(const PromotionCase& c, std::ostream* out) { *out << (c.leftAlt ? "left Alt held" : "no Alt"); }
 
 class MoveInputPromotion : public MoveInputTest, public ::testing::WithParamInterface<PromotionCase> {};
 
