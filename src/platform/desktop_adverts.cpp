@@ -6,7 +6,7 @@ namespace Platform {
 
 void DesktopAdverts::ShowInterstitial() {
   if (!interstitialLoaded_ || interstitialShowing_) {
-    Log("Interstitial advert not shown: none is loaded");
+    Log("Interstitial advert not shown: none is loaded, or one is on screen");
     return;
   }
   interstitialLoaded_ = false;
@@ -21,7 +21,7 @@ void DesktopAdverts::CloseInterstitial() {
 
 void DesktopAdverts::ShowRewarded() {
   if (!rewardedLoaded_ || IsRewardedShowing()) {
-    Log("Rewarded advert not shown: none is loaded");
+    Log("Rewarded advert not shown: none is loaded, or one is on screen");
     return;
   }
   rewardedLoaded_ = false;

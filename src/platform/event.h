@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,14 @@ struct ListenerHandle {
   explicit operator bool() const { return id != 0; }
   friend bool operator==(ListenerHandle, ListenerHandle) = default;
 };
+
+namespace EventDetail {
+// Handles are unique across all events, so a handle of one event can never remove a listener of another.
+inline std::uint64_t NewListenerId() {
+  static std::atomic<std::uint64_t> lastId{0};
+  return lastId.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+}  // namespace EventDetail
 
 // A multicast event. Raising calls every listener added before the raise began, in the order they
 // were added; with no listener it does nothing.
@@ -36,7 +45,7 @@ class Event {
 
   ListenerHandle Add(Listener listener) {
     std::lock_guard lock(mutex_);
-    const ListenerHandle handle{++lastId_};
+    const ListenerHandle handle{EventDetail::NewListenerId()};
     auto next = std::make_shared<List>(*listeners_);
     next->push_back(Entry{handle, std::move(listener)});
     listeners_ = std::move(next);
@@ -74,7 +83,6 @@ class Event {
 
   mutable std::mutex mutex_;
   std::shared_ptr<const List> listeners_ = std::make_shared<const List>();
-  std::uint64_t lastId_ = 0;
 };
 
 }  // namespace Platform

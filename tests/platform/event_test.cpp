@@ -35,6 +35,9 @@ TEST(Event, RemovesExactlyTheListenerItsHandleNames) {
   EXPECT_TRUE(event.Remove(first));
   EXPECT_FALSE(event.Remove(first));
   EXPECT_FALSE(event.Remove(ListenerHandle{}));
+  Event<> other;
+  other.Add([] {});
+  EXPECT_FALSE(event.Remove(other.Add([] {})));  // a handle of one event names nothing in another
   event.Raise();
   EXPECT_EQ(calls, std::vector<int>{2});
 }
