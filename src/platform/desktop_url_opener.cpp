@@ -30,6 +30,25 @@ bool IsOpenableUrl(std::string_view url) {
   return plain && hostEnd != 0 && !rest.empty();
 }
 
+std::string EscapeUrlComponent(std::string_view text) {
+  constexpr char hex[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    // Plain ASCII tests: std::isalnum would follow the locale and pass bytes of other alphabets.
+    const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                            c == '-' || c == '_' || c == '.' || c == '~';
+    if (unreserved) {
+      escaped += c;
+    } else {
+      escaped += '%';
+      escaped += hex[byte >> 4];
+      escaped += hex[byte & 0x0F];
+    }
+  }
+  return escaped;
+}
+
 bool DesktopUrlOpener::Open(std::string_view url) {
   if (!IsOpenableUrl(url)) {
     Log("Refused to open '" + std::string(url) + "': only http and https addresses are opened");

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "platform/process_launcher.h"
@@ -16,6 +17,10 @@ class UrlOpener {
 // Only absolute http and https addresses with a host and no spaces or control characters: anything
 // else (file:, javascript:, an option-like text) could make the opener do more than show a page.
 bool IsOpenableUrl(std::string_view url);
+
+// Percent-encodes every byte but the unreserved characters (letters, digits, "-", "_", ".", "~"),
+// so any text, a PGN for instance, can travel as one query parameter.
+std::string EscapeUrlComponent(std::string_view text);
 
 // Hands the address to xdg-open as a single argument.
 class DesktopUrlOpener final : public UrlOpener {

@@ -73,6 +73,13 @@ TEST(UrlOpener, OnlyHttpAndHttpsAddressesReachTheBrowserAsOneArgument) {
   }
 }
 
+TEST(UrlOpener, EscapedTextTravelsAsOneQueryParameter) {
+  EXPECT_EQ(EscapeUrlComponent("1. e4 e5 2. Nf3 Nc6 *"), "1.%20e4%20e5%202.%20Nf3%20Nc6%20%2A");
+  EXPECT_EQ(EscapeUrlComponent("a&b=c?d#e/f+g\n~_-"), "a%26b%3Dc%3Fd%23e%2Ff%2Bg%0A~_-");
+  EXPECT_EQ(EscapeUrlComponent("\xc3\xa9"), "%C3%A9");
+  EXPECT_TRUE(IsOpenableUrl("https://lichess.org/paste?pgn=" + EscapeUrlComponent("1. e4 e5\n")));
+}
+
 TEST(ProcessLauncher, FindsProgramsOnTheSearchPathOnly) {
   const fs::path folder = TestSupport::UseFreshDataFolder();
   const fs::path tool = folder / "tool";
