@@ -161,9 +161,14 @@ void MoveGenerator::GeneratePawnMoves() {
   int enPassantSquare = -1;
   if (enPassantFile != -1) enPassantSquare = 8 * (board->WhiteToMove ? 5 : 2) + enPassantFile;
 
+  const int lastRank = board->WhiteToMove ? 7 : 0;
+
   for (int i = 0; i < pawns.Count(); i++) {
     const int startSquare = pawns[i];
     const int rank = BR::RankIndex(startSquare);
+    // A loaded text may stand a pawn on its last rank: it has nowhere to go, and its push square
+    // would lie off the board.
+    if (rank == lastRank) continue;
     const bool oneStepFromPromotion = rank == finalRankBeforePromotion;
     const bool isPinned = IsPinned(startSquare);
 
@@ -206,7 +211,11 @@ void MoveGenerator::GeneratePawnMoves() {
 
       if (targetSquare == enPassantSquare) {
         const int epCapturedPawnSquare = targetSquare + (board->WhiteToMove ? -8 : 8);
-        if (!InCheckAfterEnPassant(startSquare, targetSquare, epCapturedPawnSquare))
+        // The en-passant file of a loaded text is taken on trust: without the passed pawn in
+        // place and the square it passed empty there is nothing to capture, and the test below
+        // would put back a pawn that never stood there.
+        if (targetPiece == Piece::None && square[epCapturedPawnSquare] == (Piece::Pawn | opponentColour) &&
+            !InCheckAfterEnPassant(startSquare, targetSquare, epCapturedPawnSquare))
           moves->Add(Move(startSquare, targetSquare, Move::Flag::EnPassantCapture));
       }
     }
