@@ -73,4 +73,31 @@ TEST(EnPassant, RefusedCaptureLeavesTheOtherMovesInTheirOrder) {
   EXPECT_EQ(MoveTexts(generator.GenerateMoves(shielded)), withBishop);
 }
 
+TEST(EnPassant, FileWithoutAPassedPawnBehindItGivesNoCaptureAndLeavesTheBoardAlone) {
+  // The loader takes the en-passant file on trust; the generator must not invent the pawn.
+  const Case cases[] = {
+      {"nothing on the passed pawn's square", "4k3/8/8/4P3/8/8/8/4K3 w - d6 0 1", "e5-d6", false},
+      {"a knight on the passed pawn's square", "4k3/8/8/3nP3/8/8/8/4K3 w - d6 0 1", "e5-d6", false},
+      {"Black, nothing to take", "4k3/8/8/8/4p3/8/8/4K3 b - d3 0 1", "e4-d3", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board board = LoadedBoard(c.fen);
+    const BoardSnapshot before(board);
+    EXPECT_EQ(Contains(MoveTexts(MoveGenerator().GenerateMoves(board)), c.capture), c.generated);
+    EXPECT_EQ(BoardSnapshot(board), before);
+  }
+}
+
+TEST(EnPassant, OccupiedEnPassantSquareGivesOnlyTheOrdinaryCapture) {
+  Board board = LoadedBoard("4k3/8/3n4/3pP3/8/8/8/4K3 w - d6 0 1");
+  int captures = 0;
+  for (Move move : MoveGenerator().GenerateMoves(board)) {
+    if (move.Name() != "e5-d6") continue;
+    captures++;
+    EXPECT_EQ(move.MoveFlag(), Move::Flag::None);
+  }
+  EXPECT_EQ(captures, 1);
+}
+
 }  // namespace

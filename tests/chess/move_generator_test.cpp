@@ -172,6 +172,12 @@ TEST(MoveGenerator, CapturesOnlyIsTheCapturingPartOfTheFullListInItsOrder) {
   }
 }
 
+TEST(MoveGenerator, PawnOnItsLastRankHasNoMoves) {
+  // The loader accepts such pawns; their push would lead off the board.
+  EXPECT_EQ(MovesFrom(Generate("P3k3/8/8/8/8/8/8/4K3 w - - 0 1"), "a8"), Texts{});
+  EXPECT_EQ(MovesFrom(Generate("4k3/8/8/8/8/8/8/p3K3 b - - 0 1"), "a1"), Texts{});
+}
+
 TEST(MoveGenerator, MateAndStalemateGiveNoMoves) {
   Board board;
   board.LoadStartPosition();
