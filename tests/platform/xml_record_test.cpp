@@ -86,8 +86,8 @@ TEST(XmlRecord, RecordsOfTheWrongShapeAreRejected) {
       "<MateSaveDate><activeLevels>four</activeLevels></MateSaveDate>",
       "<MateSaveDate><activeLevels>99999999999</activeLevels></MateSaveDate>",
       "<MateSaveDate><bookmarkedList><string>5</string></bookmarkedList></MateSaveDate>",
-      "<MateSaveDate><levelsData><LevelSaveData><isBookMarked>yes</isBookMarked></LevelSaveData></levelsData>"
-      "</MateSaveDate>",
+      ("<MateSaveDate><levelsData><LevelSaveData><isBookMarked>yes</isBookMarked></LevelSaveData>"
+       "</levelsData></MateSaveDate>"),
   };
   for (const char* text : texts) EXPECT_THROW(FromXmlText<Group>(text), XmlRecordError) << text;
   EXPECT_THROW(FromXmlText<Tracker>("<Tracker><dueDate>2026-02-30T00:00:00</dueDate></Tracker>"), XmlRecordError);
