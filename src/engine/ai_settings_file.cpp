@@ -77,6 +77,7 @@ void ReadSettings(AISettings& settings, const std::filesystem::path& file) {
   read.useBook = ReadBool(json, "useBook");
   read.maxBookPly = ReadNonNegativeInt(json, "maxBookPly");
   read.promotionsToSearch = ReadPromotionMode(json);
+  read.book.clear();
   if (const auto book = json.find("book"); book != json.end()) {
     if (!book->is_string()) throw MalformedSettings("\"book\" is not a file name");
     read.book = ReadWholeFile(file.parent_path() / book->get<std::string>());
