@@ -28,15 +28,15 @@ std::shared_ptr<SearchDiagnostics> PlayerBook::DiagnosticsOf(const Board& board,
 void PlayerBook::PlayAfterDelay(Move bookMove, std::function<void(Move)> play) {
   CancelPendingMove();
   pending.store(true, std::memory_order_relaxed);
-  delay = std::make_unique<OneShotDelay>(std::chrono::milliseconds(bookMoveDelayMillis),
-                                         [this, bookMove, play = std::move(play)] {
-                                           play(bookMove);
-                                           pending.store(false, std::memory_order_release);
-                                         });
+  delay = Platform::TimerPool::Shared().Start(std::chrono::milliseconds(bookMoveDelayMillis),
+                                              [this, bookMove, play = std::move(play)](Platform::DelayOutcome) {
+                                                play(bookMove);
+                                                pending.store(false, std::memory_order_release);
+                                              });
 }
 
 void PlayerBook::CancelPendingMove() {
-  delay.reset();
+  delay = Platform::Delay();
   pending.store(false, std::memory_order_relaxed);
 }
 

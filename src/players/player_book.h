@@ -9,7 +9,7 @@
 #include "engine/ai_settings.h"
 #include "engine/book/book.h"
 #include "engine/search_diagnostics.h"
-#include "players/one_shot_delay.h"
+#include "platform/delay_timer.h"
 
 namespace Chess::Game {
 
@@ -27,7 +27,7 @@ class PlayerBook {
   // The diagnostics of a book move: its notation in the position, marked as coming from the book.
   static std::shared_ptr<SearchDiagnostics> DiagnosticsOf(const Board& board, Move bookMove);
 
-  // Calls `play` with the move on a pool thread bookMoveDelayMillis from now.
+  // Calls `play` with the move on the timer pool bookMoveDelayMillis from now.
   void PlayAfterDelay(Move bookMove, std::function<void(Move)> play);
   // Until the delayed move has been played or cancelled.
   bool HasPendingMove() const { return pending.load(std::memory_order_acquire); }
@@ -37,7 +37,8 @@ class PlayerBook {
  private:
   Book book;
   std::atomic<bool> pending = false;
-  std::unique_ptr<OneShotDelay> delay;
+  // Started and let go of only on the thread that asks for book moves.
+  Platform::Delay delay;
 };
 
 }  // namespace Chess::Game

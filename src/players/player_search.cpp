@@ -1,6 +1,5 @@
 #include "players/player_search.h"
 
-#include <chrono>
 #include <utility>
 
 namespace Chess::Game {
@@ -14,8 +13,8 @@ constexpr std::chrono::milliseconds endRequestInterval{1};
 PlayerSearch::PlayerSearch(Board& board, const AISettings& settings, Report onSearchComplete)
     : search(board, settings), settings(settings), onSearchComplete(std::move(onSearchComplete)) {
   search.onSearchComplete.Add([this](Move move) {
-    if (cancelSearchTimer) cancelSearchTimer->Cancel();
     reportedMove = move;
+    reported.store(true, std::memory_order_release);
   });
 }
 
@@ -28,7 +27,7 @@ void PlayerSearch::StartSearch() {
 
 void PlayerSearch::StartThreadedSearch() {
   JoinFinishedWorker();
-  cancelSearchTimer = std::make_shared<CancellationSource>();
+  reported.store(false, std::memory_order_relaxed);
   searching.store(true, std::memory_order_relaxed);
   worker = std::thread([this] {
     RunAndReport();
@@ -38,10 +37,10 @@ void PlayerSearch::StartThreadedSearch() {
 }
 
 void PlayerSearch::TimeOutThreadedSearch() {
-  if (cancelSearchTimer && cancelSearchTimer->IsCancelled()) return;
+  if (reported.load(std::memory_order_acquire)) return;
   search.EndSearch();
   // The request may have come before the worker began its search, which then forgets it. A timed
-  // search still has its time-out to end it; an endless one is ended from the timer thread.
+  // search still has its time-out to end it; an endless one is ended from the timer pool.
   if (IsSearching() && !searchTimeOut) EndSearchAfter(std::chrono::milliseconds(0));
 }
 
@@ -64,15 +63,16 @@ void PlayerSearch::RunAndReport() {
 
 void PlayerSearch::JoinFinishedWorker() {
   if (worker.joinable()) worker.join();
-  searchTimeOut.reset();
+  searchTimeOut = Platform::Delay();
 }
 
 void PlayerSearch::EndSearchAfter(std::chrono::milliseconds delay) {
-  searchTimeOut = std::make_unique<OneShotDelay>(delay, cancelSearchTimer, [this, reported = cancelSearchTimer] {
-    // The same lost-request race as in EndSearchAndWait; the report cancels the source.
-    do {
+  searchTimeOut = Platform::TimerPool::Shared().Start(delay, [this](Platform::DelayOutcome) {
+    // The same lost-request race as in EndSearchAndWait.
+    while (!reported.load(std::memory_order_acquire)) {
       search.EndSearch();
-    } while (!reported->WaitForCancellation(endRequestInterval));
+      std::this_thread::sleep_for(endRequestInterval);
+    }
   });
 }
 

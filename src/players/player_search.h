@@ -10,8 +10,7 @@
 #include "engine/ai_settings.h"
 #include "engine/search.h"
 #include "engine/search_diagnostics.h"
-#include "players/cancellation_source.h"
-#include "players/one_shot_delay.h"
+#include "platform/delay_timer.h"
 
 namespace Chess::Game {
 
@@ -29,11 +28,11 @@ class PlayerSearch {
 
   // Synchronous: reports before it returns.
   void StartSearch();
-  // On a worker thread; unless the settings ask for an endless search, a time-out ends it after
-  // searchTimeMillis.
+  // On a worker thread; unless the settings ask for an endless search, a time-out on the timer
+  // pool ends it after searchTimeMillis.
   void StartThreadedSearch();
-  // Ends the running search unless its time-out has been cancelled because it already reported.
-  // For abort requests, on the thread that starts searches.
+  // Ends the running search, unless the latest threaded search has already reported. For abort
+  // requests, on the thread that starts searches.
   void TimeOutThreadedSearch();
   // Ends a running search, drops its report and returns once the worker and the time-out are gone.
   void EndSearchAndWait();
@@ -46,19 +45,20 @@ class PlayerSearch {
  private:
   void RunAndReport();
   void JoinFinishedWorker();
-  // Ends the search from the timer thread once the delay has passed, unless it has reported by then.
+  // Ends the search from the timer pool once the delay has passed, unless it has reported by then.
   void EndSearchAfter(std::chrono::milliseconds delay);
 
   Search search;
   const AISettings& settings;
   Report onSearchComplete;
   Move reportedMove = Move::InvalidMove();
-  // Cancelled once the threaded search has reported; one per threaded search, replaced only while
-  // no worker runs, since the worker reads it.
-  std::shared_ptr<CancellationSource> cancelSearchTimer;
-  std::unique_ptr<OneShotDelay> searchTimeOut;
+  // Cleared when a threaded search starts, set when a search reports: a time-out or abort request
+  // that comes later has nothing left to end.
+  std::atomic<bool> reported = false;
   std::atomic<bool> searching = false;
   std::atomic<bool> dropReport = false;
+  // Started, replaced and let go of only on the thread that starts searches.
+  Platform::Delay searchTimeOut;
   std::thread worker;
 };
 
