@@ -1,0 +1,110 @@
+#include "fuzz_support.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "chess/fen_utility.h"
+#include "chess/move_generator.h"
+#include "chess/piece.h"
+#include "chess/precomputed_move_data.h"
+#include "platform/log.h"
+
+namespace FuzzSupport {
+namespace {
+
+std::filesystem::path& PrivateDataFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+void RemovePrivateDataFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(PrivateDataFolder(), ignored);
+}
+
+// The readers under test create the random-number file on first use: that must land in a folder
+// of this process, never in a player's.
+void UsePrivateDataFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zelvar-fuzz-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::perror("mkdtemp");
+    std::abort();
+  }
+  PrivateDataFolder() = pattern;
+  setenv("ZELVAR_DATA_DIR", pattern.c_str(), 1);
+  std::atexit(RemovePrivateDataFolder);
+}
+
+}  // namespace
+
+BoardSnapshot BoardSnapshot::Of(const Chess::Board& board) {
+  return {Chess::FenUtility::CurrentFen(board), board.ZobristKey};
+}
+
+void Require(bool condition, std::string_view what) {
+  if (condition) return;
+  std::fprintf(stderr, "invariant broken: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
+}
+
+void RequireUnchanged(const BoardSnapshot& before, const Chess::Board& board, std::string_view after,
+                      Chess::Move move) {
+  const BoardSnapshot now = BoardSnapshot::Of(board);
+  if (now == before) return;
+  const std::string moveName = move.IsInvalid() ? "" : " " + move.Name();
+  std::fprintf(stderr, "board changed after %.*s%s\n  before: %s key %llu\n  after:  %s key %llu\n",
+               static_cast<int>(after.size()), after.data(), moveName.c_str(), before.fen.c_str(),
+               static_cast<unsigned long long>(before.zobristKey), now.fen.c_str(),
+               static_cast<unsigned long long>(now.zobristKey));
+  std::abort();
+}
+
+bool FindPositionProblemMisses(std::string_view fen) {
+  using Chess::Piece;
+  using Chess::PrecomputedMoveData;
+  Chess::FenUtility::LoadedPositionInfo info;
+  try {
+    info = Chess::FenUtility::PositionFromFen(fen);
+  } catch (const Chess::FenError&) {
+    return false;
+  }
+  const int friendly = info.whiteToMove ? Piece::White : Piece::Black;
+  const int enemy = info.whiteToMove ? Piece::Black : Piece::White;
+  const auto squaresOf = [&](int piece) {
+    uint64_t squares = 0;
+    for (int square = 0; square < 64; square++)
+      if (info.squares[square] == piece) squares |= uint64_t{1} << square;
+    return squares;
+  };
+  const uint64_t friendlyKing = squaresOf(Piece::King | friendly);
+  if (std::popcount(friendlyKing) != 1) return false;
+  const int kingSquare = std::countr_zero(friendlyKing);
+  const int friendlyIndex = info.whiteToMove ? 0 : 1;
+
+  const bool kingsTouch = (PrecomputedMoveData::kingAttackBitboards[kingSquare] & squaresOf(Piece::King | enemy)) != 0;
+  // A pawn attacks the king from exactly the squares a friendly pawn on the king's square would attack.
+  const uint64_t pawnCheckers =
+      PrecomputedMoveData::pawnAttackBitboards[kingSquare][friendlyIndex] & squaresOf(Piece::Pawn | enemy);
+  const uint64_t knightCheckers =
+      PrecomputedMoveData::knightAttackBitboards[kingSquare] & squaresOf(Piece::Knight | enemy);
+  return kingsTouch || std::popcount(pawnCheckers) > 1 || std::popcount(knightCheckers) > 1;
+}
+
+bool IsLegal(Chess::Board& board, Chess::Move move) {
+  Chess::MoveGenerator generator;
+  for (const Chess::Move legal : generator.GenerateMoves(board))
+    if (legal == move) return true;
+  return false;
+}
+
+}  // namespace FuzzSupport
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSupport::UsePrivateDataFolder();
+  // Rejected input is logged on every run; writing it out would only slow the search down.
+  Platform::SetLogSink([](std::string_view) {});
+  return 0;
+}

@@ -1,0 +1,20 @@
+// The random-number file as it may be found on a phone: truncated, edited, half-written. The
+// parser accepts exactly `count` numbers and says why it rejects anything else.
+#include <string>
+
+#include "chess/random_numbers.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string whyNot;
+  const auto numbers = Chess::RandomNumbers::Parse(FuzzSupport::AsText(data, size), &whyNot);
+  if (!numbers) {
+    FuzzSupport::Require(!whyNot.empty(), "Parse rejected a text without saying why");
+    return 0;
+  }
+  FuzzSupport::Require(numbers->size() == static_cast<size_t>(Chess::RandomNumbers::count),
+                       "Parse accepted " + std::to_string(numbers->size()) + " numbers");
+  FuzzSupport::Require(Chess::RandomNumbers::Parse(Chess::RandomNumbers::Format(*numbers)) == numbers,
+                       "the formatted numbers do not parse back to themselves");
+  return 0;
+}

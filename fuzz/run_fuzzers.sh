@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for a bounded time on a copy of its seed corpus (the committed corpus
+# never grows), prints the executions per target, and fails when any target finds a crash, a
+# leak or a time-out, printing the input that caused it.
+# Usage: fuzz/run_fuzzers.sh <build-dir> <seconds per target>
+set -uo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 <build-dir> <seconds per target>" >&2
+  exit 2
+fi
+build_dir=$1
+seconds=$2
+fuzz_dir=$(cd "$(dirname "$0")" && pwd)
+
+# Longest input per target: a little beyond the longest text of its kind worth reading (the
+# random-number file is about 21 kB).
+declare -A max_len=(
+  [fuzz_fen]=256
+  [fuzz_pgn]=4096
+  [fuzz_san]=64
+  [fuzz_uci]=2048
+  [fuzz_random_numbers]=24576
+)
+
+# Tokens worth splicing in, per target (dict/<name>.dict).
+declare -A dictionary=(
+  [fuzz_fen]=fen
+  [fuzz_pgn]=notation
+  [fuzz_san]=notation
+  [fuzz_uci]=uci
+)
+
+# UBSan reports carry no stack unless asked; ASan's always do.
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failed=()
+for target in $(printf '%s\n' "${!max_len[@]}" | sort); do
+  binary=$build_dir/fuzz/$target
+  if [ ! -x "$binary" ]; then
+    echo "$target: missing $binary" >&2
+    failed+=("$target")
+    continue
+  fi
+  corpus=$work/corpus/$target
+  artifacts=$work/artifacts/$target
+  mkdir -p "$corpus" "$artifacts"
+  cp "$fuzz_dir/corpus/$target"/* "$corpus"/
+  tokens=()
+  [ -n "${dictionary[$target]:-}" ] && tokens=(-dict="$fuzz_dir/dict/${dictionary[$target]}.dict")
+  log=$work/$target.log
+
+  "$binary" "$corpus" "${tokens[@]}" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
+    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1
+  status=$?
+
+  runs=$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$log" | grep -oE '[0-9]+$' || true)
+  if [ $status -eq 0 ]; then
+    echo "$target: ${runs:-?} executions in ${seconds} s, nothing found"
+    continue
+  fi
+  failed+=("$target")
+  echo "$target: FAILED (exit $status) after ${runs:-?} executions"
+  grep -E '^(==[0-9]+==|SUMMARY|invariant broken|board changed|  (before|after):|.*runtime error)' "$log" | head -20
+  grep -E '^    #[0-9]+ ' "$log" | head -15
+  for input in "$artifacts"/*; do
+    [ -f "$input" ] || continue
+    echo "input $(basename "$input") ($(wc -c <"$input") bytes), as text:"
+    cat -v "$input"
+    echo
+    echo "as hex:"
+    od -An -tx1 -v "$input" | head -20
+  done
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzzing found problems in: ${failed[*]}"
+  exit 1
+fi
+echo "fuzzing: every target ran ${seconds} s without a finding"
