@@ -1,0 +1,142 @@
+#include "puzzle/daily/daily_challenge_manager.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/log.h"
+#include "platform/save_store.h"
+#include "puzzle/game/game_manager.h"
+
+namespace Chess::Game {
+namespace {
+
+std::chrono::year_month_day DayOf(Platform::DateTime value) {
+  return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(value));
+}
+
+}  // namespace
+
+DailyChallengeManager* DailyChallengeManager::Instance = nullptr;
+
+DailyChallengeManager::DailyChallengeManager(Scene scene, ChallengeLevels levelData)
+    : scene(scene), levelData(std::move(levelData)) {
+  if (Instance == nullptr) Instance = this;
+  Platform::SaveStore database(dataKey, scene.saves);
+  if (database.Load()) {
+    updateData();
+    return;
+  }
+  data = DailyData{};
+  data.currentDate = Platform::StartOfDay(scene.clock.Now()) - std::chrono::days(1);
+  database.AddSerialized(currentDataKey, data);
+  database.Save();
+}
+
+DailyChallengeManager::~DailyChallengeManager() {
+  OnDisable();
+  if (Instance == this) Instance = nullptr;
+}
+
+void DailyChallengeManager::OnEnable() {
+  if (gameOverListener) return;
+  gameOverListener =
+      GameManager::OnGameOverCallBack.Add([this](int moves, const std::string& hints) { OnGameOver(moves, hints); });
+}
+
+void DailyChallengeManager::OnDisable() {
+  if (!gameOverListener) return;
+  GameManager::OnGameOverCallBack.Remove(gameOverListener);
+  gameOverListener = {};
+}
+
+void DailyChallengeManager::Start() {
+  if (IsValidDateToChallenge()) {
+    data.completedLevels += 1;
+    data.currentDate = scene.clock.Now();
+    data.isLevelPlayed = false;
+    save();
+    updateData();
+  } else {
+    scene.reminders.resetChallengeData();
+  }
+  scene.challengeOverPanel.MoveOutOfView();
+}
+
+// Each field is compared on its own, as the stored date was always written on an earlier or the
+// same day: 31 January against 1 February is a new day by the month.
+bool DailyChallengeManager::IsValidDateToChallenge() const {
+  const std::chrono::year_month_day stored = DayOf(data.currentDate);
+  const std::chrono::year_month_day today = DayOf(scene.clock.Now());
+  if (stored.day() < today.day()) return true;
+  if (stored.month() < today.month()) return true;
+  return stored.year() < today.year();
+}
+
+Challenge_Data DailyChallengeManager::getGameByIndex(int index) const { return levelData.levels.at(index); }
+
+bool DailyChallengeManager::IsLevelCompleted(int index) const {
+  return std::find(data.completedLevelsList.begin(), data.completedLevelsList.end(), index) !=
+         data.completedLevelsList.end();
+}
+
+void DailyChallengeManager::LevelComplete(int index) {
+  if (IsLevelCompleted(index)) return;
+  data.completedLevelsList.push_back(index);
+  data.isLevelPlayed = true;
+  save();
+  updateData();
+}
+
+void DailyChallengeManager::OnGameOver(int, const std::string&) {
+  if (GameManager::Instance == nullptr || GameManager::Instance->currentSelectedGame != Game_ID::Daily_Challenge)
+    return;
+  data.isLevelPlayed = true;
+  save();
+}
+
+int DailyChallengeManager::TodaysChallengeIndex() const {
+  return std::clamp(data.completedLevels, 1, std::max(ChallengeCount(), 1)) - 1;
+}
+
+bool DailyChallengeManager::PastTheLastChallenge() const { return data.completedLevels > ChallengeCount(); }
+
+void DailyChallengeManager::startDailyChallenge() {
+  if (data.isLevelPlayed) {
+    OpenChallengeOverPanel();
+    return;
+  }
+  if (GameManager::Instance == nullptr || ChallengeCount() == 0) return;
+  GameManager::Instance->startDailyChallenge(TodaysChallengeIndex());
+  scene.screens.show("game");
+}
+
+void DailyChallengeManager::OpenChallengeOverPanel() { scene.challengeOverPanel.SlideIn(); }
+void DailyChallengeManager::CloseChallengeOverPanel() { scene.challengeOverPanel.SlideOut(); }
+
+void DailyChallengeManager::OnYesPressed() {
+  CloseChallengeOverPanel();
+  scene.screens.show("daily_challenge");
+}
+
+void DailyChallengeManager::OnMorePressed() {
+  CloseChallengeOverPanel();
+  scene.screens.show("mate_select");
+}
+
+void DailyChallengeManager::save() {
+  Platform::SaveStore database(dataKey, scene.saves);
+  database.AddSerialized(currentDataKey, data);
+  database.Save();
+  updateData();
+}
+
+void DailyChallengeManager::updateData() {
+  Platform::SaveStore database(dataKey, scene.saves);
+  if (!database.Load()) {
+    Platform::Log("Error while updating");
+    return;
+  }
+  if (std::optional<DailyData> stored = database.GetDeserialized<DailyData>(currentDataKey)) data = *stored;
+}
+
+}  // namespace Chess::Game

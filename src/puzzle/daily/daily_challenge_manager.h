@@ -1,0 +1,115 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/date_time.h"
+#include "platform/device_clock.h"
+#include "platform/event.h"
+#include "platform/save_file_backend.h"
+#include "puzzle/catalogue/challenge_levels.h"
+#include "puzzle/daily/daily_challenge_source.h"
+#include "puzzle/view/scene_services.h"
+
+namespace Chess::Game {
+
+class GameManager;
+
+// The panel that tells the player today's challenge was played; it slides in and out.
+class ChallengeOverPanel {
+ public:
+  virtual ~ChallengeOverPanel() = default;
+  virtual void MoveOutOfView() = 0;
+  virtual void SlideIn() = 0;
+  virtual void SlideOut() = 0;
+};
+
+// The reminders' record of the challenge reminder, reset on a start that is not a new day.
+class ChallengeReminder {
+ public:
+  virtual ~ChallengeReminder() = default;
+  virtual void resetChallengeData() = 0;
+};
+
+// One more challenge opens on every new calendar day on which the game starts; today's challenge
+// is offered once a day from the main screen, and any open challenge from the calendar.
+class DailyChallengeManager : public DailyChallengeSource {
+ public:
+  struct DailyData {
+    // The number of open challenges; challenge completedLevels - 1 is today's.
+    std::int32_t completedLevels = 0;
+    Platform::DateTime currentDate = Platform::kMinDateTime;
+    std::vector<std::int32_t> completedLevelsList;
+    bool isLevelPlayed = false;
+
+    static constexpr std::string_view XmlName = "DailyData";
+    template <typename Self, typename Field>
+    static void XmlFields(Self& self, Field& field) {
+      field("completedLevels", self.completedLevels);
+      field("currentDate", self.currentDate);
+      field("completedLevelsList", self.completedLevelsList);
+      field("isLevelPlayed", self.isLevelPlayed);
+    }
+  };
+
+  struct Scene {
+    Platform::SaveFileBackend& saves;
+    Platform::DeviceClock& clock;
+    ChallengeOverPanel& challengeOverPanel;
+    ScreenNavigator& screens;
+    ChallengeReminder& reminders;
+  };
+
+  static constexpr const char* dataKey = "Daily Challenge Key";
+  static constexpr const char* currentDataKey = "Daily Data Key";
+
+  // Loads the stored record (a first run stores a fresh one).
+  DailyChallengeManager(Scene scene, ChallengeLevels levelData);
+  ~DailyChallengeManager() override;
+  DailyChallengeManager(const DailyChallengeManager&) = delete;
+  DailyChallengeManager& operator=(const DailyChallengeManager&) = delete;
+
+  static DailyChallengeManager* Instance;
+
+  void OnEnable();
+  void OnDisable();
+  // The day check.
+  void Start();
+
+  bool IsValidDateToChallenge() const;
+  Challenge_Data getGameByIndex(int index) const override;
+  bool IsLevelCompleted(int index) const;
+  void LevelComplete(int index) override;
+  void OnGameOver(int moveCounter, const std::string& hintString);
+  void startDailyChallenge();
+  // Today's challenge; once the days outnumber the catalogue it stays the last one.
+  int TodaysChallengeIndex() const;
+  // True when the days have run past the catalogue, so the calendar can say there is no new one.
+  bool PastTheLastChallenge() const;
+  void OpenChallengeOverPanel();
+  void CloseChallengeOverPanel();
+  void OnYesPressed();
+  void OnMorePressed();
+  void save();
+  void updateData();
+
+  void SetCurrentChallenge(const Challenge_Data& challenge, int index) override {
+    currentChallengeData = challenge;
+    currentChallengeIndexValue = index;
+  }
+  const Challenge_Data& currentChallenge() const override { return currentChallengeData; }
+  int currentChallengeIndex() const override { return currentChallengeIndexValue; }
+  int UnlockedChallenges() const override { return data.completedLevels; }
+  int ChallengeCount() const { return static_cast<int>(levelData.levels.size()); }
+
+  DailyData data;
+
+ private:
+  Scene scene;
+  ChallengeLevels levelData;
+  Challenge_Data currentChallengeData;
+  int currentChallengeIndexValue = 0;
+  Platform::ListenerHandle gameOverListener;
+};
+
+}  // namespace Chess::Game

@@ -1,0 +1,258 @@
+#include "chess/fen_utility.h"
+#include "chess/move_generator.h"
+#include "platform/log.h"
+#include "players/ai_player.h"
+#include "puzzle/game/game_manager.h"
+
+namespace Chess::Game {
+
+GameManager* GameManager::Instance = nullptr;
+Platform::Event<std::string> GameManager::OnGameComplete;
+Platform::Event<int, std::string> GameManager::OnGameOverCallBack;
+
+namespace {
+
+bool IsLegal(Board& board, Move move) {
+  MoveGenerator generator;
+  for (const Move legal : generator.GenerateMoves(board))
+    if (Move::SameMove(legal, move)) return true;
+  return false;
+}
+
+}  // namespace
+
+GameManager::GameManager(GameManagerScene scene, GameManagerSettings settings)
+    : settings(std::move(settings)), scene(scene) {
+  if (Instance == nullptr) Instance = this;
+}
+
+GameManager::~GameManager() {
+  saveData();
+  EndSearches();
+  scene.scheduler.StopAll(this);
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::Start() {
+  LoadData();
+  if (useClocks && whiteClock && blackClock) {
+    whiteClock->isTurnToMove = false;
+    blackClock->isTurnToMove = false;
+  }
+  gameMoves.clear();
+  retryCount = 0;
+  settings.aiSettings.diagnostics = std::make_shared<SearchDiagnostics>();
+  isPlaying = false;
+}
+
+void GameManager::Update() {
+  if (gameResult == Result::Playing) {
+    if (isPlaying && playerToMove) playerToMove->Update();
+    if (useClocks && whiteClock && blackClock) {
+      whiteClock->isTurnToMove = board.WhiteToMove;
+      blackClock->isTurnToMove = !board.WhiteToMove;
+    }
+  }
+  if (hintFound.load(std::memory_order_acquire)) DrawPendingHint();
+  if (scene.keys.ExportKeyWentDown()) ExportGame();
+}
+
+void GameManager::SetMode(Modes mode) {
+  currentSelectedMode = mode;
+  loadCustomPosition = false;
+  scene.gameScreen.levelCompleted = false;
+  scene.gameScreen.levelFailed = false;
+  std::string title;
+  if (mode == Modes::Player_Vs_Ai) {
+    whitePlayerType = PlayerType::Human;
+    blackPlayerType = PlayerType::AI;
+    title = "Player vs AI";
+  } else if (mode == Modes::Player_Vs_Player) {
+    whitePlayerType = PlayerType::Human;
+    blackPlayerType = PlayerType::Human;
+    title = "Player vs Player";
+  } else {
+    return;
+  }
+  resetUndo();
+  scene.gameScreen.setUpUI(std::nullopt, title);
+}
+
+void GameManager::setColor(int color) {
+  resetUndo();
+  NewGame(color == 0);
+  isHumanWhite = color == 0;
+  scene.gameScreen.setUpUI(std::nullopt,
+                           currentSelectedMode == Modes::Player_Vs_Ai ? "Player vs Ai" : "Player vs Player");
+  scene.screens.show("game");
+}
+
+void GameManager::NewGame(bool humanPlaysWhite) {
+  scene.boardUI.SetPerspective(humanPlaysWhite);
+  whitePlayerType = humanPlaysWhite ? PlayerType::Human : PlayerType::AI;
+  blackPlayerType = humanPlaysWhite ? PlayerType::AI : PlayerType::Human;
+  NewGame(whitePlayerType, blackPlayerType);
+}
+
+// Nothing may search on searchBoard while it is reloaded: every running computer or hint search
+// has reported or has been ended when this returns.
+void GameManager::EndSearches() {
+  if (whitePlayer) whitePlayer->EndSearch();
+  if (blackPlayer) blackPlayer->EndSearch();
+}
+
+void GameManager::NewGame(PlayerType whiteType, PlayerType blackType) {
+  EndSearches();
+  deactivateHintLine();
+  hintFound.store(false, std::memory_order_relaxed);
+  activateTick(false, false, {});
+
+  isPlaying = true;
+  gameMoves.clear();
+  const std::string fen = loadCustomPosition ? customPosition : std::string(FenUtility::startFen);
+  board.LoadPosition(fen);
+  searchBoard.LoadPosition(fen);
+  onPositionLoaded.Raise();
+
+  scene.boardUI.UpdatePosition(board);
+  scene.boardUI.ResetSquareColours(false);
+
+  CreatePlayer(whitePlayer, whiteType);
+  CreatePlayer(blackPlayer, blackType);
+
+  gameResult = Result::Playing;
+  CheckGameResult(Result::Playing);
+  NotifyPlayerToMove();
+}
+
+void GameManager::CreatePlayer(std::unique_ptr<Player>& slot, PlayerType kind) {
+  // The old player's listeners go with it; its destructor ends whatever it still runs.
+  slot.reset();
+  if (kind == PlayerType::AI) {
+    slot = std::make_unique<AIPlayer>(searchBoard, settings.aiSettings);
+  } else {
+    slot = scene.humans.CreateHuman(searchBoard, settings.aiSettings);
+    slot->onSelectionComplete.Add([this](Move move) { Player_onSelectionComplete(move); });
+  }
+  slot->onMoveChosen.Add([this](Move move) { OnMoveChosen(move); });
+}
+
+bool GameManager::IsAIPlayer(const Player* player) const {
+  if (player == nullptr) return false;
+  if (player == whitePlayer.get()) return whitePlayerType == PlayerType::AI;
+  if (player == blackPlayer.get()) return blackPlayerType == PlayerType::AI;
+  return false;
+}
+
+void GameManager::StartGame() {
+  hintCounter = 0;
+  moveCounter = 0;
+  hintUsed = false;
+  currentMateMovesRemain = mateMoveCount;
+  scene.scheduler.Stop(wrongMoveRoutine);
+
+  scene.gameScreen.levelCompleted = false;
+  scene.gameScreen.levelFailed = false;
+  switch (currentSelectedGame) {
+    case Game_ID::Daily_Challenge: OpenPopUp("ChallengeInGame"); break;
+    case Game_ID::Checkmate_Puzzle: OpenPopUp("MateInGame"); break;
+    case Game_ID::Normal_Play:
+      OpenPopUp("NormalInGame");
+      scene.gameScreen.setUpUI(std::nullopt,
+                               currentSelectedMode == Modes::Player_Vs_Ai ? "Player vs Ai" : "Player vs Player");
+      break;
+  }
+  NewGame(whitePlayerType, blackPlayerType);
+  isPlaying = true;
+}
+
+void GameManager::OnMoveChosen(Move move) {
+  const bool moverIsAI = IsAIPlayer(playerToMove);
+  // A move that is not legal here is never played; with the game undecided no player sends one.
+  if (!IsLegal(board, move)) {
+    Platform::Log("Ignored a move that is not legal in the current position: " + move.Name());
+    return;
+  }
+
+  moveJudgedIncorrect = false;
+  if (!moverIsAI) {
+    const bool judged = (currentSelectedGame == Game_ID::Checkmate_Puzzle && currentSelectedMate != 0) ||
+                        (currentSelectedGame == Game_ID::Daily_Challenge &&
+                         scene.dailyChallenge.currentChallenge().mateIn != 0);
+    if (judged) {
+      const bool stored = moveCounter < static_cast<int>(hintMovesList.size());
+      const Move expected = stored ? hintMovesList[moveCounter] : Move::InvalidMove();
+      // Catalogue puzzles compare squares only, so any promotion piece on the stored squares
+      // passes; challenges compare the whole move.
+      const bool correct =
+          stored && (currentSelectedGame == Game_ID::Checkmate_Puzzle
+                         ? expected.StartSquare() == move.StartSquare() && expected.TargetSquare() == move.TargetSquare()
+                         : Move::SameMove(expected, move));
+      if (!correct) {
+        moveJudgedIncorrect = true;
+        OnGameOver(move, "InCorrect\nMove");
+      }
+    }
+  }
+
+  if (move.IsPromotion() && !moverIsAI) {
+    isPlaying = false;
+    promotionMove = move;
+    scene.gameScreen.OpenPromotionSelect(true, isHumanWhite);
+    return;
+  }
+  makeMove(move, moverIsAI);
+  if (moverIsAI) waitForOpponent = false;
+  NotifyPlayerToMove();
+}
+
+void GameManager::SelectPromotion(int index) {
+  scene.gameScreen.OpenPromotionSelect(false, false);
+  static constexpr int flags[] = {Move::Flag::PromoteToQueen, Move::Flag::PromoteToRook, Move::Flag::PromoteToBishop,
+                                  Move::Flag::PromoteToKnight};
+  if (index < 0 || index > 3) return;
+  const Move move(promotionMove.StartSquare(), promotionMove.TargetSquare(), flags[index]);
+  isPlaying = true;
+  makeMove(move, IsAIPlayer(playerToMove));
+  NotifyPlayerToMove();
+}
+
+void GameManager::makeMove(Move move, bool animated) {
+  board.MakeMove(move);
+  searchBoard.MakeMove(move);
+  gameMoves.push_back(move);
+  addToUndoStack(FenUtility::CurrentFen(board));
+  onMoveMade.Raise(move);
+  scene.boardUI.OnMoveMade(board, move, animated);
+  if (animated) return;
+  onHumanMoveMade.Raise(move);
+  checkMateGameMove(move);
+  hintPlayed = true;
+  moveCounter += 1;
+  hintCounter = moveCounter;
+}
+
+void GameManager::NotifyPlayerToMove() {
+  const Result result = GetGameState();
+  gameResult = result;
+  if (currentSelectedGame == Game_ID::Normal_Play) {
+    CheckGameResult(result);
+    if (gameResult != Result::Playing) return;
+  } else if (result != Result::Playing) {
+    return;
+  }
+
+  playerToMove = board.WhiteToMove ? whitePlayer.get() : blackPlayer.get();
+  if (playerToMove == nullptr) return;
+  if (currentSelectedMate >= 1 && IsAIPlayer(playerToMove) &&
+      aiMateMoveCounter < static_cast<int>(aiMateMoveList.size())) {
+    const Move reply = aiMateMoveList[aiMateMoveCounter];
+    aiMateMoveCounter += 1;
+    playerToMove->NotifyTurnToMove(true);
+    static_cast<AIPlayer*>(playerToMove)->SetCustomMove(reply);
+    return;
+  }
+  playerToMove->NotifyTurnToMove(false);
+}
+
+}  // namespace Chess::Game

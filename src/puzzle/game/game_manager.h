@@ -1,0 +1,246 @@
+#pragma once
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chess/board.h"
+#include "chess/move.h"
+#include "engine/ai_settings.h"
+#include "platform/adverts.h"
+#include "platform/clipboard.h"
+#include "platform/event.h"
+#include "platform/frame_scheduler.h"
+#include "platform/routine.h"
+#include "platform/preferences.h"
+#include "platform/save_file_backend.h"
+#include "platform/url_opener.h"
+#include "players/board_hover.h"
+#include "players/clock.h"
+#include "players/player.h"
+#include "players/sound_player.h"
+#include "puzzle/catalogue/level_data.h"
+#include "puzzle/analytics/game_analytics.h"
+#include "puzzle/currency/hint_wallet.h"
+#include "puzzle/daily/daily_challenge_source.h"
+#include "puzzle/game/collaborators.h"
+#include "puzzle/game/game_types.h"
+#include "puzzle/game/save_data.h"
+#include "puzzle/view/board_presenter.h"
+#include "puzzle/view/game_screen_presenter.h"
+#include "puzzle/view/scene_services.h"
+
+namespace Chess::Game {
+
+// What the game controller works through: the scene's views, the managers beside it and the
+// platform services. All of them outlive the controller.
+struct GameManagerScene {
+  BoardPresenter& boardUI;
+  GameScreenPresenter& gameScreen;
+  ScreenNavigator& screens;
+  SceneFader& fader;
+  LevelCompletionNetworkCheck& networkChecker;
+  VerdictTick& tick;
+  HintArrow& hintArrow;
+  SoundPlayer& audio;
+  HumanPlayerFactory& humans;
+  DeveloperKeys& keys;
+  DailyChallengeSource& dailyChallenge;
+  HintWallet& currency;
+  GameAnalytics& analytics;
+  Platform::Adverts& adverts;
+  // Advanced by the frame loop after the components' updates.
+  Platform::FrameScheduler& scheduler;
+  Platform::SaveFileBackend& saves;
+  Platform::PreferenceStore& preferences;
+  Platform::Clipboard& clipboard;
+  Platform::UrlOpener& urls;
+};
+
+// Values of the scene the controller reads but never sets.
+struct GameManagerSettings {
+  LevelData levelData;
+  AISettings aiSettings;
+  int showRateUsAfterEach = 0;
+  // Hints cost nothing and all levels are open.
+  bool DebugMode = false;
+  bool showDebugIndex = false;
+  // An automated level run: no fades and no adverts between levels.
+  bool developerTestRun = false;
+  // The analysis page that takes a game's PGN in the query parameter "pgn".
+  std::string analysisPageUrl = "https://lichess.org/paste";
+};
+
+// The one controller of the game scene: it starts free games, catalogue puzzles and daily
+// challenges, judges every solver move against the stored solution, plays the moves on both boards
+// and hands the turn on. Its behaviour is split by concern over several files (level loading, game
+// flow, verdicts, hints/undo/retry, progress store).
+class GameManager : public BoardHover {
+ public:
+  enum class PlayerType { Human = 0, AI = 1 };
+  enum class Result { Playing, WhiteIsMated, BlackIsMated, Stalemate, Repetition, FiftyMoveRule, InsufficientMaterial };
+
+  static constexpr const char* MATE_DATA_KEY = "MATE_DATA_KEY ";
+  static constexpr const char* FILE_KEY = "SAVE_FILE_KEY";
+
+  GameManager(GameManagerScene scene, GameManagerSettings settings);
+  ~GameManager() override;
+  GameManager(const GameManager&) = delete;
+  GameManager& operator=(const GameManager&) = delete;
+
+  // The first controller created; later ones leave it in place.
+  static GameManager* Instance;
+  // A puzzle or challenge was solved (the hint string).
+  static Platform::Event<std::string> OnGameComplete;
+  // An attempt failed, after its pop-up (solver moves made, the hint string).
+  static Platform::Event<int, std::string> OnGameOverCallBack;
+
+  Platform::Event<> onPositionLoaded;
+  Platform::Event<Move> onMoveMade;
+  Platform::Event<Move> onHumanMoveMade;
+  Platform::Event<int, int> OnGameRetry;
+  Platform::Event<int> OnStarsRewarded;
+
+  // Life cycle, called by the scene.
+  void Start();
+  void Update();
+
+  // Free play.
+  void SetMode(Modes mode);
+  void setColor(int color);
+  void NewGame(bool humanPlaysWhite);
+  void NewGame(PlayerType whiteType, PlayerType blackType);
+
+  // Puzzles and challenges.
+  void setFEN(int levelIndex, int mateIndex);
+  void startDailyChallenge(int c_index);
+  void collectHints(const std::vector<std::string>& splitData);
+  int getTotalLevelsCount(int mateIndex) const;
+  void setMate(int mateIndex) { currentSelectedMate = mateIndex; }
+  void setGame(Game_ID game) { currentSelectedGame = game; }
+  void StartGame();
+
+  // Move routing.
+  void OnMoveChosen(Move move);
+  void SelectPromotion(int index);
+
+  // Results.
+  Result GetGameState();
+  void CheckGameResult(Result result);
+  void OnGameOver(Move move, const std::string& message);
+  void activateTick(bool show, bool isCorrect, WorldPosition position);
+  void OpenPopUp(const std::string& id);
+  void ShowAds();
+  void ExportGame();
+  // The moves played as PGN, from the position the game started in.
+  std::string GamePGN() const;
+
+  // Hints, undo, retry and the next level.
+  void OnHintPressed();
+  void OnHintFound(Move move);
+  void deactivateHintLine();
+  void UndoMove();
+  void addToUndoStack(const std::string& fen);
+  void resetUndo();
+  void OnRetryPressed();
+  void OnReplayPressed();
+  void SkipLevel();
+  void NextLevel();
+
+  // Progress.
+  void LoadData();
+  void saveData();
+  int getCurrentStarsCount(int mate);
+  void bookMarkCurrentLevel();
+  bool isLevelBookMarked(int mate, int level) const;
+  void DeleteSaveDataEditor();
+
+  void Player_onSelectionComplete(Move move) { OnHintFound(move); }
+  void showMouseOver(bool isOver) { mouseOver = isOver; }
+  bool IsMouseOver() const override { return mouseOver; }
+  bool IsLastPlayedAgain() const { return lastPlayedLevelData == currentPlayedLevelData; }
+
+  GameManagerSettings settings;
+
+  Board board;
+  Board searchBoard;
+  std::unique_ptr<Player> whitePlayer;
+  std::unique_ptr<Player> blackPlayer;
+  Player* playerToMove = nullptr;
+  PlayerType whitePlayerType = PlayerType::Human;
+  PlayerType blackPlayerType = PlayerType::Human;
+  std::vector<Move> gameMoves;
+  Result gameResult = Result::Playing;
+  bool isPlaying = false;
+
+  Game_ID currentSelectedGame = Game_ID::Normal_Play;
+  Modes currentSelectedMode = Modes::Player_Vs_Player;
+  int currentSelectedMate = 0;
+  int currentSelectedLevel = 0;
+  int mateMoveCount = 0;
+  int currentMateMovesRemain = 0;
+  int moveCounter = 0;
+  bool waitForOpponent = false;
+  Move promotionMove = Move::InvalidMove();
+  int retryCount = 0;
+  bool isHumanWhite = true;
+
+  std::string moveMessage;
+  std::string customPosition;
+  bool loadCustomPosition = false;
+  std::string hintString;
+  std::vector<Move> hintMovesList;
+  std::vector<Move> aiMateMoveList;
+  int aiMateMoveCounter = 0;
+  std::string currentPlayedLevelData;
+  std::string lastPlayedLevelData;
+
+  bool hintUsed = false;
+  bool hintPlayed = false;
+  int hintUsedCount = 0;
+  int hintCounter = 0;
+  Move hintMove = Move::InvalidMove();
+  WorldPosition hintStartPos;
+  WorldPosition hintTargetPos;
+  std::vector<std::string> undostack;
+
+  std::vector<SaveData::MateSaveDate> mateSaveData;
+
+  // Optional chess clocks of free play, owned by the scene.
+  Clock* whiteClock = nullptr;
+  Clock* blackClock = nullptr;
+  bool useClocks = false;
+
+ private:
+  void CreatePlayer(std::unique_ptr<Player>& slot, PlayerType kind);
+  void makeMove(Move move, bool animated);
+  void NotifyPlayerToMove();
+  void EndSearches();
+  bool IsAIPlayer(const Player* player) const;
+  void StartSideToMove(const std::string& fen);
+  void checkMateGameMove(Move move);
+  Platform::Routine OnWrongMove(Move move, std::string message);
+  void DrawPendingHint();
+  void StartNextLevel();
+  void AfterNextLevelWait();
+  void SetHintCharacter(int index);
+  WorldPosition SquarePosition(int square) const;
+  // The level's progress record, added if the records predate the level.
+  SaveData::LevelSaveData& LevelProgress(int mate, int level);
+
+  GameManagerScene scene;
+  bool mouseOver = false;
+  // The solver's latest move broke the stored solution; its verdict ends the attempt.
+  bool moveJudgedIncorrect = false;
+  // The latest win moved currentSelectedLevel on to the next level; a replay moves it back.
+  bool lastWinAdvancedLevel = false;
+  // A hint search on a worker thread publishes its move; the frame loop reads it after this flag.
+  std::atomic<bool> hintFound{false};
+
+  // The failure sequence, which waits for the defender's reply before its pop-up.
+  Platform::RoutineId wrongMoveRoutine = 0;
+  Platform::RoutineId pendingNextLevel = 0;
+};
+
+}  // namespace Chess::Game

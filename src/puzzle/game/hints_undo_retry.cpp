@@ -1,0 +1,181 @@
+#include "chess/board_representation.h"
+#include "chess/fen_utility.h"
+#include "puzzle/game/game_manager.h"
+
+namespace Chess::Game {
+namespace {
+
+constexpr size_t maxUndoEntries = 10;
+
+}  // namespace
+
+void GameManager::SetHintCharacter(int index) {
+  if (index >= 0 && index < static_cast<int>(hintString.size())) hintString[index] = '1';
+}
+
+void GameManager::OnHintPressed() {
+  const bool humanToMove = playerToMove != nullptr && !IsAIPlayer(playerToMove);
+  if (currentSelectedGame == Game_ID::Normal_Play) {
+    if (!humanToMove) return;
+    playerToMove->OnHintUse();
+    hintUsed = true;
+    return;
+  }
+
+  const bool isChallenge = currentSelectedGame == Game_ID::Daily_Challenge;
+  const int mateCount = isChallenge ? scene.dailyChallenge.currentChallenge().mateIn : currentSelectedMate;
+  // In a mate-in-1 challenge every press gives (and charges) a hint.
+  if (isChallenge && mateCount == 0) hintPlayed = true;
+  if (!hintPlayed) return;
+  // Past the stored line there is nothing to show; nothing is charged for it.
+  if (mateCount != 0 && hintCounter >= static_cast<int>(hintMovesList.size())) return;
+
+  if (!settings.DebugMode) {
+    const bool spent = scene.currency.trySpent("hint", 1);
+    if (!spent || !humanToMove) {
+      if (!isChallenge && !scene.adverts.IsRewardedLoaded()) scene.adverts.RequestRewarded();
+      scene.screens.show("shop");
+      if (!isChallenge) scene.analytics.AnalyticsLevelHint(currentSelectedLevel, currentSelectedMate);
+      return;
+    }
+  }
+
+  if (mateCount == 0) {
+    // Any mate wins a mate in 1, so the hint is searched, not stored.
+    if (playerToMove) playerToMove->OnHintUse();
+    if (!isChallenge) SetHintCharacter(hintCounter);
+    hintUsed = true;
+  } else {
+    SetHintCharacter(hintCounter);
+    const Move move = hintMovesList[hintCounter];
+    hintCounter += 1;
+    hintUsed = true;
+    hintMove = move;
+    OnHintFound(move);
+  }
+  hintPlayed = false;
+  hintUsedCount += 1;
+  if (!isChallenge) scene.analytics.AnalyticsLevelHint(currentSelectedLevel, currentSelectedMate);
+}
+
+// Also reached from a hint search's worker thread: only pure geometry is computed there, and the
+// flag is set last so the frame loop sees the move and both positions.
+void GameManager::OnHintFound(Move move) {
+  hintStartPos = scene.boardUI.PositionFromCoord(BoardRepresentation::CoordFromIndex(move.StartSquare()), 0.0f);
+  hintTargetPos = scene.boardUI.PositionFromCoord(BoardRepresentation::CoordFromIndex(move.TargetSquare()), 0.0f);
+  hintMove = move;
+  hintFound.store(true, std::memory_order_release);
+}
+
+void GameManager::DrawPendingHint() {
+  scene.hintArrow.Show(hintStartPos, hintTargetPos);
+  scene.boardUI.HighlightMove(hintMove);
+  hintFound.store(false, std::memory_order_relaxed);
+}
+
+void GameManager::deactivateHintLine() { scene.hintArrow.Hide(); }
+
+void GameManager::addToUndoStack(const std::string& fen) {
+  undostack.push_back(fen);
+  if (undostack.size() > maxUndoEntries) undostack.erase(undostack.begin());
+}
+
+void GameManager::resetUndo() {
+  undostack.clear();
+  undostack.emplace_back(FenUtility::startFen);
+  customPosition = std::string(FenUtility::startFen);
+}
+
+void GameManager::UndoMove() {
+  if (currentSelectedGame != Game_ID::Normal_Play || undostack.empty()) return;
+  const size_t n = undostack.size();
+  const bool topIsCurrent = undostack.back() == FenUtility::CurrentFen(board);
+
+  // Against the computer both its reply and the human's move are taken back.
+  size_t targetIndex = n - 1;
+  size_t removed = 0;
+  if (currentSelectedMode == Modes::Player_Vs_Player) {
+    if (topIsCurrent && n >= 2) {
+      targetIndex = n - 2;
+      removed = 2;
+    } else {
+      removed = 1;
+    }
+  } else if (topIsCurrent) {
+    if (n >= 3) {
+      targetIndex = n - 3;
+      removed = 3;
+    } else if (n == 2) {
+      targetIndex = 0;
+      removed = 2;
+    }
+  } else if (n >= 2) {
+    targetIndex = n - 2;
+    removed = 2;
+  }
+
+  const std::string target = undostack[targetIndex];
+  undostack.resize(n - removed);
+  customPosition = target;
+  loadCustomPosition = true;
+  StartGame();
+  addToUndoStack(FenUtility::CurrentFen(board));
+}
+
+void GameManager::OnRetryPressed() {
+  scene.scheduler.Stop(pendingNextLevel);
+  switch (currentSelectedGame) {
+    case Game_ID::Normal_Play: resetUndo(); break;
+    case Game_ID::Checkmate_Puzzle:
+      aiMateMoveCounter = 0;
+      OnGameRetry.Raise(currentSelectedMate, currentSelectedLevel);
+      break;
+    case Game_ID::Daily_Challenge: OnGameRetry.Raise(currentSelectedMate, currentSelectedLevel); break;
+  }
+  StartGame();
+  retryCount += 1;
+  scene.analytics.AnalyticsGameRetry(currentSelectedLevel, currentSelectedMate);
+}
+
+void GameManager::OnReplayPressed() {
+  // The win pop-up's replay is a restart of the level just won, not a move on to the next one.
+  scene.scheduler.Stop(pendingNextLevel);
+  if (lastWinAdvancedLevel) {
+    currentSelectedLevel -= 1;
+    lastWinAdvancedLevel = false;
+  }
+  if (currentSelectedGame == Game_ID::Normal_Play) {
+    resetUndo();
+  } else {
+    // The defender must answer with its stored replies again.
+    aiMateMoveCounter = 0;
+    OnGameRetry.Raise(currentSelectedMate, currentSelectedLevel);
+  }
+  StartGame();
+}
+
+void GameManager::SkipLevel() {
+  if (currentSelectedLevel < getTotalLevelsCount(currentSelectedMate) - 1) {
+    currentSelectedLevel += 1;
+    SaveData::MateSaveDate& group = mateSaveData[currentSelectedMate];
+    if (currentSelectedLevel >= group.activeLevels) group.activeLevels += 1;
+  }
+  StartNextLevel();
+}
+
+void GameManager::NextLevel() { StartNextLevel(); }
+
+void GameManager::StartNextLevel() {
+  if (!settings.developerTestRun) scene.fader.FadeInThenOut();
+  scene.scheduler.InvokeAfter(0.3f, [this] { AfterNextLevelWait(); }, this);
+}
+
+void GameManager::AfterNextLevelWait() {
+  if (currentSelectedLevel < getTotalLevelsCount(currentSelectedMate) - 1)
+    setFEN(currentSelectedLevel, currentSelectedMate);
+  else
+    scene.screens.show("main");
+  scene.networkChecker.OnHandleCompleteLevel();
+}
+
+}  // namespace Chess::Game

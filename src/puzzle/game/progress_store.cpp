@@ -1,0 +1,97 @@
+#include "platform/log.h"
+#include "platform/save_store.h"
+#include "puzzle/game/game_manager.h"
+
+namespace Chess::Game {
+namespace {
+
+using Progress = std::vector<SaveData::MateSaveDate>;
+
+SaveData::MateSaveDate FreshGroup(size_t levelCount) {
+  SaveData::MateSaveDate group;
+  group.activeLevels = 1;
+  group.levelsData.resize(levelCount);
+  return group;
+}
+
+// Every file and preference the game writes; a developer reset removes these and nothing else.
+constexpr const char* ownedSaveFiles[] = {"SAVE_FILE_KEY", "Chess Save", "Daily Challenge Key", "Currency",
+                                          "Game_Helper_Data", "Sound"};
+constexpr const char* ownedPreferences[] = {"Rated", "Interstitial Show Count", "Followed on insta"};
+
+}  // namespace
+
+void GameManager::LoadData() {
+  Platform::SaveStore database(FILE_KEY, scene.saves);
+  const size_t groupCount = settings.levelData.mates.size();
+  if (database.Load()) {
+    std::optional<Progress> stored = database.GetDeserialized<Progress>(MATE_DATA_KEY);
+    database.Dispose();
+    if (stored) {
+      mateSaveData = std::move(*stored);
+      // A catalogue that gained a group since the records were written gets fresh records for it.
+      while (mateSaveData.size() < groupCount)
+        mateSaveData.push_back(FreshGroup(settings.levelData.mates[mateSaveData.size()].levels.size()));
+      return;
+    }
+    Platform::Log("The stored puzzle progress could not be read; starting with fresh progress");
+  }
+
+  mateSaveData.clear();
+  for (const Mate& mate : settings.levelData.mates) mateSaveData.push_back(FreshGroup(mate.levels.size()));
+  Platform::SaveStore fresh(FILE_KEY, scene.saves);
+  fresh.AddSerialized(MATE_DATA_KEY, mateSaveData);
+  fresh.Save();
+  Platform::Log("New Mate Data Created");
+}
+
+void GameManager::saveData() {
+  Platform::SaveStore database(FILE_KEY, scene.saves);
+  database.AddSerialized(MATE_DATA_KEY, mateSaveData);
+  database.Save();
+}
+
+SaveData::LevelSaveData& GameManager::LevelProgress(int mate, int level) {
+  std::vector<SaveData::LevelSaveData>& levels = mateSaveData[mate].levelsData;
+  if (static_cast<int>(levels.size()) <= level) levels.resize(level + 1);
+  return levels[level];
+}
+
+int GameManager::getCurrentStarsCount(int mate) {
+  const int levelCount = getTotalLevelsCount(mate);
+  if (levelCount == 0) return 0;
+  std::vector<SaveData::LevelSaveData>& levels = mateSaveData[mate].levelsData;
+  // The catalogue may have grown since the records were made.
+  const bool changed = static_cast<int>(levels.size()) < levelCount;
+  if (changed) levels.resize(levelCount);
+  int stars = 0;
+  for (int level = 0; level < levelCount; level++) stars += levels[level].stars;
+  if (changed) saveData();
+  return stars;
+}
+
+void GameManager::bookMarkCurrentLevel() {
+  SaveData::MateSaveDate& group = mateSaveData[currentSelectedMate];
+  SaveData::LevelSaveData& level = LevelProgress(currentSelectedMate, currentSelectedLevel);
+  if (level.isBookMarked) {
+    level.isBookMarked = false;
+    std::erase(group.bookmarkedList, currentSelectedLevel);
+  } else {
+    level.isBookMarked = true;
+    group.bookmarkedList.push_back(currentSelectedLevel);
+  }
+}
+
+bool GameManager::isLevelBookMarked(int mate, int level) const {
+  if (mate < 0 || mate >= static_cast<int>(mateSaveData.size())) return false;
+  const std::vector<SaveData::LevelSaveData>& levels = mateSaveData[mate].levelsData;
+  return level >= 0 && level < static_cast<int>(levels.size()) && levels[level].isBookMarked;
+}
+
+void GameManager::DeleteSaveDataEditor() {
+  for (const char* name : ownedSaveFiles) Platform::SaveStore(name, scene.saves).Delete();
+  for (const char* key : ownedPreferences) scene.preferences.DeleteKey(key);
+  Platform::Log("Data deleted");
+}
+
+}  // namespace Chess::Game

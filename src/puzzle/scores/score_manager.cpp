@@ -1,0 +1,149 @@
+#include "puzzle/scores/score_manager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/data_folder.h"
+#include "platform/log.h"
+#include "platform/save_store.h"
+#include "puzzle/game/game_manager.h"
+
+namespace Chess::Game {
+namespace {
+
+// A solved move earns m + 1 - i for move i of a mate in m + 1; a hinted one costs i + 1.
+int MoveScore(const std::string& hintResult, int mate, int i) {
+  return hintResult[i] == '1' ? -(i + 1) : mate + 1 - i;
+}
+
+}  // namespace
+
+ScoreManager* ScoreManager::Instance = nullptr;
+
+ScoreManager::ScoreManager(Platform::SaveFileBackend& saves, GameScreenPresenter& gameScreen,
+                           DailyChallengeSource& daily, std::vector<MateData> authored)
+    : saveData(std::move(authored)), saves(saves), gameScreen(gameScreen), daily(daily) {
+  if (Instance == nullptr) Instance = this;
+  Platform::SaveStore database(saveId, saves);
+  if (database.Load()) {
+    if (std::optional<std::vector<MateData>> stored = database.GetDeserialized<std::vector<MateData>>("scores_lists"))
+      saveData = std::move(*stored);
+    return;
+  }
+  for (MateData& entry : saveData) entry.scores = {entry.initialScore};
+  Store();
+}
+
+ScoreManager::~ScoreManager() {
+  OnDisable();
+  if (Instance == this) Instance = nullptr;
+}
+
+void ScoreManager::OnEnable() {
+  if (completeListener) return;
+  gameOverListener = GameManager::OnGameOverCallBack.Add(
+      [this](int moves, const std::string& hints) { OnGameOver(moves, hints); });
+  completeListener = GameManager::OnGameComplete.Add([this](const std::string& hints) { OnGameComplete(hints); });
+}
+
+void ScoreManager::OnDisable() {
+  if (!completeListener) return;
+  GameManager::OnGameOverCallBack.Remove(gameOverListener);
+  GameManager::OnGameComplete.Remove(completeListener);
+  completeListener = gameOverListener = {};
+}
+
+bool ScoreManager::ShouldScore(const GameManager& game) const {
+  if (game.IsLastPlayedAgain()) return false;
+  if (game.currentSelectedGame == Game_ID::Checkmate_Puzzle)
+    return game.currentSelectedLevel >= game.mateSaveData[game.currentSelectedMate].activeLevels - 1;
+  if (game.currentSelectedGame == Game_ID::Daily_Challenge)
+    return daily.currentChallengeIndex() >= daily.UnlockedChallenges() - 1;
+  return false;
+}
+
+void ScoreManager::OnGameComplete(const std::string& hintResult) {
+  GameManager* game = GameManager::Instance;
+  if (game == nullptr || !ShouldScore(*game)) return;
+  game->lastPlayedLevelData = game->currentPlayedLevelData;
+  if (game->currentSelectedGame == Game_ID::Daily_Challenge) {
+    setChallengeScore(daily.currentChallenge().mateIn + 1);
+    return;
+  }
+  const int mate = game->currentSelectedMate;
+  int score = 0;
+  for (int i = 0; i < static_cast<int>(hintResult.size()); i++) score += MoveScore(hintResult, mate, i);
+  setScore(mate, score);
+}
+
+void ScoreManager::OnGameOver(int moveCounts, const std::string& hintResult) {
+  GameManager* game = GameManager::Instance;
+  if (game == nullptr || !ShouldScore(*game)) return;
+  game->lastPlayedLevelData = game->currentPlayedLevelData;
+  if (game->currentSelectedGame == Game_ID::Daily_Challenge) {
+    setChallengeScore(-(daily.currentChallenge().mateIn + 1));
+    return;
+  }
+  const int mate = game->currentSelectedMate;
+  int score = -moveCounts;
+  for (int i = 0; i <= moveCounts - 2 && i < static_cast<int>(hintResult.size()); i++)
+    score += MoveScore(hintResult, mate, i);
+  setScore(mate, score);
+}
+
+void ScoreManager::Store() {
+  Platform::SaveStore database(saveId, saves);
+  database.AddSerialized("scores_lists", saveData);
+  database.Save();
+}
+
+void ScoreManager::setScore(int mate, int score) {
+  saveData[mate].scores.push_back(std::max(score, 0));
+  Store();
+  updateData();
+  if (GameManager::Instance && GameManager::Instance->currentSelectedGame != Game_ID::Normal_Play)
+    gameScreen.showGraph();
+}
+
+void ScoreManager::setChallengeScore(int score) {
+  std::vector<std::int32_t>& history = saveData[ChallengeDataIndex()].scores;
+  const int last = history.empty() ? 0 : history.back();
+  // A running total that a loss can bring down to 0 but not below.
+  const int next = last >= std::abs(score) ? last + score : (score < 0 ? 0 : last + score);
+  history.push_back(next);
+  Store();
+  updateData();
+  gameScreen.showGraph();
+}
+
+void ScoreManager::updateData() {
+  Platform::SaveStore database(saveId, saves);
+  if (!database.Load()) {
+    Platform::Log("Problem In Retriving Data");
+    return;
+  }
+  if (std::optional<std::vector<MateData>> stored = database.GetDeserialized<std::vector<MateData>>("scores_lists"))
+    saveData = std::move(*stored);
+}
+
+const std::vector<std::int32_t>& ScoreManager::getListByMateIndex(int mateIndex) const {
+  return saveData.at(mateIndex).scores;
+}
+
+int ScoreManager::getCurrentScore(int mate) const {
+  const std::vector<std::int32_t>& scores = getListByMateIndex(mate);
+  return scores.empty() ? 0 : scores.back();
+}
+
+int ScoreManager::getHighScore(int mate) const {
+  int high = 0;
+  for (const int score : getListByMateIndex(mate)) high = std::max(high, score);
+  return high;
+}
+
+void ScoreManager::deleteScoreData() {
+  Platform::SaveStore(saveId, saves).Delete();
+  Platform::Log("Save Data Deleted " + Platform::PersistentDataFolder().string());
+}
+
+}  // namespace Chess::Game

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/event.h"
+#include "platform/save_file_backend.h"
+#include "puzzle/daily/daily_challenge_source.h"
+#include "puzzle/view/game_screen_presenter.h"
+
+namespace Chess::Game {
+
+class GameManager;
+
+// Score histories, one per mate group and one for the daily challenge: only the first outcome on
+// the newest level, and on today's challenge, is scored.
+class ScoreManager {
+ public:
+  struct MateData {
+    std::int32_t initialScore = 0;
+    std::vector<std::int32_t> scores;
+
+    static constexpr std::string_view XmlName = "MateData";
+    template <typename Self, typename Field>
+    static void XmlFields(Self& self, Field& field) {
+      field("initialScore", self.initialScore);
+      field("scores", self.scores);
+    }
+  };
+
+  static constexpr const char* saveId = "Chess Save";
+
+  // `authored`: one entry per mate group, then the challenge's; replaced by the stored histories.
+  ScoreManager(Platform::SaveFileBackend& saves, GameScreenPresenter& gameScreen, DailyChallengeSource& daily,
+               std::vector<MateData> authored);
+  ~ScoreManager();
+  ScoreManager(const ScoreManager&) = delete;
+  ScoreManager& operator=(const ScoreManager&) = delete;
+
+  static ScoreManager* Instance;
+
+  void OnEnable();
+  void OnDisable();
+
+  void OnGameComplete(const std::string& hintResult);
+  void OnGameOver(int moveCounts, const std::string& hintResult);
+  void setScore(int mate, int score);
+  void setChallengeScore(int score);
+  void updateData();
+  const std::vector<std::int32_t>& getListByMateIndex(int mateIndex) const;
+  int getCurrentScore(int mate) const;
+  int getHighScore(int mate) const;
+  void deleteScoreData();
+  int ChallengeDataIndex() const { return static_cast<int>(saveData.size()) - 1; }
+
+  std::vector<MateData> saveData;
+
+ private:
+  // Only the first outcome of the newest level or of today's challenge counts.
+  bool ShouldScore(const GameManager& game) const;
+  void Store();
+
+  Platform::SaveFileBackend& saves;
+  GameScreenPresenter& gameScreen;
+  DailyChallengeSource& daily;
+  Platform::ListenerHandle completeListener;
+  Platform::ListenerHandle gameOverListener;
+};
+
+}  // namespace Chess::Game

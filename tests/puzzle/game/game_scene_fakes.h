@@ -1,0 +1,191 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chess/board_representation.h"
+#include "platform/clipboard.h"
+#include "platform/url_opener.h"
+#include "puzzle/analytics/game_analytics.h"
+#include "puzzle/currency/hint_wallet.h"
+#include "puzzle/daily/daily_challenge_source.h"
+#include "players/sound_player.h"
+#include "puzzle/game/collaborators.h"
+#include "puzzle/view/board_presenter.h"
+#include "puzzle/view/game_screen_presenter.h"
+#include "puzzle/view/scene_services.h"
+
+namespace Chess::Game::Fakes {
+
+// Every call the game controller makes on the scene, recorded for the stories to read.
+
+class BoardView final : public BoardPresenter {
+ public:
+  void UpdatePosition(const Board&) override { updates++; }
+  void ResetSquareColours(bool) override {}
+  void OnMoveMade(const Board&, Move move, bool animate) override { moves.emplace_back(move, animate); }
+  void SetPerspective(bool whitePOV) override { whiteAtBottom = whitePOV; }
+  WorldPosition GetPosFromCoord(Coord coord) const override {
+    return {static_cast<float>(coord.fileIndex), static_cast<float>(coord.rankIndex), 5.0f};
+  }
+  WorldPosition PositionFromCoord(Coord coord, float depth) const override {
+    return {coord.fileIndex + 0.5f, coord.rankIndex + 0.5f, depth};
+  }
+  void HighlightMove(Move move) override { highlighted = move; }
+  float squareScale() const override { return 1.0f; }
+
+  int updates = 0;
+  std::vector<std::pair<Move, bool>> moves;
+  std::optional<bool> whiteAtBottom;
+  Move highlighted = Move::InvalidMove();
+};
+
+class GameScreen final : public GameScreenPresenter {
+ public:
+  void setUpUI(std::optional<std::string> whatToMove, const std::string& title) override {
+    this->whatToMove = std::move(whatToMove);
+    this->title = title;
+  }
+  void showMessage(Colour colour, const std::string& message) override { messages.emplace_back(colour, message); }
+  void showMessage(const std::string& message) override { messages.emplace_back(negativeColor(), message); }
+  void OpenPromotionSelect(bool open, bool showWhite) override {
+    promotionOpen = open;
+    promotionShowsWhite = showWhite;
+  }
+  void showPopUp(std::string_view name) override { popUps.emplace_back(name); }
+  void showGraph() override { graphsShown++; }
+  Colour positiveColor() const override { return {0, 1, 0, 1}; }
+  Colour negativeColor() const override { return {1, 0, 0, 1}; }
+
+  std::string LastPopUp() const { return popUps.empty() ? "" : popUps.back(); }
+  std::string LastMessage() const { return messages.empty() ? "" : messages.back().second; }
+
+  std::optional<std::string> whatToMove;
+  std::string title;
+  std::vector<std::pair<Colour, std::string>> messages;
+  std::vector<std::string> popUps;
+  bool promotionOpen = false;
+  bool promotionShowsWhite = false;
+  int graphsShown = 0;
+};
+
+class Screens final : public ScreenNavigator {
+ public:
+  void show(std::string_view screenId) override { shown.emplace_back(screenId); }
+  std::vector<std::string> shown;
+};
+
+class Fader final : public SceneFader {
+ public:
+  void FadeInThenOut() override { fades++; }
+  int fades = 0;
+};
+
+class NetworkCheck final : public LevelCompletionNetworkCheck {
+ public:
+  void OnHandleCompleteLevel() override { checks++; }
+  int checks = 0;
+};
+
+class Tick final : public VerdictTick {
+ public:
+  void Show(bool isCorrect, WorldPosition position) override { shown = std::make_pair(isCorrect, position); }
+  void Hide() override { shown.reset(); }
+  std::optional<std::pair<bool, WorldPosition>> shown;
+};
+
+class Arrow final : public HintArrow {
+ public:
+  void Show(WorldPosition start, WorldPosition target) override { shown = std::make_pair(start, target); }
+  void Hide() override { shown.reset(); }
+  std::optional<std::pair<WorldPosition, WorldPosition>> shown;
+};
+
+class Sounds final : public SoundPlayer {
+ public:
+  void PlaySound(std::string_view name) override { played.emplace_back(name); }
+  std::vector<std::string> played;
+};
+
+class Keys final : public DeveloperKeys {
+ public:
+  bool ExportKeyWentDown() const override { return exportPressed; }
+  bool exportPressed = false;
+};
+
+// A person at the board: the story says which move they choose.
+class HumanPlayer final : public Player {
+ public:
+  void Update() override {}
+  void NotifyTurnToMove(bool) override { turns++; }
+  void OnHintUse() override { hintRequests++; }
+  void EndSearch() override {}
+  void Play(Move move) { ChoseMove(move); }
+  void DeliverHint(Move move) { humanPlayerSearchComplete(move); }
+
+  int turns = 0;
+  int hintRequests = 0;
+};
+
+class Humans final : public HumanPlayerFactory {
+ public:
+  std::unique_ptr<Player> CreateHuman(Board&, AISettings&) override {
+    auto human = std::make_unique<HumanPlayer>();
+    created.push_back(human.get());
+    return human;
+  }
+  std::vector<HumanPlayer*> created;
+};
+
+class DailyChallenge final : public DailyChallengeSource {
+ public:
+  Challenge_Data getGameByIndex(int index) const override { return challenges.at(index); }
+  void SetCurrentChallenge(const Challenge_Data& challenge, int index) override {
+    current = challenge;
+    currentIndex = index;
+  }
+  const Challenge_Data& currentChallenge() const override { return current; }
+  int currentChallengeIndex() const override { return currentIndex; }
+  void LevelComplete(int index) override { completed.push_back(index); }
+  int UnlockedChallenges() const override { return unlocked; }
+
+  std::vector<Challenge_Data> challenges;
+  Challenge_Data current;
+  int currentIndex = 0;
+  std::vector<int> completed;
+  int unlocked = 1;
+};
+
+class Wallet final : public HintWallet {
+ public:
+  bool trySpent(const std::string& currencyName, int amount) override {
+    if (currencyName != "hint" || hints < amount) return false;
+    hints -= amount;
+    return true;
+  }
+  int hints = 10;
+};
+
+class Analytics final : public GameAnalytics {
+ public:
+  void AnalyticsLevelStarted(int level, int mate) override { Record("started", level, mate); }
+  void AnalyticsLevelUp(int level, int mate, int score) override { Record("levelUp", level, mate, score); }
+  void AnalyticsLevelHint(int level, int mate) override { Record("hint", level, mate); }
+  void AnalyticsDailyChallengeComplete(int level) override { Record("challengeComplete", level); }
+  void AnalyticsGameRetry(int level, int mate) override { Record("retry", level, mate); }
+
+  void Record(std::string name, int a, int b = 0, int c = 0) { events.push_back(name + " " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c)); }
+  std::vector<std::string> events;
+};
+
+class Urls final : public Platform::UrlOpener {
+ public:
+  bool Open(std::string_view url) override {
+    opened.emplace_back(url);
+    return true;
+  }
+  std::vector<std::string> opened;
+};
+
+}  // namespace Chess::Game::Fakes

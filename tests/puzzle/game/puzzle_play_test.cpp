@@ -1,0 +1,180 @@
+#include "puzzle/game/game_story.h"
+
+namespace Chess::Game {
+namespace {
+
+class PuzzlePlay : public GameStory {};
+
+TEST_F(PuzzlePlay, MateInTwoSolvedUnlocksScoresSavesAndMovesOn) {
+  std::vector<std::string> completions;
+  std::vector<int> starsRewarded;
+  ListenStatic(GameManager::OnGameComplete, [&](std::string hints) { completions.push_back(hints); });
+  game->OnStarsRewarded.Add([&](int stars) { starsRewarded.push_back(stars); });
+
+  StartPuzzle(1, 0);
+  EXPECT_EQ(gameScreen.title, "Mate in 2");
+  EXPECT_EQ(gameScreen.whatToMove, "White to Move");
+  EXPECT_EQ(boardView.whiteAtBottom, true);
+  EXPECT_EQ(gameScreen.LastPopUp(), "MateInGame");
+
+  Play("b1b7");
+  Frames(1);  // the defender's stored reply is handed over in its update
+  EXPECT_EQ(boardView.moves.back(), std::make_pair(Move(52, 60, 0), true));
+
+  Play("a6a8");
+  EXPECT_EQ(completions, std::vector<std::string>{"00"});
+  EXPECT_EQ(starsRewarded, std::vector<int>{3});
+  EXPECT_TRUE(gameScreen.levelCompleted);
+  EXPECT_EQ(game->currentSelectedLevel, 1);
+  EXPECT_EQ(game->mateSaveData[1].activeLevels, 2);
+  EXPECT_EQ(game->mateSaveData[1].levelsData[0].stars, 3);
+  ASSERT_TRUE(tick.shown);
+  EXPECT_TRUE(tick.shown->first);
+  EXPECT_EQ(tick.shown->second, (WorldPosition{0.5f, 7.5f, 0.0f}));  // a8, centred
+
+  const int writesBefore = saves.writes;
+  Seconds(0.35f);
+  EXPECT_EQ(saves.writes, writesBefore + 1);
+  EXPECT_EQ(fader.fades, 0);
+  Seconds(0.7f);  // the next level one second after the win, through a fade
+  EXPECT_EQ(fader.fades, 1);
+  Seconds(0.35f);
+  EXPECT_EQ(network.checks, 1);
+  EXPECT_EQ(analytics.events.back(), "started 1 1 0");
+  EXPECT_TRUE(game->gameMoves.empty());
+}
+
+TEST_F(PuzzlePlay, WrongFirstMoveStaysOnTheBoardAndFailsOnTheNextFrame) {
+  std::vector<std::pair<int, std::string>> failures;
+  ListenStatic(GameManager::OnGameOverCallBack, [&](int moves, std::string hints) { failures.emplace_back(moves, hints); });
+  StartPuzzle(1, 0);
+
+  Play("a6a7");
+  EXPECT_TRUE(gameScreen.levelFailed);
+  EXPECT_FALSE(game->isPlaying);
+  ASSERT_TRUE(tick.shown);
+  EXPECT_FALSE(tick.shown->first);
+  EXPECT_EQ(game->gameMoves.size(), 1u);
+  EXPECT_EQ(gameScreen.LastPopUp(), "MateInGame");
+
+  Frames(1);
+  EXPECT_EQ(gameScreen.LastPopUp(), "MateAfterGameOver");
+  EXPECT_EQ(gameScreen.LastMessage(), "InCorrect\nMove");
+  EXPECT_EQ(sounds.played, std::vector<std::string>{"piece incorrect"});
+  EXPECT_EQ(failures, (std::vector<std::pair<int, std::string>>{{1, "00"}}));
+
+  Frames(30);
+  EXPECT_EQ(game->gameMoves.size(), 1u) << "the defender never moves after a wrong move";
+}
+
+// Mate in 1: any mating move wins; anything else fails after the defender's searched reply,
+// unless it stalemates, which fails at once.
+struct FinalMoveCase {
+  int level;
+  std::string move;
+  bool solved;
+  size_t movesBeforePopUp;
+};
+
+class FinalMove : public GameStory, public testing::WithParamInterface<FinalMoveCase> {};
+
+TEST_P(FinalMove, IsJudgedByWhetherItMates) {
+  const FinalMoveCase& story = GetParam();
+  StartPuzzle(0, story.level);
+  Play(story.move);
+  if (story.solved) {
+    EXPECT_TRUE(gameScreen.levelCompleted);
+    EXPECT_FALSE(gameScreen.levelFailed);
+    return;
+  }
+  EXPECT_TRUE(gameScreen.levelFailed);
+  if (story.movesBeforePopUp == 1) {
+    EXPECT_EQ(gameScreen.LastPopUp(), "MateAfterGameOver") << "a stalemate has no reply to wait for";
+    return;
+  }
+  EXPECT_EQ(gameScreen.LastPopUp(), "MateInGame") << "the reply comes first";
+  Frames(1);
+  EXPECT_EQ(game->gameMoves.size(), story.movesBeforePopUp);
+  EXPECT_EQ(gameScreen.LastPopUp(), "MateAfterGameOver");
+  EXPECT_EQ(gameScreen.LastMessage(), "Checkmate\nFailed");
+}
+
+INSTANTIATE_TEST_SUITE_P(MateInOne, FinalMove,
+                         testing::Values(FinalMoveCase{0, "a1a8", true, 1}, FinalMoveCase{0, "b1b8", true, 1},
+                                         FinalMoveCase{0, "a1a2", false, 2}, FinalMoveCase{1, "f1f7", false, 1}));
+
+TEST_F(PuzzlePlay, PromotionWaitsForThePieceChosenOnThePanel) {
+  StartPuzzle(0, 2);
+  Play("c7c8q");
+  EXPECT_TRUE(gameScreen.promotionOpen);
+  EXPECT_TRUE(gameScreen.promotionShowsWhite);
+  EXPECT_FALSE(game->isPlaying);
+  EXPECT_TRUE(game->gameMoves.empty());
+
+  game->SelectPromotion(3);  // a knight does not mate
+  EXPECT_FALSE(gameScreen.promotionOpen);
+  EXPECT_EQ(game->gameMoves.back(), Move(50, 58, Move::Flag::PromoteToKnight));
+  EXPECT_TRUE(gameScreen.levelFailed);
+
+  game->OnRetryPressed();
+  Play("c7c8q");
+  game->SelectPromotion(0);
+  EXPECT_TRUE(gameScreen.levelCompleted);
+}
+
+TEST_F(PuzzlePlay, BlackToMoveTurnsTheBoard) {
+  StartPuzzle(0, 3);
+  EXPECT_EQ(boardView.whiteAtBottom, false);
+  EXPECT_EQ(gameScreen.whatToMove, "Black to Move");
+  Play("a8a1");
+  EXPECT_TRUE(gameScreen.levelCompleted);
+}
+
+TEST_F(PuzzlePlay, SkippingTheLastLevelFadesBackToTheMainScreen) {
+  StartPuzzle(1, 2);
+  game->SkipLevel();
+  EXPECT_EQ(game->currentSelectedLevel, 2);
+  EXPECT_EQ(game->mateSaveData[1].activeLevels, 1);
+  EXPECT_EQ(fader.fades, 1);
+  Seconds(0.35f);
+  EXPECT_EQ(screens.shown.back(), "main");
+}
+
+TEST_F(PuzzlePlay, SkippingOpensTheNextLevel) {
+  StartPuzzle(1, 0);
+  game->SkipLevel();
+  EXPECT_EQ(game->mateSaveData[1].activeLevels, 2);
+  Seconds(0.35f);
+  EXPECT_EQ(game->currentSelectedLevel, 1);
+  EXPECT_EQ(analytics.events.back(), "started 1 1 0");
+}
+
+TEST_F(PuzzlePlay, RatingScreenIsOfferedEveryFewLevelsUntilRated) {
+  rateEvery = 2;
+  Build();
+  StartPuzzle(0, 1);
+  EXPECT_TRUE(screens.shown.empty());
+  StartPuzzle(0, 2);
+  EXPECT_EQ(screens.shown, std::vector<std::string>{"rate_us"});
+  preferences.SetInt("Rated", 1);
+  StartPuzzle(0, 2);
+  EXPECT_EQ(screens.shown.size(), 1u);
+}
+
+TEST_F(PuzzlePlay, DailyChallengeComparesWholeMovesAndTheDefenderSearches) {
+  daily.challenges = {{0, "1,6k1/5ppp/8/8/8/8/8/RR5K w - - 0 1"},
+                      {1, "2,8/4k3/R7/8/8/8/8/1R5K w - - 0 1,1,49,0,40,56,0,52,60,0"}};
+  game->startDailyChallenge(1);
+  EXPECT_EQ(game->currentSelectedMate, -1);
+  EXPECT_EQ(gameScreen.title, "Mate in 2");
+  Play("b1b7");
+  Frames(1);
+  ASSERT_EQ(game->gameMoves.size(), 2u) << "the defender answered by search";
+  Play("a6a8");
+  EXPECT_TRUE(gameScreen.levelCompleted);
+  EXPECT_EQ(daily.completed, std::vector<int>{1});
+  EXPECT_EQ(analytics.events.back(), "challengeComplete 1 0 0");
+}
+
+}  // namespace
+}  // namespace Chess::Game

@@ -1,0 +1,108 @@
+#include "platform/fakes/fixed_device_clock.h"
+#include "puzzle/daily/daily_challenge_manager.h"
+#include "puzzle/game/game_story.h"
+
+namespace Chess::Game {
+namespace {
+
+using namespace std::chrono;
+
+class Panel final : public ChallengeOverPanel {
+ public:
+  void MoveOutOfView() override { visible = false; }
+  void SlideIn() override { visible = true; }
+  void SlideOut() override { visible = false; }
+  bool visible = false;
+};
+
+class Reminder final : public ChallengeReminder {
+ public:
+  void resetChallengeData() override { resets++; }
+  int resets = 0;
+};
+
+Platform::DateTime Day(int year, unsigned month, unsigned day) {
+  return local_days{std::chrono::year{year} / month / day} + hours(10);
+}
+
+class DailyChallenge : public GameStory {
+ protected:
+  DailyChallenge() {
+    for (int i = 0; i < 3; i++) catalogue.levels.push_back({0, std::to_string(i) + ",6k1/5ppp/8/8/8/8/8/RR5K w - - 0 1"});
+    daily.challenges = catalogue.levels;
+  }
+
+  // The app starts (again) on the clock's day.
+  DailyChallengeManager& Launch() {
+    manager.reset();
+    manager = std::make_unique<DailyChallengeManager>(
+        DailyChallengeManager::Scene{saves, clock, panel, screens, reminder}, catalogue);
+    manager->OnEnable();
+    manager->Start();
+    return *manager;
+  }
+
+  Platform::Fakes::FixedDeviceClock clock{Day(2026, 12, 21)};
+  Panel panel;
+  Reminder reminder;
+  ChallengeLevels catalogue;
+  std::unique_ptr<DailyChallengeManager> manager;
+};
+
+TEST_F(DailyChallenge, TheFirstStartOpensChallengeZero) {
+  Launch().startDailyChallenge();
+  EXPECT_EQ(manager->data.completedLevels, 1);
+  EXPECT_EQ(game->currentSelectedGame, Game_ID::Daily_Challenge);
+  EXPECT_EQ(daily.currentIndex, 0);
+  EXPECT_EQ(screens.shown.back(), "game");
+}
+
+TEST_F(DailyChallenge, OneMoreChallengeOpensPerNewDayHoweverLongTheAbsence) {
+  Launch();
+  Launch();
+  EXPECT_EQ(manager->data.completedLevels, 1) << "twice on the same day";
+  EXPECT_EQ(reminder.resets, 1);
+  clock.Set(Day(2026, 12, 28));
+  Launch();
+  EXPECT_EQ(manager->data.completedLevels, 2) << "a week away opens one, not seven";
+  clock.Set(Day(2027, 1, 1));
+  Launch();
+  EXPECT_EQ(manager->data.completedLevels, 3) << "a new year is a new day";
+}
+
+TEST_F(DailyChallenge, TodayIsPlayedOnceWonOrLost) {
+  Launch().startDailyChallenge();
+  Play("a1a2");  // a loss
+  Frames(2);
+  EXPECT_TRUE(manager->data.isLevelPlayed);
+  manager->startDailyChallenge();
+  EXPECT_TRUE(panel.visible);
+  manager->OnYesPressed();
+  EXPECT_FALSE(panel.visible);
+  EXPECT_EQ(screens.shown.back(), "daily_challenge");
+}
+
+TEST_F(DailyChallenge, SolvingAChallengeTwiceRecordsItOnce) {
+  Launch();
+  manager->LevelComplete(0);
+  manager->LevelComplete(0);
+  EXPECT_EQ(manager->data.completedLevelsList, std::vector<int32_t>{0});
+  EXPECT_TRUE(manager->IsLevelCompleted(0));
+  Launch();
+  EXPECT_TRUE(manager->data.isLevelPlayed) << "stored";
+}
+
+TEST_F(DailyChallenge, PastTheCatalogueTodayStaysTheLastChallenge) {
+  for (int day = 21; day < 26; day++) {
+    clock.Set(Day(2026, 12, day));
+    Launch();
+  }
+  EXPECT_EQ(manager->data.completedLevels, 5);
+  EXPECT_TRUE(manager->PastTheLastChallenge());
+  EXPECT_EQ(manager->TodaysChallengeIndex(), 2);
+  manager->startDailyChallenge();
+  EXPECT_EQ(daily.currentIndex, 2);
+}
+
+}  // namespace
+}  // namespace Chess::Game

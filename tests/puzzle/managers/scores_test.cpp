@@ -1,0 +1,104 @@
+#include "puzzle/game/game_story.h"
+#include "puzzle/scores/score_manager.h"
+
+namespace Chess::Game {
+namespace {
+
+class Scores : public GameStory {
+ protected:
+  Scores() {
+    scores = std::make_unique<ScoreManager>(saves, gameScreen, daily,
+                                            std::vector<ScoreManager::MateData>{{0, {}}, {0, {}}, {0, {}}, {0, {}}, {5, {}}});
+    scores->OnEnable();
+  }
+  ~Scores() override { scores.reset(); }
+
+  std::vector<int32_t> History(int entry) const { return scores->getListByMateIndex(entry); }
+
+  std::unique_ptr<ScoreManager> scores;
+};
+
+TEST_F(Scores, AFirstRunStartsEveryHistoryWithItsInitialScore) {
+  EXPECT_EQ(History(0), std::vector<int32_t>{0});
+  EXPECT_EQ(History(4), std::vector<int32_t>{5});
+  EXPECT_EQ(scores->ChallengeDataIndex(), 4);
+}
+
+// Solved: m + 1 - i per move, -(i + 1) for a hinted one; failed: the moves before the failing one,
+// minus the number of moves; stored never below 0.
+struct ScoreCase {
+  const char* story;
+  int mate;
+  bool solved;
+  int moves;
+  const char* hints;
+  int32_t stored;
+};
+
+class PuzzleScore : public Scores, public testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(PuzzleScore, IsAppendedToTheGroupsHistory) {
+  const ScoreCase& story = GetParam();
+  game->currentSelectedGame = Game_ID::Checkmate_Puzzle;
+  game->currentSelectedMate = story.mate;
+  game->currentSelectedLevel = 0;
+  game->currentPlayedLevelData = story.story;
+  game->mateSaveData.resize(4);
+  if (story.solved)
+    scores->OnGameComplete(story.hints);
+  else
+    scores->OnGameOver(story.moves, story.hints);
+  EXPECT_EQ(scores->getCurrentScore(story.mate), story.stored);
+  EXPECT_EQ(gameScreen.graphsShown, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, PuzzleScore,
+    testing::Values(ScoreCase{"mate in 2 with a hint on the first move", 1, true, 2, "10", 0},
+                    ScoreCase{"mate in 2 with a hint on the second move", 1, true, 2, "01", 0},
+                    ScoreCase{"mate in 3 clean", 2, true, 3, "000", 6},
+                    ScoreCase{"mate in 4 clean", 3, true, 4, "0000", 10},
+                    ScoreCase{"mate in 3 failed on the second move", 2, false, 2, "000", 1},
+                    ScoreCase{"mate in 3 failed on the first move", 2, false, 1, "000", 0}));
+
+TEST_F(Scores, OnlyTheFirstOutcomeOnTheNewestLevelCounts) {
+  StartPuzzle(0, 0);
+  Play("a1a2");  // fails
+  Frames(2);
+  EXPECT_EQ(History(0).size(), 2u);
+  game->OnRetryPressed();
+  Play("a1a8");  // the same record again
+  EXPECT_EQ(History(0).size(), 2u) << "a retry of the scored record is not scored again";
+
+  StartPuzzle(0, 0);  // an older level now that level 1 is open
+  game->lastPlayedLevelData.clear();
+  Play("a1a8");
+  EXPECT_EQ(History(0).size(), 2u) << "replaying an older level adds nothing";
+}
+
+TEST_F(Scores, TheChallengeHistoryIsARunningTotalThatStopsAtZero) {
+  game->currentSelectedGame = Game_ID::Daily_Challenge;
+  daily.unlocked = 1;
+  const auto outcome = [&](int mateIn, bool solved) {
+    daily.current.mateIn = mateIn;
+    game->currentPlayedLevelData = std::to_string(History(4).size());
+    if (solved)
+      scores->OnGameComplete("0");
+    else
+      scores->OnGameOver(1, "0");
+  };
+  outcome(1, false);  // 5 - 2
+  outcome(3, false);  // 3 is below 4: 0
+  outcome(0, true);   // + 1
+  EXPECT_EQ(History(4), (std::vector<int32_t>{5, 3, 0, 1}));
+}
+
+TEST_F(Scores, HistoriesSurviveARestart) {
+  scores->setScore(1, 3);
+  scores = std::make_unique<ScoreManager>(saves, gameScreen, daily, std::vector<ScoreManager::MateData>{});
+  EXPECT_EQ(History(1), (std::vector<int32_t>{0, 3}));
+  EXPECT_EQ(scores->getHighScore(1), 3);
+}
+
+}  // namespace
+}  // namespace Chess::Game
