@@ -1,5 +1,6 @@
 #include "chess/position_check.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "chess/board.h"
@@ -23,14 +24,16 @@ std::optional<std::string> MaterialProblem(const Info& info) {
   for (int colour : {Piece::White, Piece::Black}) {
     const char* side = colour == Piece::White ? "white" : "black";
     if (Count(info, Piece::King | colour) != 1) return std::string("there must be exactly one ") + side + " king";
+    // Pieces beyond the starting set can only be promoted pawns. Keeping to that keeps the piece
+    // lists within their capacity, whatever the remaining pawns become, and the number of legal
+    // moves within what a move list holds (made-up material can exceed it).
     const int pawns = Count(info, Piece::Pawn | colour);
-    // Every pawn may still promote, so each list must have room for all of them.
-    const struct { int type; int capacity; const char* name; } lists[] = {
-        {Piece::Queen, 9, "queens"}, {Piece::Knight, 10, "knights"},
-        {Piece::Bishop, 10, "bishops"}, {Piece::Rook, 10, "rooks"}};
-    for (const auto& list : lists)
-      if (Count(info, list.type | colour) + pawns > list.capacity)
-        return std::string("too many ") + side + " " + list.name + " and pawns to promote";
+    const int promoted = std::max(0, Count(info, Piece::Queen | colour) - 1) +
+                         std::max(0, Count(info, Piece::Rook | colour) - 2) +
+                         std::max(0, Count(info, Piece::Bishop | colour) - 2) +
+                         std::max(0, Count(info, Piece::Knight | colour) - 2);
+    if (promoted > 8 - pawns)
+      return std::string(side) + " has more queens, rooks, bishops and knights than its missing pawns could have become";
   }
   for (int file = 0; file < 8; file++) {
     if (Piece::PieceType(info.squares[file]) == Piece::Pawn || Piece::PieceType(info.squares[56 + file]) == Piece::Pawn)
