@@ -178,6 +178,16 @@ TEST(MoveGenerator, PawnOnItsLastRankHasNoMoves) {
   EXPECT_EQ(MovesFrom(Generate("4k3/8/8/8/8/8/8/p3K3 b - - 0 1"), "a1"), Texts{});
 }
 
+TEST(MoveGenerator, MostMovesChessAllowsFitTheListAndMadeUpMaterialCannotOverrunIt) {
+  EXPECT_EQ(Generate("R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1").size(), 218u);
+  // Nine queens with extra rooks and bishops: 219 legal moves, which the loader accepts.
+  Board board = LoadedBoard("R6R/1B1Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q2R1/kBNB1KBN w - - 0 1");
+  MoveGenerator generator;
+  const MoveList moves = generator.GenerateMoves(board);
+  EXPECT_EQ(moves.Count(), MoveList::maxMoves);
+  for (Move move : moves) EXPECT_TRUE(Chess::Piece::IsColour(board.Square[move.StartSquare()], Chess::Piece::White));
+}
+
 TEST(MoveGenerator, MateAndStalemateGiveNoMoves) {
   Board board;
   board.LoadStartPosition();

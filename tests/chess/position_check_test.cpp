@@ -29,7 +29,11 @@ TEST(PositionCheck, UnplayablePositionsAreRefusedWithTheirReason) {
       {"4k3/8/8/8/8/8/8/4R1K1 w - - 0 1", "side not to move is in check"},
       {"4k3/3P4/8/8/8/8/8/6K1 w - - 0 1", "side not to move is in check"},
       {"8/8/8/8/8/8/3kK3/8 w - - 0 1", "next to each other"},
-      {"4k3/PPPPPPPP/8/8/8/8/8/QQ2K3 w - - 0 1", "too many white queens"},
+      {"4k3/PPPPPPPP/8/8/8/8/8/QQ2K3 w - - 0 1", "white has more queens"},
+      {"4k3/8/8/8/8/8/PPPPPPPP/NNNK4 w - - 0 1", "white has more queens"},
+      {"qqbqkbnr/pppppppp/8/8/8/8/8/4K3 w - - 0 1", "black has more queens"},
+      // 219 legal moves, more than a move list holds: material no game can reach.
+      {"R6R/1B1Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q2R1/kBNB1KBN w - - 0 1", "white has more queens"},
       {"4k3/8/8/8/8/8/NNNNNNNN/NNNK4 w - - 0 1", "field 1"},
       {"4k3/8/8/8/8/8/8/4K3", "field 2"},
       {"", "field 2"},
@@ -52,6 +56,9 @@ TEST(PositionCheck, PlayablePositionsAreAccepted) {
       "4k3/8/8/8/8/8/8/4R1K1 b - - 0 1",      // the side to move may be in check
       "k7/8/8/8/8/8/QQQQQQQQ/Q1K5 b - - 0 1",  // nine queens fit
       "8/8/8/8/8/8/2k1K3/8 w - - 0 1",
+      "4k3/8/8/8/8/8/PPPPPPP1/RNBQKBNR w - - 0 1",  // a full set of pieces beside seven pawns
+      "rnbqkbnr/pppppppp/8/8/8/8/8/RRRQKBNR w - - 0 1",  // promoted rooks where the pawns were
+      "R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1",  // 218 moves, the most there can be
   };
   for (const char* fen : fens) EXPECT_EQ(FindPositionProblem(fen), std::nullopt) << fen;
 }
