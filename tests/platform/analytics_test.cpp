@@ -5,7 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "support/fresh_data_folder.h"
+#include "scoped_data_folder.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ std::vector<json> LinesOf(const std::filesystem::path& file) {
 }
 
 TEST(JsonLinesAnalytics, AppendsOneLinePerEventWithServiceNameAndParameters) {
-  const auto folder = TestSupport::UseFreshDataFolder();
+  const ScopedDataFolder dataFolder;
+  const auto& folder = dataFolder.Path();
   {
     JsonLinesAnalytics analytics(folder);
     analytics.LogEvent(AnalyticsService::Main, AnalyticsNames::kEventLevelStart,
@@ -43,7 +44,8 @@ TEST(JsonLinesAnalytics, AppendsOneLinePerEventWithServiceNameAndParameters) {
 }
 
 TEST(JsonLinesAnalytics, DropsMainEventsWhileCollectionIsOffAndRecordsSettings) {
-  const auto folder = TestSupport::UseFreshDataFolder();
+  const ScopedDataFolder dataFolder;
+  const auto& folder = dataFolder.Path();
   JsonLinesAnalytics analytics(folder);
   bool ready = false;
   analytics.CheckDependencies([&](bool available, const std::string&) { ready = available; });
@@ -64,7 +66,8 @@ TEST(JsonLinesAnalytics, DropsMainEventsWhileCollectionIsOffAndRecordsSettings) 
 }
 
 TEST(JsonLinesAnalytics, TextThatIsNotUtf8StillMakesAValidLine) {
-  const auto folder = TestSupport::UseFreshDataFolder();
+  const ScopedDataFolder dataFolder;
+  const auto& folder = dataFolder.Path();
   JsonLinesAnalytics(folder).LogEvent(AnalyticsService::GameAnalytics, "bad\xff", {{"p", std::string("\xc3")}});
   EXPECT_EQ(LinesOf(folder / "analytics.jsonl").size(), 1u);
 }

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/save_store.h"
-#include "support/fresh_data_folder.h"
+#include "scoped_data_folder.h"
 
 namespace {
 
 TEST(DesktopPlatform, WiresTheCommandLineAndTheDataFolderIntoItsServices) {
-  const auto folder = TestSupport::UseFreshDataFolder();
+  const ScopedDataFolder dataFolder;
+  const auto& folder = dataFolder.Path();
   const std::string_view arguments[] = {"zelvar", "--notification-data", "hint"};
   Platform::DesktopPlatform platform(arguments, folder);
 

@@ -10,7 +10,7 @@
 #include "platform/notification_presenter.h"
 #include "platform/reachability.h"
 #include "platform/url_opener.h"
-#include "support/fresh_data_folder.h"
+#include "scoped_data_folder.h"
 
 namespace {
 
@@ -81,7 +81,8 @@ TEST(UrlOpener, EscapedTextTravelsAsOneQueryParameter) {
 }
 
 TEST(ProcessLauncher, FindsProgramsOnTheSearchPathOnly) {
-  const fs::path folder = TestSupport::UseFreshDataFolder();
+  const ScopedDataFolder dataFolder;
+  const fs::path& folder = dataFolder.Path();
   const fs::path tool = folder / "tool";
   std::ofstream(tool) << "#!/bin/sh\n";
   fs::permissions(tool, fs::perms::owner_all);
@@ -96,7 +97,8 @@ TEST(ProcessLauncher, FindsProgramsOnTheSearchPathOnly) {
 }
 
 TEST(ProcessLauncher, PassesArgumentsVerbatimWithoutAShell) {
-  const fs::path folder = TestSupport::UseFreshDataFolder();
+  const ScopedDataFolder dataFolder;
+  const fs::path& folder = dataFolder.Path();
   // A shell would split this name and run the second command; as one argument it is just a name.
   const fs::path target = folder / "name with spaces; touch injected";
   ASSERT_TRUE(DetachedProcessLauncher().Launch({"touch", target.string()}));

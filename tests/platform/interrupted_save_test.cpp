@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/save_store.h"
-#include "support/fresh_data_folder.h"
+#include "scoped_data_folder.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ void SaveGeneration(FileSaveBackend& backend, std::int32_t generation) {
 }
 
 TEST(InterruptedSave, KillingTheSaverAtRandomMomentsNeverLosesOrMixesContent) {
-  const auto folder = TestSupport::UseFreshDataFolder();
+  const ScopedDataFolder dataFolder;
+  const auto& folder = dataFolder.Path();
   FileSaveBackend backend(folder);
   SaveGeneration(backend, 0);
 

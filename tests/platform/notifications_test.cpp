@@ -4,7 +4,7 @@
 
 #include "platform/fakes/fixed_device_clock.h"
 #include "platform/fakes/recording_notifications.h"
-#include "support/fresh_data_folder.h"
+#include "scoped_data_folder.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ class DesktopNotificationsTest : public testing::Test {
     return DesktopNotifications(folder, clock, presenter, std::move(openedWith));
   }
 
-  std::filesystem::path folder = TestSupport::UseFreshDataFolder();
+  ScopedDataFolder dataFolder;
+  std::filesystem::path folder = dataFolder.Path();
   Fakes::FixedDeviceClock clock{kMonday};
   Fakes::RecordingPresenter presenter;
 };

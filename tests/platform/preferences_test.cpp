@@ -4,14 +4,15 @@
 
 #include <fstream>
 
-#include "support/fresh_data_folder.h"
+#include "scoped_data_folder.h"
 
 namespace {
 
 using Platform::FilePreferenceStore;
 
 TEST(FilePreferenceStore, ValuesSurviveARestartAndDefaultsFillTheRest) {
-  const auto folder = TestSupport::UseFreshDataFolder();
+  const ScopedDataFolder dataFolder;
+  const auto& folder = dataFolder.Path();
   {
     FilePreferenceStore preferences(folder);
     EXPECT_EQ(preferences.GetInt("Interstitial Show Count", 1), 1);
@@ -28,7 +29,8 @@ TEST(FilePreferenceStore, ValuesSurviveARestartAndDefaultsFillTheRest) {
 }
 
 TEST(FilePreferenceStore, ADamagedFileFallsBackToThePreviousValues) {
-  const auto folder = TestSupport::UseFreshDataFolder();
+  const ScopedDataFolder dataFolder;
+  const auto& folder = dataFolder.Path();
   {
     FilePreferenceStore preferences(folder);
     preferences.SetInt("Rated", 1);

@@ -6,7 +6,7 @@
 
 #include "log_capture.h"
 #include "platform/atomic_file.h"
-#include "support/fresh_data_folder.h"
+#include "scoped_data_folder.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ class SaveStoreTest : public testing::Test {
     ASSERT_TRUE(store.Save());
   }
 
-  fs::path folder = TestSupport::UseFreshDataFolder();
+  ScopedDataFolder dataFolder;
+  fs::path folder = dataFolder.Path();
   FileSaveBackend backend{folder};
 };
 

@@ -4,7 +4,7 @@
 
 #include "log_capture.h"
 #include "platform/save_store.h"
-#include "support/fresh_data_folder.h"
+#include "scoped_data_folder.h"
 
 namespace {
 
@@ -94,7 +94,8 @@ TEST(XmlRecord, RecordsOfTheWrongShapeAreRejected) {
 }
 
 TEST(XmlRecord, TheStoreKeepsRecordsAndRefusesUnreadableOnes) {
-  Platform::FileSaveBackend backend(TestSupport::UseFreshDataFolder());
+  const ScopedDataFolder dataFolder;
+  Platform::FileSaveBackend backend(dataFolder.Path());
   const std::vector<Group> groups{{{{false, 2}}, {0}, 1}};
   {
     Platform::SaveStore store("SAVE_FILE_KEY", backend);
