@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,6 +113,16 @@ TEST_F(RandomNumberFile, UnreadableFileStillGivesTheSeededNumbers) {
   EXPECT_NE(log.lines[0].find("cannot be read"), std::string::npos) << log.lines[0];
   EXPECT_TRUE(std::filesystem::is_directory(path));
   ExpectNoTemporaryLeft();
+}
+
+TEST_F(RandomNumberFile, FolderThatCannotBeWrittenStillGivesTheSeededNumbers) {
+  WriteFile(folder / "blocker", "");  // a file where the data folder's parent should be
+  setenv("ZELVAR_DATA_DIR", (folder / "blocker" / "data").c_str(), 1);
+  LogCapture log;
+  EXPECT_EQ(RandomNumbers::ReadRandomNumbers(), Seeded());
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines[0], "Create");
+  EXPECT_NE(log.lines[1].find("Could not write"), std::string::npos) << log.lines[1];
 }
 
 TEST_F(RandomNumberFile, ExistingNumbersAreUsedAsTheyStandAndNeverRewritten) {
