@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace TestSupport {
@@ -13,19 +14,25 @@ std::filesystem::path MakeTemporaryFolder() {
   return pattern;
 }
 
-std::filesystem::path& CurrentFolder() {
-  static std::filesystem::path folder;
-  return folder;
+std::vector<std::filesystem::path>& Folders() {
+  static std::vector<std::filesystem::path> folders;
+  return folders;
 }
 
 }  // namespace
 
 std::filesystem::path UseFreshDataFolder() {
-  CurrentFolder() = MakeTemporaryFolder();
-  setenv("ZELVAR_DATA_DIR", CurrentFolder().c_str(), 1);
-  return CurrentFolder();
+  Folders().push_back(MakeTemporaryFolder());
+  setenv("ZELVAR_DATA_DIR", Folders().back().c_str(), 1);
+  return Folders().back();
 }
 
-std::filesystem::path DataFolder() { return CurrentFolder(); }
+std::filesystem::path DataFolder() { return Folders().empty() ? std::filesystem::path() : Folders().back(); }
+
+void RemoveDataFolders() {
+  std::error_code ignored;
+  for (const std::filesystem::path& folder : Folders()) std::filesystem::remove_all(folder, ignored);
+  Folders().clear();
+}
 
 }  // namespace TestSupport
