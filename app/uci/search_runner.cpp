@@ -20,7 +20,10 @@ void SearchRunner::CreateSearch() {
   search->onSearchComplete.Add([this](Chess::Move move) { writeLine(BestMoveLine(move)); });
 }
 
-void SearchRunner::ForgetPreviousSearches() { CreateSearch(); }
+void SearchRunner::ForgetPreviousSearches() {
+  JoinThreads();
+  CreateSearch();
+}
 
 bool SearchRunner::IsSearching() const {
   std::lock_guard lock(stateMutex);
