@@ -1,0 +1,69 @@
+"""A chess engine kept running as a child process and spoken to one command at a time."""
+
+import subprocess
+
+
+class EngineError(RuntimeError):
+    pass
+
+
+class UciEngine:
+    def __init__(self, name, command, env=None):
+        self.name = name
+        self.process = subprocess.Popen(
+            command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1, env=env)
+        self.send("isready")
+        self._read_until(lambda line: line == "readyok")
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+
+    def start_perft(self, position_command, depth):
+        """Sends the position and the perft request; collect the answer with finish_perft.
+
+        Split in two so that both engines can count the same position at the same time."""
+        self.send(position_command)
+        self.send(f"go perft {depth}")
+
+    def finish_perft(self):
+        """Returns {move: leaf count} for every root move."""
+        counts = {}
+        for line in self._read_until(lambda line: line.startswith("Nodes searched:"))[:-1]:
+            move, colon, count = line.partition(": ")
+            if colon and count.isdigit():
+                counts[move] = int(count)
+        return counts
+
+    def perft(self, position_command, depth):
+        self.start_perft(position_command, depth)
+        return self.finish_perft()
+
+    def fen(self, position_command):
+        """The FEN of the position as Stockfish's `d` command prints it (its last line is "Checkers:")."""
+        self.send(position_command)
+        self.send("d")
+        lines = self._read_until(lambda line: line.startswith("Checkers:"))
+        for line in lines:
+            if line.startswith("Fen: "):
+                return line[len("Fen: "):]
+        raise EngineError(f"{self.name}: 'd' printed no Fen line")
+
+    def close(self):
+        if self.process.poll() is None:
+            self.send("quit")
+            self.process.stdin.close()
+            self.process.wait(timeout=10)
+
+    def _read_until(self, is_last):
+        lines = []
+        while True:
+            line = self.process.stdout.readline()
+            if not line:
+                raise EngineError(f"{self.name} ended unexpectedly (exit code {self.process.poll()})")
+            line = line.rstrip("\n")
+            if line.startswith("info string error"):
+                raise EngineError(f"{self.name}: {line}")
+            lines.append(line)
+            if is_last(line):
+                return lines
