@@ -23,16 +23,12 @@ struct Option {
   std::variant<SpinOption, CheckOption, PromotionOption> kind;
 };
 
-// The table keeps depths in 8 bits, so no search may go deeper than 255.
-constexpr int maxDepth = 255;
-constexpr int maxMillis = 24 * 60 * 60 * 1000;
-
 const std::array<Option, 10> options = {{
-    {"depth", SpinOption{&AISettings::depth, 0, maxDepth}},
+    {"depth", SpinOption{&AISettings::depth, 0, maxSearchDepth}},
     {"useIterativeDeepening", &AISettings::useIterativeDeepening},
     {"useTranspositionTable", &AISettings::useTranspositionTable},
     {"useFixedDepthSearch", &AISettings::useFixedDepthSearch},
-    {"searchTimeMillis", SpinOption{&AISettings::searchTimeMillis, 1, maxMillis}},
+    {"searchTimeMillis", SpinOption{&AISettings::searchTimeMillis, 1, maxSearchMillis}},
     {"endlessSearchMode", &AISettings::endlessSearchMode},
     {"clearTTEachMove", &AISettings::clearTTEachMove},
     {"useBook", &AISettings::useBook},

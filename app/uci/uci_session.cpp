@@ -52,9 +52,6 @@ char PieceLetter(int piece) {
 
 // Perft above this depth would run for hours; a typo should not hang the session.
 constexpr int maxPerftDepth = 10;
-// The table keeps depths in 8 bits.
-constexpr int maxSearchDepth = 255;
-constexpr int maxMoveTimeMillis = 24 * 60 * 60 * 1000;
 constexpr int maxBenchDepth = 10;
 
 }  // namespace
@@ -119,11 +116,15 @@ void UciSession::HandleUci() {
   WriteLine("uciok");
 }
 
+// One search at a time, and its table is not to be touched while it runs.
+bool UciSession::RefuseWhileSearching() {
+  if (!runner.IsSearching()) return false;
+  Error("a search is running; send 'stop' first");
+  return true;
+}
+
 void UciSession::HandleNewGame() {
-  if (runner.IsSearching()) {
-    Error("a search is running; send 'stop' first");
-    return;
-  }
+  if (RefuseWhileSearching()) return;
   board.LoadStartPosition();
   runner.ForgetPreviousSearches();
 }
@@ -181,10 +182,7 @@ void UciSession::HandleGo(const std::vector<std::string_view>& words) {
 
 // "go" alone searches as the computer player would, with the time limit of the options.
 void UciSession::HandleGoSearch(const std::vector<std::string_view>& words) {
-  if (runner.IsSearching()) {
-    Error("a search is running; send 'stop' first");
-    return;
-  }
+  if (RefuseWhileSearching()) return;
   Chess::AISettings searchSettings = options;
   std::optional<int> timeLimitMillis;
   int number = 0;
@@ -199,8 +197,8 @@ void UciSession::HandleGoSearch(const std::vector<std::string_view>& words) {
     searchSettings.useFixedDepthSearch = true;
     searchSettings.depth = number;
   } else if (words.size() == 3 && words[1] == "movetime") {
-    if (!ParseInt(words[2], number) || number < 1 || number > maxMoveTimeMillis) {
-      Error("go movetime takes milliseconds from 1 to " + std::to_string(maxMoveTimeMillis));
+    if (!ParseInt(words[2], number) || number < 1 || number > maxSearchMillis) {
+      Error("go movetime takes milliseconds from 1 to " + std::to_string(maxSearchMillis));
       return;
     }
     timeLimitMillis = number;

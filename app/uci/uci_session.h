@@ -37,6 +37,7 @@ class UciSession {
   void HandleGoSearch(const std::vector<std::string_view>& words);
   void HandleBench(const std::vector<std::string_view>& words);
   void HandleDisplay();
+  bool RefuseWhileSearching();
   void Error(std::string_view what);
   // Whole lines only, from either thread.
   void WriteLine(const std::string& text);
