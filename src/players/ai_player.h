@@ -19,7 +19,7 @@ namespace Chess::Game {
 //
 // Construction, the turn calls, Update, destruction and RequestAbortSearch of the settings all
 // belong to the main thread.
-class AIPlayer : public Player {
+class AIPlayer final : public Player {
  public:
   static constexpr int bookMoveDelayMillis = PlayerBook::bookMoveDelayMillis;
 

@@ -18,7 +18,7 @@ namespace Chess::Game {
 //
 // While a hint search runs on the board the board input is ignored, since the search is making
 // and unmaking moves on it.
-class HumanPlayer : public Player {
+class HumanPlayer final : public Player {
  public:
   static constexpr int bookMoveDelayMillis = PlayerBook::bookMoveDelayMillis;
 

@@ -5,7 +5,8 @@
 namespace Chess::Game {
 
 // One side of a game. The game controller tells the player whose turn it is, updates it once per
-// frame on the main thread, and listens for the move it settles on.
+// frame on the main thread, and listens for the move it settles on. A listener must not destroy the
+// player from inside the event: the player is still on the stack then.
 class Player {
  public:
   Player() = default;
