@@ -1,7 +1,8 @@
-// Checks our move notation against chess.js on seeded random games:
+// Checks our move notation against chess.js on seeded random games and a few fixed positions:
 //  - every SAN that PGNCreator writes is accepted by chess.js and names the move that was played,
 //    and equals chess.js's own SAN except where our notation deliberately differs;
-//  - PGNLoader reads chess.js's movetext of each game back to the moves that were played.
+//  - PGNLoader reads chess.js's movetext of each game back to the moves that were played, and
+//    chess.js's SAN of every legal move of the fixed positions back to that move.
 // Usage: node san_vs_chessjs.mjs <path of zelvar-san-games>
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
