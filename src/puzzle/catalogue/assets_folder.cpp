@@ -1,0 +1,7 @@
+#include "puzzle/catalogue/assets_folder.h"
+
+namespace Chess::Game {
+
+std::filesystem::path AssetsFolder() { return ZELVAR_ASSETS_DIR; }
+
+}  // namespace Chess::Game

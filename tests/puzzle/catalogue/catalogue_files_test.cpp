@@ -1,0 +1,101 @@
+#include "puzzle/catalogue/catalogue_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "support/fresh_data_folder.h"
+
+namespace Chess::Game {
+namespace {
+
+constexpr const char* mateInOne = "11,6k1/5ppp/8/8/8/8/5PPP/4R1K1 w - - 0 1,4,60,0";
+constexpr const char* mateInTwo = "22,6k1/5ppp/8/8/8/8/5PPP/4R1K1 w - - 0 1,4,60,0,12,20,7,62,54,0";
+
+class CatalogueFilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    assets = TestSupport::UseFreshDataFolder() / "assets";
+    previousSink = Platform::SetLogSink([this](std::string_view line) { logged.emplace_back(line); });
+  }
+  void TearDown() override { Platform::SetLogSink(previousSink); }
+
+  void Write(const std::string& relativePath, const std::string& text) {
+    const auto file = assets / relativePath;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  }
+  bool LoggedLineContaining(const std::string& part) const {
+    for (const std::string& line : logged)
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  std::filesystem::path assets;
+  std::vector<std::string> logged;
+  Platform::LogSink previousSink;
+};
+
+TEST_F(CatalogueFilesTest, GroupsLoadInOrderSkippingCommentsBlankLinesAndCarriageReturns) {
+  Write("levels/mate_in_1.txt", std::string("# header\n") + mateInOne + "\r\n\n" + mateInOne + "\n");
+  Write("levels/mate_in_2.txt", std::string(mateInTwo) + "\n");
+  const LevelData data = LoadLevelData(assets);
+  ASSERT_EQ(data.mates.size(), 2u);
+  EXPECT_EQ(data.mates[0].levels, (std::vector<std::string>{mateInOne, mateInOne}));
+  EXPECT_EQ(data.mates[1].levels, (std::vector<std::string>{mateInTwo}));
+  EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(CatalogueFilesTest, MalformedLineIsLoggedWithFileAndLineAndTheRestLoads) {
+  // A mate-in-1 record is too short for group 2: the group decides how many moves a record needs.
+  Write("levels/mate_in_1.txt", std::string(mateInOne) + "\n");
+  Write("levels/mate_in_2.txt", std::string("# header\n") + mateInTwo + "\n" + mateInOne + "\n" + mateInTwo + "\n");
+  const LevelData data = LoadLevelData(assets);
+  ASSERT_EQ(data.mates.size(), 2u);
+  EXPECT_EQ(data.mates[1].levels.size(), 2u);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_TRUE(LoggedLineContaining("mate_in_2.txt:3: skipped: a mate in 2 needs 11 fields")) << logged[0];
+}
+
+TEST_F(CatalogueFilesTest, GroupsStopAtTheFirstMissingFile) {
+  Write("levels/mate_in_1.txt", std::string(mateInOne) + "\n");
+  Write("levels/mate_in_3.txt", std::string(mateInOne) + "\n");
+  EXPECT_EQ(LoadLevelData(assets).mates.size(), 1u);
+}
+
+TEST_F(CatalogueFilesTest, NoCatalogueAtAllIsLoggedAndEmpty) {
+  EXPECT_TRUE(LoadLevelData(assets).mates.empty());
+  EXPECT_TRUE(LoadChallengeLevels(assets).levels.empty());
+  EXPECT_TRUE(LoggedLineContaining("no level files"));
+  EXPECT_TRUE(LoggedLineContaining("cannot open"));
+}
+
+TEST_F(CatalogueFilesTest, ChallengesCarryTheirMateCountAndWholeRecord) {
+  Write("challenges/challenges.tsv", std::string("# day order\n0\t") + mateInOne + "\n1\t" + mateInTwo + "\n");
+  const ChallengeLevels challenges = LoadChallengeLevels(assets);
+  ASSERT_EQ(challenges.levels.size(), 2u);
+  EXPECT_EQ(challenges.levels[0].mateIn, 0);
+  EXPECT_EQ(challenges.levels[0].fen, mateInOne);
+  EXPECT_EQ(challenges.levels[1].mateIn, 1);
+  EXPECT_EQ(challenges.levels[1].fen, mateInTwo);
+  EXPECT_FALSE(challenges.levels[1].isCompleted);
+}
+
+TEST_F(CatalogueFilesTest, BadChallengeLinesAreLoggedAndSkipped) {
+  Write("challenges/challenges.tsv", std::string("0 ") + mateInOne + "\n" +  // no tab
+                                         "x\t" + mateInOne + "\n" +          // no mate count
+                                         "1\t" + mateInOne + "\n" +          // too short for a mate in 2
+                                         "0\t" + mateInOne + "\n");
+  const ChallengeLevels challenges = LoadChallengeLevels(assets);
+  ASSERT_EQ(challenges.levels.size(), 1u);
+  EXPECT_EQ(logged.size(), 3u);
+  EXPECT_TRUE(LoggedLineContaining("challenges.tsv:1: skipped: no tab"));
+  EXPECT_TRUE(LoggedLineContaining("challenges.tsv:2: skipped: mateIn"));
+  EXPECT_TRUE(LoggedLineContaining("challenges.tsv:3: skipped: a mate in 2 needs"));
+}
+
+}  // namespace
+}  // namespace Chess::Game
