@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks zelvar-uci's `go perft` against Stockfish's, root move by root move.
+"""Checks zelvar-uci's `go perft` against Stockfish's, root move by root move, and its FEN too.
 
 Positions: the usual perft suite, and positions reached by seeded random legal walks from the
 start position and from the suite's positions. The walks follow Stockfish's move lists, so no
@@ -146,9 +146,22 @@ def build_positions(stockfish):
     return positions
 
 
+def fen_differences(ours, theirs):
+    """The FEN fields in which we disagree with Stockfish. We name the en-passant square after every
+    double step, Stockfish only where a pawn can take, so only its square binds us. The move
+    counters are left out: our lenient reading takes a FEN's fifth field as the ply count."""
+    our_fields, their_fields = ours.split(), theirs.split()
+    names = ("placement", "side to move", "castling rights")
+    differences = [name for name, a, b in zip(names, our_fields, their_fields) if a != b]
+    if their_fields[3] != "-" and our_fields[3] != their_fields[3]:
+        differences.append("en-passant square")
+    return differences
+
+
 class Tally:
     def __init__(self):
         self.mismatches = 0
+        self.fen_mismatches = 0
         self.kinds_available = dict.fromkeys(KINDS, 0)
         self.depths = {}
         self.nodes = 0
@@ -161,6 +174,7 @@ def compare(ours, stockfish, label, command, depth, tally):
     our_counts, their_counts = ours.finish_perft(), stockfish.finish_perft()
 
     reached_fen = stockfish.fen(command)
+    our_fen = ours.fen(command)
     board = board_from_fen(reached_fen)
     for kind in {move_kind(board, move) for move in their_counts} & set(KINDS):
         tally.kinds_available[kind] += 1
@@ -170,14 +184,18 @@ def compare(ours, stockfish, label, command, depth, tally):
         tally.mismatches += 1
         print(f"MISMATCH {label}, depth {depth}\n  FEN: {reached_fen}\n  {command}")
         print("\n".join(describe_mismatch(our_counts, their_counts)))
+    if fen_differences(our_fen, reached_fen):
+        tally.fen_mismatches += 1
+        print(f"FEN MISMATCH {label} in {', '.join(fen_differences(our_fen, reached_fen))}\n"
+              f"  ours:      {our_fen}\n  Stockfish: {reached_fen}\n  {command}")
 
 
 def run(zelvar_command, stockfish_command):
     started = time.monotonic()
     tally = Tally()
     with tempfile.TemporaryDirectory(prefix="zelvar-perft-") as data_folder:
-        ours = UciEngine("zelvar-uci", zelvar_command, dict(os.environ, ZELVAR_DATA_DIR=data_folder))
-        stockfish = UciEngine("stockfish", stockfish_command)
+        ours = UciEngine("zelvar-uci", zelvar_command, "Key:", dict(os.environ, ZELVAR_DATA_DIR=data_folder))
+        stockfish = UciEngine("stockfish", stockfish_command, "Checkers:")
         try:
             positions = build_positions(stockfish)
             walks_built = time.monotonic()
@@ -193,15 +211,17 @@ def run(zelvar_command, stockfish_command):
           + ", ".join(f"{count} at depth {depth}" for depth, count in sorted(tally.depths.items())))
     print("positions with the move kind available at the root: "
           + ", ".join(f"{kind} {count}" for kind, count in tally.kinds_available.items()))
-    print(f"leaf nodes compared: {tally.nodes}")
+    print(f"leaf nodes compared: {tally.nodes}; FENs compared: {len(positions)}")
     print(f"time: {walks_built - started:.1f} s building the walks, {finished - walks_built:.1f} s comparing")
 
     missing = [kind for kind, count in tally.kinds_available.items() if count == 0]
     if missing:
         print("no position has " + ", ".join(missing) + " available: adjust the seed or the weights")
     if tally.mismatches:
-        print(f"{tally.mismatches} positions differ from Stockfish")
-    return 1 if tally.mismatches or missing else 0
+        print(f"{tally.mismatches} positions differ from Stockfish in their perft counts")
+    if tally.fen_mismatches:
+        print(f"{tally.fen_mismatches} positions differ from Stockfish in their FEN")
+    return 1 if tally.mismatches or tally.fen_mismatches or missing else 0
 
 
 def main():

@@ -8,8 +8,10 @@ class EngineError(RuntimeError):
 
 
 class UciEngine:
-    def __init__(self, name, command, env=None):
+    def __init__(self, name, command, display_ends_with, env=None):
+        """display_ends_with: how the last line that the engine's `d` command prints begins."""
         self.name = name
+        self.display_ends_with = display_ends_with
         self.process = subprocess.Popen(
             command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1, env=env)
         self.send("isready")
@@ -40,10 +42,10 @@ class UciEngine:
         return self.finish_perft()
 
     def fen(self, position_command):
-        """The FEN of the position as Stockfish's `d` command prints it (its last line is "Checkers:")."""
+        """The FEN of the position as the engine's `d` command prints it."""
         self.send(position_command)
         self.send("d")
-        lines = self._read_until(lambda line: line.startswith("Checkers:"))
+        lines = self._read_until(lambda line: line.startswith(self.display_ends_with))
         for line in lines:
             if line.startswith("Fen: "):
                 return line[len("Fen: "):]
