@@ -33,7 +33,8 @@ std::optional<std::string> MaterialProblem(const Info& info) {
                          std::max(0, Count(info, Piece::Bishop | colour) - 2) +
                          std::max(0, Count(info, Piece::Knight | colour) - 2);
     if (promoted > 8 - pawns)
-      return std::string(side) + " has more queens, rooks, bishops and knights than its missing pawns could have become";
+      return std::string(side) +
+             " has more queens, rooks, bishops and knights than its missing pawns could have become";
   }
   for (int file = 0; file < 8; file++) {
     if (Piece::PieceType(info.squares[file]) == Piece::Pawn || Piece::PieceType(info.squares[56 + file]) == Piece::Pawn)

@@ -99,6 +99,8 @@ struct BoardSnapshot {
 namespace Chess {
 
 // Failing expectations show moves by name instead of as raw bytes.
-inline void PrintTo(Move move, std::ostream* out) { *out << ChessTest::MoveText(move) << " (flag " << move.MoveFlag() << ")"; }
+inline void PrintTo(Move move, std::ostream* out) {
+  *out << ChessTest::MoveText(move) << " (flag " << move.MoveFlag() << ")";
+}
 
 }  // namespace Chess

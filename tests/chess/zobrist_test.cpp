@@ -90,7 +90,8 @@ TEST(Zobrist, TablesTakeTheNumbersInFileOrder) {
   for (int square = 0; square < 64; square++)
     for (int type = 0; type < 8; type++)
       for (int colour = 0; colour < 2; colour++)
-        ASSERT_EQ(Zobrist::piecesArray[type][colour][square], numbers[next++]) << type << " " << colour << " " << square;
+        ASSERT_EQ(Zobrist::piecesArray[type][colour][square], numbers[next++])
+            << type << " " << colour << " " << square;
   for (uint64_t castling : Zobrist::castlingRights) EXPECT_EQ(castling, numbers[next++]);
   for (uint64_t file : Zobrist::enPassantFile) EXPECT_EQ(file, numbers[next++]);
   EXPECT_EQ(Zobrist::sideToMove, numbers[next++]);
