@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev nlohmann-json3-dev libfmt-dev zlib1g-dev libnotify-bin xdg-utils
-  stockfish nodejs npm python3
+  stockfish nodejs python3
 )
 
 missing=()
@@ -16,6 +16,11 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
+
+# Some Node.js builds bring npm with them (and conflict with Debian's npm package).
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
