@@ -1,6 +1,7 @@
 #include "uci_engine.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +12,8 @@ UciEngine::UciEngine(const std::string& executable) {
   // A dead engine must surface as a failed write, not kill the tool through SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
   int input[2], output[2];
-  if (pipe(input) != 0 || pipe(output) != 0) throw std::runtime_error("cannot create pipes for " + executable);
+  // Close-on-exec: an engine started later must not hold this one's pipes open.
+  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot create pipes for " + executable);
   child = fork();
   if (child < 0) throw std::runtime_error("cannot start " + executable);
   if (child == 0) {
