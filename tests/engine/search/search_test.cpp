@@ -17,6 +17,9 @@ using BR = BoardRepresentation;
 class SearchTest : public testing::Test {
  protected:
   SearchTest() {
+    // The first load of a process may log the creation of the random-number file: get it done
+    // before any test reads the log.
+    board.LoadStartPosition();
     ApplyShippedAISettings(settings);
     search.onIterationComplete.Add([this] { iterationEvals.push_back(search.bestEval); });
     search.onSearchComplete.Add([this](Move move) { completedWith.push_back(move); });
