@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <unistd.h>
 
 #include "chess/fen_utility.h"
@@ -90,7 +91,9 @@ bool FindPositionProblemMisses(std::string_view fen) {
       PrecomputedMoveData::pawnAttackBitboards[kingSquare][friendlyIndex] & squaresOf(Piece::Pawn | enemy);
   const uint64_t knightCheckers =
       PrecomputedMoveData::knightAttackBitboards[kingSquare] & squaresOf(Piece::Knight | enemy);
-  return kingsTouch || std::popcount(pawnCheckers) > 1 || std::popcount(knightCheckers) > 1;
+  // The targets play two plies at most.
+  const bool plyCountOverflows = info.plyCount > std::numeric_limits<int>::max() - 2;
+  return kingsTouch || std::popcount(pawnCheckers) > 1 || std::popcount(knightCheckers) > 1 || plyCountOverflows;
 }
 
 bool IsLegal(Chess::Board& board, Chess::Move move) {
