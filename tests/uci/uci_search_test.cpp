@@ -79,12 +79,17 @@ TEST_F(UciSessionTest, InfiniteSearchRunsUntilStopWhileTheSessionAnswers) {
   EXPECT_TRUE(IsLegalIn("8/8/8/8/8/8/8/K6k w - - 0 1", next[0].substr(9))) << next[0];
 }
 
-TEST_F(UciSessionTest, MoveTimeEndsTheSearchByItself) {
-  Run("position startpos\ngo movetime 100\n");
-  const std::vector<std::string> bestMoves = LinesStartingWith("bestmove");
-  ASSERT_EQ(bestMoves.size(), 1u);
-  EXPECT_TRUE(IsLegalIn(startFen, bestMoves[0].substr(9))) << bestMoves[0];
-  EXPECT_FALSE(LinesStartingWith("info depth 1 ").empty());
+TEST_F(UciSessionTest, TimeLimitEndsTheSearchByItself) {
+  // A plain "go" searches as the computer player does, within searchTimeMillis.
+  for (const char* commands : {"position startpos\ngo movetime 100\n",
+                               "position startpos\nsetoption name searchTimeMillis value 100\ngo\n"}) {
+    out.str("");
+    Run(commands);
+    const std::vector<std::string> bestMoves = LinesStartingWith("bestmove");
+    ASSERT_EQ(bestMoves.size(), 1u) << commands;
+    EXPECT_TRUE(IsLegalIn(startFen, bestMoves[0].substr(9))) << bestMoves[0];
+    EXPECT_FALSE(LinesStartingWith("info depth 1 ").empty()) << commands;
+  }
 }
 
 TEST_F(UciSessionTest, QuitAndEndOfInputStopAnEndlessSearch) {
