@@ -81,8 +81,8 @@ TEST_F(UciSessionTest, InfiniteSearchRunsUntilStopWhileTheSessionAnswers) {
 
 TEST_F(UciSessionTest, TimeLimitEndsTheSearchByItself) {
   // A plain "go" searches as the computer player does, within searchTimeMillis.
-  for (const char* commands : {"position startpos\ngo movetime 100\n",
-                               "position startpos\nsetoption name searchTimeMillis value 100\ngo\n"}) {
+  for (const char* commands : {"position startpos\ngo movetime 300\n",
+                               "position startpos\nsetoption name searchTimeMillis value 300\ngo\n"}) {
     out.str("");
     Run(commands);
     const std::vector<std::string> bestMoves = LinesStartingWith("bestmove");
