@@ -3,28 +3,32 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "import_problems.h"
+#include "make_book.h"
 #include "puzzle/catalogue/assets_folder.h"
 
 namespace {
 
 int Usage() {
   std::cerr << "usage: zelvar-tools import-problems [--sources DIR] [--assets DIR] [--referee ENGINE]\n"
-               "                                    [--jobs N] [--days N] [--budget NODES]\n";
+               "                                    [--jobs N] [--days N] [--budget NODES]\n"
+               "       zelvar-tools make-book [--out FILE] [--pgn FILE] [--referee ENGINE] [--jobs N]\n"
+               "                              [--games N] [--threshold N]\n";
   return 2;
 }
 
-}  // namespace
+int Jobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
-int main(int argc, char** argv) {
-  if (argc < 2 || std::string(argv[1]) != "import-problems") return Usage();
+int ImportProblems(const std::vector<std::string>& arguments) {
   Tools::ImportOptions options;
   options.assets = Chess::Game::AssetsFolder();
-  options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  for (int i = 2; i < argc; i += 2) {
-    if (i + 1 >= argc) return Usage();
-    const std::string name = argv[i], value = argv[i + 1];
+  options.jobs = Jobs();
+  for (size_t i = 0; i < arguments.size(); i += 2) {
+    if (i + 1 >= arguments.size()) return Usage();
+    const std::string& name = arguments[i];
+    const std::string& value = arguments[i + 1];
     if (name == "--sources") options.sources = value;
     else if (name == "--assets") options.assets = value;
     else if (name == "--referee") options.referee = value;
@@ -33,10 +37,40 @@ int main(int argc, char** argv) {
     else if (name == "--budget") options.nodeBudget = std::strtoull(value.c_str(), nullptr, 10);
     else return Usage();
   }
+  return Tools::ImportProblems(options);
+}
+
+int MakeBook(const std::vector<std::string>& arguments) {
+  Tools::MakeBookOptions options;
+  options.out = Chess::Game::AssetsFolder() / "book" / "opening_book.txt";
+  options.selfPlay.processes = Jobs();
+  for (size_t i = 0; i < arguments.size(); i += 2) {
+    if (i + 1 >= arguments.size()) return Usage();
+    const std::string& name = arguments[i];
+    const std::string& value = arguments[i + 1];
+    if (name == "--out") options.out = value;
+    else if (name == "--pgn") options.pgn = value;
+    else if (name == "--referee") options.referee = value;
+    else if (name == "--jobs") options.selfPlay.processes = std::max(1, std::atoi(value.c_str()));
+    else if (name == "--games") options.selfPlay.games = std::max(1, std::atoi(value.c_str()));
+    else if (name == "--threshold") options.minTimesPlayed = std::max(1, std::atoi(value.c_str()));
+    else return Usage();
+  }
+  return Tools::MakeBook(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  const std::vector<std::string> arguments(argv + 2, argv + argc);
   try {
-    return Tools::ImportProblems(options);
+    if (command == "import-problems") return ImportProblems(arguments);
+    if (command == "make-book") return MakeBook(arguments);
   } catch (const std::exception& error) {
-    std::cerr << "import-problems: " << error.what() << "\n";
+    std::cerr << command << ": " << error.what() << "\n";
     return 1;
   }
+  return Usage();
 }
