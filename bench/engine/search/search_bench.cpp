@@ -2,33 +2,18 @@
 // must make none: evaluation (every quiescence node) and move ordering (every node).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "chess/board.h"
 #include "chess/move_generator.h"
 #include "chess/move_list.h"
+#include "counting_allocator.h"
 #include "engine/evaluation.h"
 #include "engine/move_ordering.h"
 #include "engine/search_bench.h"
 #include "engine/transposition_table.h"
-
-namespace {
-
-// Every allocation of this process goes through here; single-threaded, so a plain counter does.
-uint64_t allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations++;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -54,14 +39,14 @@ void Evaluate(benchmark::State& state) {
   std::vector<Chess::Board> boards = BenchBoards();
   Chess::Evaluation evaluation;
   uint64_t calls = 0;
-  const uint64_t allocationsBefore = allocations;
+  const uint64_t allocationsBefore = BenchSupport::AllocationCount();
   for (auto _ : state)
     for (const Chess::Board& board : boards) {
       benchmark::DoNotOptimize(evaluation.Evaluate(board));
       calls++;
     }
   state.counters["allocations_per_evaluation"] =
-      static_cast<double>(allocations - allocationsBefore) / static_cast<double>(calls);
+      static_cast<double>(BenchSupport::AllocationCount() - allocationsBefore) / static_cast<double>(calls);
   state.counters["evaluations_per_second"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate);
 }
 BENCHMARK(Evaluate);
@@ -77,9 +62,9 @@ void OrderMoves(benchmark::State& state) {
   for (auto _ : state)
     for (Chess::Board& board : boards) {
       generator.GenerateMoves(board, moves);
-      const uint64_t before = allocations;
+      const uint64_t before = BenchSupport::AllocationCount();
       ordering.OrderMoves(board, moves, false);
-      orderingAllocations += allocations - before;
+      orderingAllocations += BenchSupport::AllocationCount() - before;
       benchmark::DoNotOptimize(moves[0]);
       calls++;
     }
@@ -89,5 +74,3 @@ void OrderMoves(benchmark::State& state) {
 BENCHMARK(OrderMoves);
 
 }  // namespace
-
-BENCHMARK_MAIN();
