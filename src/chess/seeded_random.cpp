@@ -4,6 +4,15 @@
 #include <limits>
 
 namespace Chess {
+namespace {
+
+// The classic generator relies on 32-bit subtraction wrapping around (large seeds make the state
+// negative); signed overflow is undefined in C++, unsigned wrap-around is not.
+int32_t WrappingSubtract(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+}  // namespace
 
 SeededRandom::SeededRandom(int32_t seed) {
   const int32_t subtraction = seed == std::numeric_limits<int32_t>::min() ? MBIG : std::abs(seed);
@@ -13,13 +22,13 @@ SeededRandom::SeededRandom(int32_t seed) {
   for (int i = 1; i < 55; i++) {
     const int ii = (21 * i) % 55;
     seedArray[ii] = mk;
-    mk = mj - mk;
+    mk = WrappingSubtract(mj, mk);
     if (mk < 0) mk += MBIG;
     mj = seedArray[ii];
   }
   for (int k = 1; k < 5; k++) {
     for (int i = 1; i < 56; i++) {
-      seedArray[i] -= seedArray[1 + (i + 30) % 55];
+      seedArray[i] = WrappingSubtract(seedArray[i], seedArray[1 + (i + 30) % 55]);
       if (seedArray[i] < 0) seedArray[i] += MBIG;
     }
   }
@@ -30,7 +39,7 @@ SeededRandom::SeededRandom(int32_t seed) {
 int32_t SeededRandom::Next() {
   if (++inext >= 56) inext = 1;
   if (++inextp >= 56) inextp = 1;
-  int32_t result = seedArray[inext] - seedArray[inextp];
+  int32_t result = WrappingSubtract(seedArray[inext], seedArray[inextp]);
   if (result == MBIG) result--;
   if (result < 0) result += MBIG;
   seedArray[inext] = result;
