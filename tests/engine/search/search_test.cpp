@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chess/board_representation.h"
+#include "chess/zobrist.h"
 #include "engine/ai_settings_file.h"
 #include "platform/log.h"
 
@@ -85,6 +86,8 @@ TEST_F(SearchTest, MateScoreBoundaryIsOnePointBeyond99000) {
 }
 
 TEST_F(SearchTest, SummaryLinesAnnounceTheMateAndTheCounts) {
+  // The first board load of a process may log the creation of the random-number file.
+  Zobrist::EnsureInitialised();
   std::vector<std::string> logged;
   const Platform::LogSink previous = Platform::SetLogSink([&](std::string_view line) { logged.emplace_back(line); });
   settings.useThreading = false;
