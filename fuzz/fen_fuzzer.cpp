@@ -56,8 +56,8 @@ void RequireWrittenFenReadsBack(const Chess::Board& board) {
   Chess::Board reread;
   reread.LoadPosition(written);
   const std::string rewritten = Chess::FenUtility::CurrentFen(reread);
-  FuzzSupport::Require(WithoutClocks(written) == WithoutClocks(rewritten),
-                       "the written FEN " + written + " reads back as " + rewritten);
+  if (WithoutClocks(written) != WithoutClocks(rewritten))
+    FuzzSupport::Fail("the written FEN " + written + " reads back as " + rewritten);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     board.LoadPosition(fen);
   } catch (const Chess::FenError&) {
     RequireUnchanged(start, board, "a failed LoadPosition");
-    FuzzSupport::Require(problem.has_value(), "FindPositionProblem accepted a FEN that LoadPosition rejects");
+    if (!problem) FuzzSupport::Fail("FindPositionProblem accepted a FEN that LoadPosition rejects");
     return 0;
   }
   RequireWrittenFenReadsBack(board);

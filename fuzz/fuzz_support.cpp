@@ -45,8 +45,7 @@ BoardSnapshot BoardSnapshot::Of(const Chess::Board& board) {
   return {Chess::FenUtility::CurrentFen(board), board.ZobristKey};
 }
 
-void Require(bool condition, std::string_view what) {
-  if (condition) return;
+void Fail(std::string_view what) {
   std::fprintf(stderr, "invariant broken: %.*s\n", static_cast<int>(what.size()), what.data());
   std::abort();
 }

@@ -22,7 +22,7 @@ struct BoardSnapshot {
 };
 
 // A broken invariant is a finding: say what broke and abort, so libFuzzer keeps the input.
-void Require(bool condition, std::string_view what);
+[[noreturn]] void Fail(std::string_view what);
 // `after` names what was done, with `move` when it was a move.
 void RequireUnchanged(const BoardSnapshot& before, const Chess::Board& board, std::string_view after,
                       Chess::Move move = Chess::Move::InvalidMove());

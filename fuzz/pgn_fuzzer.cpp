@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Chess::Board board;
   board.LoadStartPosition();
   for (size_t i = 0; i < moves.size(); i++) {
-    FuzzSupport::Require(FuzzSupport::IsLegal(board, moves[i]),
-                         "move " + std::to_string(i) + " (" + moves[i].Name() + ") read from the PGN is not legal");
+    if (!FuzzSupport::IsLegal(board, moves[i]))
+      FuzzSupport::Fail("move " + std::to_string(i) + " (" + moves[i].Name() + ") read from the PGN is not legal");
     board.MakeMove(moves[i]);
   }
   return 0;

@@ -9,12 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string whyNot;
   const auto numbers = Chess::RandomNumbers::Parse(FuzzSupport::AsText(data, size), &whyNot);
   if (!numbers) {
-    FuzzSupport::Require(!whyNot.empty(), "Parse rejected a text without saying why");
+    if (whyNot.empty()) FuzzSupport::Fail("Parse rejected a text without saying why");
     return 0;
   }
-  FuzzSupport::Require(numbers->size() == static_cast<size_t>(Chess::RandomNumbers::count),
-                       "Parse accepted " + std::to_string(numbers->size()) + " numbers");
-  FuzzSupport::Require(Chess::RandomNumbers::Parse(Chess::RandomNumbers::Format(*numbers)) == numbers,
-                       "the formatted numbers do not parse back to themselves");
+  if (numbers->size() != static_cast<size_t>(Chess::RandomNumbers::count))
+    FuzzSupport::Fail("Parse accepted " + std::to_string(numbers->size()) + " numbers");
+  if (Chess::RandomNumbers::Parse(Chess::RandomNumbers::Format(*numbers)) != numbers)
+    FuzzSupport::Fail("the formatted numbers do not parse back to themselves");
   return 0;
 }

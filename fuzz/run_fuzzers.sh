@@ -36,6 +36,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The targets' private data folders go here too, so even a crashed target leaves nothing behind.
+export TMPDIR=$work
 
 failed=()
 for target in $(printf '%s\n' "${!max_len[@]}" | sort); do

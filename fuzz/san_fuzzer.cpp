@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzSupport::BoardSnapshot before = FuzzSupport::BoardSnapshot::Of(board);
     const Chess::Move move = Chess::PGNLoader::MoveFromAlgebraic(board, text);
     FuzzSupport::RequireUnchanged(before, board, "MoveFromAlgebraic");
-    FuzzSupport::Require(move.IsInvalid() || FuzzSupport::IsLegal(board, move),
-                         "MoveFromAlgebraic named the illegal move " + move.Name() + " in " + before.fen);
+    if (!move.IsInvalid() && !FuzzSupport::IsLegal(board, move))
+      FuzzSupport::Fail("MoveFromAlgebraic named the illegal move " + move.Name() + " in " + before.fen);
   }
   return 0;
 }
