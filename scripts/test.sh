@@ -51,8 +51,10 @@ else
 fi
 
 stage "fuzzing (${fuzz_seconds}s per target, ASan + UBSan)"
-CC=clang CXX=clang++ configure_and_build build/fuzz "${sanitizer_flags[@]}" -DZELVAR_BUILD_FUZZ=ON \
-  -DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCH=OFF
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja "${sanitizer_flags[@]}" -DZELVAR_BUILD_FUZZ=ON \
+  -DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCH=OFF >/dev/null
+fuzz_targets=$(ninja -C build/fuzz -t targets all | grep -oE '^fuzz/fuzz_[a-z_]+:' | sed 's|fuzz/||; s|:||' | sort -u)
+cmake --build build/fuzz -j "$jobs" --target $fuzz_targets
 fuzz/run_fuzzers.sh build/fuzz "$fuzz_seconds"
 
 # The benchmarks and the programs in the configuration they are measured and shipped in.
