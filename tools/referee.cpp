@@ -78,8 +78,9 @@ std::optional<int> Referee::MateScore(const std::string& position, const std::st
     const InfoScore score = ReadScore(*line);
     if (!score.present || stopped) continue;
     last = score;
-    // Depth-limited mate scores come out too long before the engine sees the quickest mate, so a
-    // search runs until it reports what is looked for, or until its limit.
+    // Mate scores move both ways while the engine deepens (too long before it sees the quickest
+    // mate, too short while it still prunes a defence), so a search runs until it reports what is
+    // looked for, or to its limit, and the last word counts.
     if (last.isMate && enough(last.value)) {
       engine.Send("stop");
       stopped = true;
@@ -115,7 +116,7 @@ RefereeVerdict Referee::Check(const RefereeTask& task) {
     moves += " " + UciMoveText(stored);
     board.MakeMove(stored);
     const auto mated = MateScore(position(), "depth 60 movetime " + std::to_string(limits.confirmMilliseconds), {},
-                                 [&](int mate) { return -mate <= remaining - 1; });
+                                 [&](int mate) { return -mate == remaining - 1; });
     if (mated && *mated <= 0 && -*mated < remaining - 1) return {false, "referee finds a shorter mate" + at};
     if (!mated || *mated > 0 || -*mated > remaining - 1)
       return {false, "referee does not confirm the mate in " + std::to_string(remaining) + at};
