@@ -28,6 +28,7 @@ struct ImportTally {
   std::array<int, groupCount> read{};
   std::array<int, groupCount> derived{};
   std::array<int, groupCount> kept{};
+  std::array<int, groupCount> castlingDropped{};
   std::map<std::string, int> skippedByReader;
   std::map<std::string, std::array<int, groupCount>> dropped;
 
@@ -101,6 +102,7 @@ std::string WithoutCastling(const std::string& fen) {
 struct Candidate {
   SourceProblem source;
   LineResult result;
+  bool castlingDropped = false;  // kept only once the guessed castling rights were taken away
 };
 
 // Our own proof of every problem. A problem whose guessed castling rights spoil it is tried
@@ -117,6 +119,7 @@ std::vector<Candidate> Solve(std::vector<SourceProblem> problems, const ImportOp
       if (retry.fault == LineFault::None) {
         candidate.source.fen = plain;
         candidate.result = std::move(retry);
+        candidate.castlingDropped = true;
       }
     }
   });
@@ -155,6 +158,7 @@ void PrintSummary(const ImportTally& tally, const ShippedCatalogue& shipped) {
   row("read from the sources", tally.read);
   row("derived mates in 1 (position before the mate)", tally.derived);
   for (const auto& [reason, counts] : tally.dropped) row("dropped: " + reason, counts);
+  row("proven only once guessed castling was removed", tally.castlingDropped);
   row("kept (proven, refereed, distinct)", tally.kept);
   std::array<int, groupCount> levels{}, challenges{};
   for (int g = 0; g < groupCount; g++) levels[g] = static_cast<int>(shipped.groups[g].size());
@@ -181,8 +185,12 @@ int ImportProblems(const ImportOptions& options) {
 
   std::vector<Candidate> kept;
   for (Candidate& candidate : solved) {
-    if (candidate.result.fault == LineFault::None) kept.push_back(std::move(candidate));
-    else tally.Drop(candidate.source.mateIn - 1, LineFaultName(candidate.result.fault));
+    if (candidate.result.fault != LineFault::None) {
+      tally.Drop(candidate.source.mateIn - 1, LineFaultName(candidate.result.fault));
+      continue;
+    }
+    if (candidate.castlingDropped) tally.castlingDropped[candidate.source.mateIn - 1]++;
+    kept.push_back(std::move(candidate));
   }
 
   std::vector<SourceProblem> beforeMate;
