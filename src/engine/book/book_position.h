@@ -16,7 +16,7 @@ class BookPosition {
   };
 
   // A move already present gains one play whatever numTimesPlayed says; a new move starts at it.
-  void AddMove(Move move, int numTimesPlayed = 1);
+  void AddMove(Move move, int numTimesPlayed);
 
   std::vector<MoveCount> numTimesMovePlayed;
 };
