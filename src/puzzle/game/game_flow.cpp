@@ -103,12 +103,18 @@ void GameManager::EndSearches() {
 
 void GameManager::NewGame(PlayerType whiteType, PlayerType blackType) {
   EndSearches();
+  // Whatever the last game left pending belongs to it: a failure sequence still waiting for a reply
+  // would stop this game, and a move on to the next level would load a puzzle over it.
+  scene.scheduler.Stop(wrongMoveRoutine);
+  scene.scheduler.Stop(pendingNextLevel);
   deactivateHintLine();
   hintFound.store(false, std::memory_order_relaxed);
   activateTick(false, false, {});
 
   isPlaying = true;
   gameMoves.clear();
+  // The players are about to be replaced; until the new position names one, nobody is to move.
+  playerToMove = nullptr;
   const std::string fen = loadCustomPosition ? customPosition : std::string(FenUtility::startFen);
   board.LoadPosition(fen);
   searchBoard.LoadPosition(fen);
@@ -149,7 +155,6 @@ void GameManager::StartGame() {
   moveCounter = 0;
   hintUsed = false;
   currentMateMovesRemain = mateMoveCount;
-  scene.scheduler.Stop(wrongMoveRoutine);
 
   scene.gameScreen.levelCompleted = false;
   scene.gameScreen.levelFailed = false;

@@ -233,13 +233,15 @@ class GameManager : public BoardHover {
   bool mouseOver = false;
   // The solver's latest move broke the stored solution; its verdict ends the attempt.
   bool moveJudgedIncorrect = false;
-  // The latest win moved currentSelectedLevel on to the next level; a replay moves it back.
+  // The latest win moved currentSelectedLevel on to the next level, so a replay moves it back;
+  // loading a level or a challenge forgets it.
   bool lastWinAdvancedLevel = false;
   // A hint search on a worker thread publishes its move; the frame loop reads it after this flag.
   std::atomic<bool> hintFound{false};
 
   // The failure sequence, which waits for the defender's reply before its pop-up.
   Platform::RoutineId wrongMoveRoutine = 0;
+  // The timed move on to the next level: the call after a win, then the wait inside the sequence.
   Platform::RoutineId pendingNextLevel = 0;
 };
 

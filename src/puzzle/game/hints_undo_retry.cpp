@@ -123,7 +123,6 @@ void GameManager::UndoMove() {
 }
 
 void GameManager::OnRetryPressed() {
-  scene.scheduler.Stop(pendingNextLevel);
   switch (currentSelectedGame) {
     case Game_ID::Normal_Play: resetUndo(); break;
     case Game_ID::Checkmate_Puzzle:
@@ -139,7 +138,6 @@ void GameManager::OnRetryPressed() {
 
 void GameManager::OnReplayPressed() {
   // The win pop-up's replay is a restart of the level just won, not a move on to the next one.
-  scene.scheduler.Stop(pendingNextLevel);
   if (lastWinAdvancedLevel) {
     currentSelectedLevel -= 1;
     lastWinAdvancedLevel = false;
@@ -167,7 +165,7 @@ void GameManager::NextLevel() { StartNextLevel(); }
 
 void GameManager::StartNextLevel() {
   if (!settings.developerTestRun) scene.fader.FadeInThenOut();
-  scene.scheduler.InvokeAfter(0.3f, [this] { AfterNextLevelWait(); }, this);
+  pendingNextLevel = scene.scheduler.InvokeAfter(0.3f, [this] { AfterNextLevelWait(); }, this);
 }
 
 void GameManager::AfterNextLevelWait() {

@@ -39,6 +39,7 @@ void GameManager::StartSideToMove(const std::string& fen) {
 void GameManager::setFEN(int levelIndex, int mateIndex) {
   currentSelectedLevel = levelIndex;
   loadCustomPosition = true;
+  lastWinAdvancedLevel = false;
 
   if (levelIndex >= 1 && scene.preferences.GetInt("Rated", 0) == 0 && settings.showRateUsAfterEach != 0 &&
       levelIndex % settings.showRateUsAfterEach == 0)
@@ -64,6 +65,7 @@ void GameManager::startDailyChallenge(int c_index) {
   currentSelectedGame = Game_ID::Daily_Challenge;
   loadCustomPosition = true;
   currentSelectedMate = -1;
+  lastWinAdvancedLevel = false;
 
   const Challenge_Data challenge = scene.dailyChallenge.getGameByIndex(c_index);
   scene.dailyChallenge.SetCurrentChallenge(challenge, c_index);

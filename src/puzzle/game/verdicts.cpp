@@ -139,9 +139,10 @@ void GameManager::OnGameOver(Move move, const std::string& message) {
 
 Platform::Routine GameManager::OnWrongMove(Move move, std::string message) {
   activateTick(true, false, SquarePosition(move.TargetSquare()));
-  // After a final move that did not mate, the defender's reply is seen before the pop-up; a move
-  // that stalemates the defender has no reply to wait for.
-  if (GetGameState() != Result::Stalemate) co_await Platform::until([this] { return !waitForOpponent; });
+  // After a final move that did not mate, the defender's reply is seen before the pop-up. A move
+  // that ends the game otherwise (stalemate, but also a draw by material, repetition or the fifty
+  // moves) leaves the defender without a turn, so there is no reply to wait for.
+  if (GetGameState() == Result::Playing) co_await Platform::until([this] { return !waitForOpponent; });
 
   isPlaying = false;
   if (currentSelectedGame == Game_ID::Checkmate_Puzzle)

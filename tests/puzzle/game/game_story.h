@@ -23,9 +23,13 @@ inline LevelData StoryCatalogue() {
       "102,7k/8/6K1/8/8/8/8/5Q2 w - - 0 1,5,61,0",    // Qf8#; Qf7 stalemates
       "103,k7/2P5/1K6/8/8/8/8/8 w - - 0 1,50,58,3",   // c8=Q# (c8=R# too, c8=N does not mate)
       "104,r6k/8/8/8/8/8/5PPP/6K1 b - - 0 1",         // ...Ra1#, no stored triple
+      "105,7k/8/8/4p3/8/5N2/8/K7 w - - 0 1",          // Nxe5 leaves a knight alone: a draw
   }});
-  const std::string ladder = "8/4k3/R7/8/8/8/8/1R5K w - - 0 1,1,49,0,40,56,0,52,60,0";  // 1.Rb7+ Ke8 2.Ra8#
-  data.mates.push_back({{"201," + ladder, "202," + ladder, "203," + ladder}});
+  data.mates.push_back({{
+      "201,8/4k3/R7/8/8/8/8/1R5K w - - 0 1,1,49,0,40,56,0,52,60,0",      // 1.Rb7+ Ke8 2.Ra8#
+      "202,k7/2P4p/1K6/8/8/8/7P/8 w - - 0 1,15,23,0,50,58,3,55,47,0",    // 1.h3 h6 2.c8=Q# (c8=R# too)
+      "203,6k1/2p2ppp/8/8/8/8/8/RR5K w - - 0 1,7,14,0,0,56,0,50,42,0",   // 1.Kg2 c6 2.Ra8# (Rb8# too)
+  }});
   return data;
 }
 

@@ -9,7 +9,7 @@ class Progress : public GameStory {};
 TEST_F(Progress, AFirstRunCreatesOneOpenLevelPerGroupAndStoresIt) {
   ASSERT_EQ(game->mateSaveData.size(), 2u);
   EXPECT_EQ(game->mateSaveData[0].activeLevels, 1);
-  EXPECT_EQ(game->mateSaveData[0].levelsData.size(), 4u);
+  EXPECT_EQ(game->mateSaveData[0].levelsData.size(), 5u);
   EXPECT_EQ(game->mateSaveData[1].levelsData.size(), 3u);
   Platform::SaveStore store("SAVE_FILE_KEY", saves);
   ASSERT_TRUE(store.Load());

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "puzzle/game/game_story.h"
 
 namespace Chess::Game {
@@ -89,7 +91,8 @@ TEST_P(FinalMove, IsJudgedByWhetherItMates) {
   }
   EXPECT_TRUE(gameScreen.levelFailed);
   if (story.movesBeforePopUp == 1) {
-    EXPECT_EQ(gameScreen.LastPopUp(), "MateAfterGameOver") << "a stalemate has no reply to wait for";
+    EXPECT_EQ(gameScreen.LastPopUp(), "MateAfterGameOver") << "a game that has ended has no reply to wait for";
+    EXPECT_FALSE(game->isPlaying);
     return;
   }
   EXPECT_EQ(gameScreen.LastPopUp(), "MateInGame") << "the reply comes first";
@@ -101,7 +104,140 @@ TEST_P(FinalMove, IsJudgedByWhetherItMates) {
 
 INSTANTIATE_TEST_SUITE_P(MateInOne, FinalMove,
                          testing::Values(FinalMoveCase{0, "a1a8", true, 1}, FinalMoveCase{0, "b1b8", true, 1},
-                                         FinalMoveCase{0, "a1a2", false, 2}, FinalMoveCase{1, "f1f7", false, 1}));
+                                         FinalMoveCase{0, "a1a2", false, 2}, FinalMoveCase{1, "f1f7", false, 1},
+                                         FinalMoveCase{4, "f3e5", false, 1}));
+
+// Mate in 2 from the catalogue: the squares of each solver move must be the stored ones, the
+// promotion piece need not be; the final move must still mate.
+struct MateInTwoCase {
+  const char* story;
+  int level;
+  const char* firstMove;
+  const char* finalMove;
+  int promotionChoice;  // -1: not a promotion
+  const char* failure;  // "" when solved
+};
+
+class MateInTwo : public GameStory, public testing::WithParamInterface<MateInTwoCase> {};
+
+TEST_P(MateInTwo, JudgesTheFinalMoveBySquaresAndByMate) {
+  const MateInTwoCase& story = GetParam();
+  StartPuzzle(1, story.level);
+  Play(story.firstMove);
+  Frames(1);
+  ASSERT_EQ(game->gameMoves.size(), 2u) << "the stored reply";
+  Play(story.finalMove);
+  if (story.promotionChoice >= 0) game->SelectPromotion(story.promotionChoice);
+  const std::string failure = story.failure;
+  if (failure.empty()) {
+    EXPECT_TRUE(gameScreen.levelCompleted);
+    return;
+  }
+  EXPECT_TRUE(gameScreen.levelFailed);
+  Frames(2);
+  EXPECT_EQ(gameScreen.LastPopUp(), "MateAfterGameOver");
+  EXPECT_EQ(gameScreen.LastMessage(), failure);
+  // Only a move that passed the comparison is answered, by search, before the pop-up.
+  EXPECT_EQ(game->gameMoves.size(), failure == "Checkmate\nFailed" ? 4u : 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, MateInTwo,
+    testing::Values(MateInTwoCase{"stored mate", 2, "h1g2", "a1a8", -1, ""},
+                    MateInTwoCase{"alternative mate on other squares", 2, "h1g2", "b1b8", -1, "InCorrect\nMove"},
+                    MateInTwoCase{"stored promotion", 1, "h2h3", "c7c8q", 0, ""},
+                    MateInTwoCase{"mating promotion to another piece", 1, "h2h3", "c7c8q", 1, ""},
+                    MateInTwoCase{"promotion to a piece that does not mate", 1, "h2h3", "c7c8q", 3,
+                                  "Checkmate\nFailed"}),
+    [](const testing::TestParamInfo<MateInTwoCase>& info) {
+      std::string name = info.param.story;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
+
+TEST_F(PuzzlePlay, TheLastLevelsOfAGroupLeadBackToTheMainScreen) {
+  const auto solve = [&](int level) {
+    StartPuzzle(1, level);
+    const char* lines[][2] = {{"b1b7", "a6a8"}, {"h2h3", "c7c8q"}, {"h1g2", "a1a8"}};
+    Play(lines[level][0]);
+    Frames(1);
+    Play(lines[level][1]);
+    if (level == 1) game->SelectPromotion(0);
+    ASSERT_TRUE(gameScreen.levelCompleted);
+  };
+  game->mateSaveData[1].activeLevels = 2;
+
+  solve(1);  // the second-to-last level opens the last one but does not load it
+  EXPECT_EQ(game->currentSelectedLevel, 2);
+  EXPECT_EQ(game->mateSaveData[1].activeLevels, 3);
+  Seconds(1.4f);
+  EXPECT_EQ(screens.shown.back(), "main");
+
+  solve(2);  // the last level stays the current one and keeps its stars
+  EXPECT_EQ(game->currentSelectedLevel, 2);
+  EXPECT_EQ(game->mateSaveData[1].activeLevels, 3);
+  EXPECT_EQ(game->mateSaveData[1].levelsData[2].stars, 3);
+  Seconds(1.4f);
+  EXPECT_EQ(screens.shown.size(), 2u);
+
+  solve(0);  // an older level opens nothing new and moves on to the next one
+  EXPECT_EQ(game->mateSaveData[1].activeLevels, 3);
+  Seconds(1.4f);
+  EXPECT_EQ(analytics.events.back(), "started 1 1 0");
+}
+
+TEST_F(PuzzlePlay, ReplayRestartsTheLevelJustWonInsteadOfMovingOn) {
+  std::vector<std::pair<int, int>> retries;
+  game->OnGameRetry.Add([&](int group, int level) { retries.emplace_back(group, level); });
+  StartPuzzle(1, 0);
+  Play("b1b7");
+  Frames(1);
+  Play("a6a8");
+  game->OnReplayPressed();
+  EXPECT_EQ(game->currentSelectedLevel, 0);
+  EXPECT_EQ(retries, (std::vector<std::pair<int, int>>{{1, 0}}));
+  EXPECT_EQ(game->retryCount, 0);
+  Seconds(2.0f);
+  EXPECT_EQ(fader.fades, 0) << "the move on to the next level was dropped";
+  EXPECT_EQ(Fen().substr(0, 19), "8/4k3/R7/8/8/8/8/1R");
+  Play("b1b7");
+  Frames(1);
+  EXPECT_EQ(game->gameMoves.back(), Move(52, 60, 0)) << "the stored replies start over";
+  Play("a6a8");
+  EXPECT_EQ(game->currentSelectedLevel, 1);
+
+  // A challenge won next has not advanced the level, so its replay leaves the level alone.
+  daily.challenges = {{0, "1,6k1/5ppp/8/8/8/8/8/RR5K w - - 0 1"}};
+  game->startDailyChallenge(0);
+  Play("a1a8");
+  game->OnReplayPressed();
+  EXPECT_EQ(retries.back(), std::make_pair(-1, 1));
+}
+
+TEST_F(PuzzlePlay, StartingAnotherGameDropsThePendingNextLevel) {
+  StartPuzzle(0, 0);
+  Play("a1a8");
+  daily.challenges = {{0, "1,6k1/5ppp/8/8/8/8/8/RR5K w - - 0 1"}};
+  game->startDailyChallenge(0);
+  Seconds(2.0f);
+  EXPECT_EQ(game->currentSelectedGame, Game_ID::Daily_Challenge);
+  EXPECT_EQ(fader.fades, 0);
+  EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "started 0 0 0"), 1);
+  EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "started 1 0 0"), 0)
+      << "no puzzle was loaded over the challenge";
+}
+
+TEST_F(PuzzlePlay, LeavingAFailureForFreePlayKeepsTheFreeGameRunning) {
+  StartPuzzle(0, 0);
+  Play("a1a2");  // fails once the defender has replied
+  game->setGame(Game_ID::Normal_Play);
+  game->SetMode(Modes::Player_Vs_Ai);
+  game->setColor(0);
+  Play("e2e4");
+  Frames(2);
+  EXPECT_TRUE(game->isPlaying) << "the puzzle's failure sequence did not follow into the free game";
+  EXPECT_EQ(gameScreen.LastMessage(), "");
+}
 
 TEST_F(PuzzlePlay, PromotionWaitsForThePieceChosenOnThePanel) {
   StartPuzzle(0, 2);
