@@ -12,7 +12,9 @@ namespace Tools {
 int MakeBook(const MakeBookOptions& options) {
   std::cout << "playing " << options.selfPlay.games << " self-play games of " << options.selfPlay.plies
             << " plies on " << options.selfPlay.processes << " engine processes" << std::endl;
-  const std::string pgn = GamesAsPgn(PlaySelfPlayGames(options.referee, options.selfPlay));
+  const std::string pgn = GamesAsPgn(PlaySelfPlayGames(options.referee, options.selfPlay, [&](int done) {
+    if (done % 100 == 0 || done == options.selfPlay.games) std::cout << "playing: " << done << "/" << options.selfPlay.games << std::endl;
+  }));
   std::ofstream(options.pgn, std::ios::binary) << pgn;
   std::cout << "wrote " << options.pgn.string() << std::endl;
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -79,9 +80,11 @@ std::vector<Chess::Move> PlayOneGame(UciEngine& engine, const SelfPlayOptions& o
 
 }  // namespace
 
-std::vector<std::vector<Chess::Move>> PlaySelfPlayGames(const std::string& engineExecutable, const SelfPlayOptions& options) {
+std::vector<std::vector<Chess::Move>> PlaySelfPlayGames(const std::string& engineExecutable, const SelfPlayOptions& options,
+                                                        const std::function<void(int done)>& progress) {
   std::vector<std::vector<Chess::Move>> games(static_cast<size_t>(options.games));
-  std::atomic<int> next{0};
+  std::atomic<int> next{0}, done{0};
+  std::mutex progressMutex;
   std::vector<std::thread> workers;
   for (int p = 0; p < options.processes; p++) {
     workers.emplace_back([&] {
@@ -90,7 +93,14 @@ std::vector<std::vector<Chess::Move>> PlaySelfPlayGames(const std::string& engin
       engine.SetOption("Hash", "16");
       engine.SetOption("MultiPV", std::to_string(options.candidates));
       engine.WaitUntilReady();
-      for (int game; (game = next.fetch_add(1)) < options.games;) games[static_cast<size_t>(game)] = PlayOneGame(engine, options, game);
+      for (int game; (game = next.fetch_add(1)) < options.games;) {
+        games[static_cast<size_t>(game)] = PlayOneGame(engine, options, game);
+        const int finished = done.fetch_add(1) + 1;
+        if (progress) {
+          std::lock_guard lock(progressMutex);
+          progress(finished);
+        }
+      }
     });
   }
   for (std::thread& worker : workers) worker.join();

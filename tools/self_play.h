@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ struct SelfPlayOptions {
   int games = 3000;
   int plies = 12;             // a little past the book's depth
   int candidates = 4;         // MultiPV lines the next move is drawn from
-  int toleranceCentipawns = 40;  // a candidate must score within this of the best line
+  int toleranceCentipawns = 30;  // a candidate must score within this of the best line
   int depth = 10;
   int32_t seed = 20261223;
   int processes = 1;
@@ -21,7 +22,9 @@ struct SelfPlayOptions {
 // generator seeded per game, among the engine's best lines that score close to the best one, so
 // the openings vary the way players' openings do while no move is a blunder. Game k is the same
 // on every run, whatever the number of processes.
-std::vector<std::vector<Chess::Move>> PlaySelfPlayGames(const std::string& engineExecutable, const SelfPlayOptions& options);
+// `progress` is called after each game with the number of games finished.
+std::vector<std::vector<Chess::Move>> PlaySelfPlayGames(const std::string& engineExecutable, const SelfPlayOptions& options,
+                                                        const std::function<void(int done)>& progress = {});
 
 // The games as PGN, with tag pairs and a result, as a collection for the book tool to read.
 std::string GamesAsPgn(const std::vector<std::vector<Chess::Move>>& games);
