@@ -1,23 +1,34 @@
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/book/book_creator.h"
 #include "puzzle/catalogue/assets_folder.h"
 #include "puzzle/catalogue/catalogue_files.h"
 
 namespace {
 
-// Everything the game reads from the catalogue at start: every group and the challenge list.
-void BM_LoadCatalogueAtStart(benchmark::State& state) {
+// What the game reads from its authored files at start: every catalogue group, the challenge
+// list and the opening book.
+void BM_LoadAssetsAtStart(benchmark::State& state) {
   const auto assets = Chess::Game::AssetsFolder();
-  size_t records = 0;
+  size_t records = 0, bookPositions = 0;
   for (auto _ : state) {
     const LevelData levels = Chess::Game::LoadLevelData(assets);
     const ChallengeLevels challenges = Chess::Game::LoadChallengeLevels(assets);
+    std::ifstream in(assets / "book" / "opening_book.txt", std::ios::binary);
+    std::ostringstream bookText;
+    bookText << in.rdbuf();
+    const Chess::Book book = Chess::BookCreator::LoadBookFromFile(bookText.str());
     records = challenges.levels.size();
     for (const Mate& mate : levels.mates) records += mate.levels.size();
+    bookPositions = book.bookPositions.size();
     benchmark::DoNotOptimize(records);
   }
   state.counters["records"] = static_cast<double>(records);
+  state.counters["book_positions"] = static_cast<double>(bookPositions);
 }
-BENCHMARK(BM_LoadCatalogueAtStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAssetsAtStart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
