@@ -38,7 +38,10 @@ class GameStory : public testing::Test {
  protected:
   static constexpr float frameSeconds = 1.0f / 60.0f;
 
-  GameStory() { Build(); }
+  // A story on the whole scene builds the controller itself, once its real managers exist.
+  explicit GameStory(bool buildNow = true) {
+    if (buildNow) Build();
+  }
   ~GameStory() override {
     for (auto& remove : staticListenerRemovals) remove();
   }
@@ -50,10 +53,10 @@ class GameStory : public testing::Test {
     staticListenerRemovals.push_back([&event, handle] { event.Remove(handle); });
   }
 
-  void Build() {
+  void Build(LevelData catalogue = StoryCatalogue()) {
     game.reset();
     GameManagerSettings settings;
-    settings.levelData = StoryCatalogue();
+    settings.levelData = std::move(catalogue);
     // A quick, deterministic search for the defender's replies.
     settings.aiSettings.depth = 2;
     settings.aiSettings.useIterativeDeepening = false;
@@ -61,8 +64,10 @@ class GameStory : public testing::Test {
     settings.aiSettings.useThreading = false;
     settings.aiSettings.useBook = false;
     settings.showRateUsAfterEach = rateEvery;
-    GameManagerScene scene{boardView, gameScreen, screens, fader, network, tick, arrow, sounds, humans, keys,
-                           daily, wallet, analytics, adverts, scheduler, saves, preferences, clipboard, urls};
+    GameManagerScene scene{boardView,    gameScreen,  screens, fader,      network,
+                           tick,         arrow,       sounds,  humans,     keys,
+                           *dailySource, *hintWallet, *gameAnalytics,      adverts,
+                           scheduler,    *storage,    preferences,         clipboard, urls};
     game = std::make_unique<GameManager>(scene, std::move(settings));
     game->Start();
   }
@@ -128,6 +133,13 @@ class GameStory : public testing::Test {
   Platform::InMemoryClipboard clipboard;
   Fakes::Urls urls;
   std::unique_ptr<GameManager> game;
+
+  // What the controller is built on: these fakes, unless a story puts real managers or real save
+  // files in their place before it builds.
+  DailyChallengeSource* dailySource = &daily;
+  HintWallet* hintWallet = &wallet;
+  GameAnalytics* gameAnalytics = &analytics;
+  Platform::SaveFileBackend* storage = &saves;
 };
 
 }  // namespace Chess::Game

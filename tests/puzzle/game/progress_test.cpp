@@ -40,14 +40,9 @@ TEST_F(Progress, BookmarksToggleInTheOrderTheyWereSet) {
 }
 
 TEST_F(Progress, AGrownCatalogueGetsItsNewLevelRecordsWhenTheGroupIsShown) {
-  game.reset();
-  GameManagerSettings grown;
-  grown.levelData = StoryCatalogue();
-  for (int i = 0; i < 10; i++) grown.levelData.mates[1].levels.push_back(grown.levelData.mates[1].levels[0]);
-  GameManagerScene scene{boardView, gameScreen, screens, fader, network, tick, arrow, sounds, humans, keys,
-                         daily, wallet, analytics, adverts, scheduler, saves, preferences, clipboard, urls};
-  game = std::make_unique<GameManager>(scene, std::move(grown));
-  game->Start();
+  LevelData grown = StoryCatalogue();
+  for (int i = 0; i < 10; i++) grown.mates[1].levels.push_back(grown.mates[1].levels[0]);
+  Build(grown);
   const int writes = saves.writes;
   EXPECT_EQ(game->getCurrentStarsCount(1), 0);
   EXPECT_EQ(game->mateSaveData[1].levelsData.size(), 13u);

@@ -1,3 +1,5 @@
+#include "manager_fakes.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/fakes/fixed_device_clock.h"
@@ -14,17 +16,8 @@ namespace {
 
 using namespace std::chrono;
 
-class Counter final : public Kora::CurrencyCounter {
- public:
-  void SetText(const std::string& value) override { text = value; }
-  std::string text;
-};
-
-class FollowView final : public Kora::FollowRewardView {
- public:
-  void ShowFollowed() override { shown++; }
-  int shown = 0;
-};
+using ManagerFakes::Counter;
+using ManagerFakes::FollowView;
 
 // A Monday morning.
 Platform::DateTime Monday() { return local_days{year{2026} / 12 / 21} + hours(9); }

@@ -1,3 +1,5 @@
+#include "manager_fakes.h"
+
 #include "platform/fakes/fixed_device_clock.h"
 #include "puzzle/daily/daily_challenge_manager.h"
 #include "puzzle/game/game_story.h"
@@ -7,19 +9,8 @@ namespace {
 
 using namespace std::chrono;
 
-class Panel final : public ChallengeOverPanel {
- public:
-  void MoveOutOfView() override { visible = false; }
-  void SlideIn() override { visible = true; }
-  void SlideOut() override { visible = false; }
-  bool visible = false;
-};
-
-class Reminder final : public ChallengeReminder {
- public:
-  void resetChallengeData() override { resets++; }
-  int resets = 0;
-};
+using ManagerFakes::Panel;
+using ManagerFakes::Reminder;
 
 Platform::DateTime Day(int year, unsigned month, unsigned day) {
   return local_days{std::chrono::year{year} / month / day} + hours(10);

@@ -1,0 +1,67 @@
+#include "whole_scene.h"
+
+namespace Chess::Game {
+namespace {
+
+using namespace std::chrono;
+
+TEST_F(WholeScene, AHintedPuzzleIsPaidForScoredReportedAndTheRewardKeepsItsPromise) {
+  StartPuzzle(1, 0);
+  game->OnHintPressed();  // the one hint there is
+  EXPECT_EQ(currency->getAmount("hint"), 0);
+  EXPECT_EQ(counter.text, "0");
+  Play("b1b7");
+  Frames(1);
+  game->OnHintPressed();  // none left
+  EXPECT_EQ(screens.shown.back(), "shop");
+  EXPECT_EQ(adverts.rewardedRequests, 1);
+  ASSERT_EQ(notifications.sentOnChannel.size(), 1u);
+  EXPECT_EQ(notifications.sentOnChannel[0].notification.title, "Daily Reward");
+  Play("a6a8");
+
+  EXPECT_EQ(game->mateSaveData[1].levelsData[0].stars, 2) << "one hint taken";
+  EXPECT_EQ(scores->getListByMateIndex(1), (std::vector<int32_t>{0, 0})) << "-1 for the hinted move, +1 for the other";
+  EXPECT_EQ(gameScreen.graphsShown, 1);
+  EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"login", "level_start", "levelStarted", "Hint_taken",
+                                                         "Hint_taken", "Hint_taken", "Hint_taken", "level_up",
+                                                         "Level_Completed"}));
+  ASSERT_EQ(analyticsServices.progressions.size(), 2u);
+  EXPECT_EQ(analyticsServices.progressions[0].stage, "level_0");
+  EXPECT_EQ(analyticsServices.progressions[1].stage, "level_1") << "the level now open";
+
+  clock.Set(local_days{year{2026} / 12 / 23} + hours(7));  // Wednesday, after the reward fell due
+  Launch();
+  EXPECT_EQ(currency->getAmount("hint"), 2);
+}
+
+TEST_F(WholeScene, TheDailyChallengeOpensOncePerDayAndKeepsARunningScore) {
+  dailyManager->startDailyChallenge();
+  EXPECT_EQ(screens.shown.back(), "game");
+  Play("a1a8");
+  EXPECT_EQ(gameScreen.LastPopUp(), "ChallengeAfterWin");
+  EXPECT_EQ(dailyManager->data.completedLevelsList, std::vector<int32_t>{0});
+  EXPECT_EQ(scores->getListByMateIndex(2), (std::vector<int32_t>{5, 6}));
+  dailyManager->startDailyChallenge();
+  EXPECT_TRUE(panel.visible) << "today's challenge was played";
+
+  Launch();  // later the same day
+  EXPECT_EQ(dailyManager->data.completedLevels, 1);
+  dailyManager->startDailyChallenge();
+  EXPECT_TRUE(panel.visible);
+
+  clock.Set(local_days{year{2026} / 12 / 22} + hours(9));
+  Launch();
+  dailyManager->startDailyChallenge();
+  EXPECT_EQ(game->currentPlayedLevelData, challenges.levels[1].fen);
+  Play("a6a7");  // not the stored first move
+  Frames(1);
+  EXPECT_EQ(gameScreen.LastPopUp(), "ChallengeAfterWin") << "a challenge's loss shows the same pop-up";
+  EXPECT_TRUE(dailyManager->data.isLevelPlayed);
+  EXPECT_EQ(dailyManager->data.completedLevelsList, std::vector<int32_t>{0});
+  EXPECT_EQ(scores->getListByMateIndex(2), (std::vector<int32_t>{5, 6, 4}));
+  const std::vector<std::string> names = AnalyticsNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Daily_Challenge_Level_Complete"), 1);
+}
+
+}  // namespace
+}  // namespace Chess::Game
