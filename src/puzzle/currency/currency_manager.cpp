@@ -42,7 +42,10 @@ void CurrencyManager::ShowOnCounters() {
 void CurrencyManager::Load() {
   Platform::SaveStore saveFile(storeName, services.saves);
   if (saveFile.Load()) {
-    for (const CurrencyInfo& info : currencyInfos) currencyAmounts[info.id] = saveFile.GetInt(info.id, 0);
+    for (const CurrencyInfo& info : currencyInfos) {
+      if (!saveFile.HasKey(info.id)) Platform::Log("Save file 'Currency' holds no amount of '" + info.id + "'; it counts 0");
+      currencyAmounts[info.id] = saveFile.GetInt(info.id, 0);
+    }
     saveFile.Dispose();
     return;
   }

@@ -23,8 +23,11 @@ DailyChallengeManager::DailyChallengeManager(Scene scene, ChallengeLevels levelD
   if (Instance == nullptr) Instance = this;
   Platform::SaveStore database(dataKey, scene.saves);
   if (database.Load()) {
-    updateData();
-    return;
+    if (std::optional<DailyData> stored = database.GetDeserialized<DailyData>(currentDataKey)) {
+      data = *stored;
+      return;
+    }
+    Platform::Log("Save file 'Daily Challenge Key' holds no challenge record; the challenges start afresh");
   }
   data = DailyData{};
   data.currentDate = Platform::StartOfDay(scene.clock.Now()) - std::chrono::days(1);

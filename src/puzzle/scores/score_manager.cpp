@@ -16,6 +16,19 @@ int MoveScore(const std::string& hintResult, int mate, int i) {
   return hintResult[i] == '1' ? -(i + 1) : mate + 1 - i;
 }
 
+ScoreManager::MateData FreshHistory(const ScoreManager::MateData& authored) {
+  return {authored.initialScore, {authored.initialScore}};
+}
+
+// Histories written before the catalogue gained groups: the new groups start afresh, and the
+// challenge's history stays the last entry, where the scores look for it.
+std::vector<ScoreManager::MateData> WithEveryGroup(std::vector<ScoreManager::MateData> stored,
+                                                   const std::vector<ScoreManager::MateData>& authored) {
+  for (size_t group = stored.size() - 1; group + 1 < authored.size(); group++)
+    stored.insert(stored.end() - 1, FreshHistory(authored[group]));
+  return stored;
+}
+
 }  // namespace
 
 ScoreManager* ScoreManager::Instance = nullptr;
@@ -26,11 +39,14 @@ ScoreManager::ScoreManager(Platform::SaveFileBackend& saves, GameScreenPresenter
   if (Instance == nullptr) Instance = this;
   Platform::SaveStore database(saveId, saves);
   if (database.Load()) {
-    if (std::optional<std::vector<MateData>> stored = database.GetDeserialized<std::vector<MateData>>("scores_lists"))
-      saveData = std::move(*stored);
-    return;
+    std::optional<std::vector<MateData>> stored = database.GetDeserialized<std::vector<MateData>>("scores_lists");
+    if (stored && !stored->empty()) {
+      saveData = WithEveryGroup(std::move(*stored), saveData);
+      return;
+    }
+    Platform::Log("Save file 'Chess Save' holds no score histories; they start afresh");
   }
-  for (MateData& entry : saveData) entry.scores = {entry.initialScore};
+  for (MateData& entry : saveData) entry = FreshHistory(entry);
   Store();
 }
 

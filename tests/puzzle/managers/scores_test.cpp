@@ -1,3 +1,4 @@
+#include "platform/save_store.h"
 #include "puzzle/game/game_story.h"
 #include "puzzle/scores/score_manager.h"
 
@@ -91,6 +92,20 @@ TEST_F(Scores, TheChallengeHistoryIsARunningTotalThatStopsAtZero) {
   outcome(3, false);  // 3 is below 4: 0
   outcome(0, true);   // + 1
   EXPECT_EQ(History(4), (std::vector<int32_t>{5, 3, 0, 1}));
+}
+
+TEST_F(Scores, HistoriesWrittenBeforeTheCatalogueGrewKeepTheChallengeLast) {
+  Platform::SaveStore old(ScoreManager::saveId, saves);
+  old.AddSerialized("scores_lists", std::vector<ScoreManager::MateData>{{0, {0, 2}}, {5, {5, 7}}});
+  ASSERT_TRUE(old.Save());
+  scores = std::make_unique<ScoreManager>(saves, gameScreen, daily,
+                                          std::vector<ScoreManager::MateData>{{0, {}}, {1, {}}, {2, {}}, {5, {}}});
+  EXPECT_EQ(History(0), (std::vector<int32_t>{0, 2}));
+  EXPECT_EQ(History(1), std::vector<int32_t>{1});
+  EXPECT_EQ(History(2), std::vector<int32_t>{2});
+  EXPECT_EQ(History(scores->ChallengeDataIndex()), (std::vector<int32_t>{5, 7}));
+  scores->setScore(2, 3);  // a new group is scored like any other
+  EXPECT_EQ(History(2), (std::vector<int32_t>{2, 3}));
 }
 
 TEST_F(Scores, HistoriesSurviveARestart) {
