@@ -65,13 +65,18 @@ void GameHelper::updateData() {
     weeklyNotificationData = *stored;
 }
 
-void GameHelper::Start() { checkHintNotification(); }
+// A start from a notification is an opening from it as much as a return to the foreground is; the
+// service hands each opening over once, so a start followed by a resume does not count it twice.
+void GameHelper::Start() { OnReturnToForeground(); }
 
 void GameHelper::OnApplicationPause(bool paused) {
-  if (paused) {
+  if (paused)
     ScheduleNotifications();
-    return;
-  }
+  else
+    OnReturnToForeground();
+}
+
+void GameHelper::OnReturnToForeground() {
   HandleNotificationClick();
   checkHintNotification();
 }

@@ -69,7 +69,8 @@ class GameHelper : public Kora::CurrencyEndListener, public Chess::Game::Challen
 
   static GameHelper* Instance;
 
-  // Component start, and every return to the foreground: the reward is granted when it is due.
+  // Component start, and every return to the foreground: an opening from a notification is
+  // handled, and the reward is granted when it is due.
   void Start();
   void OnApplicationPause(bool paused);
   void OnApplicationQuit();
@@ -91,6 +92,7 @@ class GameHelper : public Kora::CurrencyEndListener, public Chess::Game::Challen
  private:
   void InitializeData();
   void SendReminder(std::chrono::hours delay, const char* title, const char* text, const char* data);
+  void OnReturnToForeground();
   void HandleNotificationClick();
   int Hints() const { return services.currency.getAmount("hint"); }
 

@@ -166,6 +166,17 @@ TEST_F(HintCurrency, OpeningTheFreeHintNotificationGivesOneHintOnlyWhenThereAreN
   EXPECT_EQ(clicked("notification_clicked"), 2);
 }
 
+TEST_F(HintCurrency, AStartFromTheFreeHintNotificationGivesTheHintOnce) {
+  SpendAll();
+  notifications.openedFrom = Platform::NotificationCallback{"hint"};
+  Launch();
+  EXPECT_EQ(currency->getAmount("hint"), 1);
+  reminders->OnApplicationPause(false);  // a runtime that also reports the start as a resume
+  const auto clicked = std::count_if(analyticsServices.events.begin(), analyticsServices.events.end(),
+                                     [](const auto& event) { return event.name == "hint_notification_clicked"; });
+  EXPECT_EQ(clicked, 2) << "once on each service";
+}
+
 TEST(Analytics, LevelEventsReachBothServicesWithTheirNames) {
   Platform::Fakes::RecordingAnalytics services;
   AnalyticsController controller(services);
