@@ -177,28 +177,83 @@ TEST_F(HintCurrency, AStartFromTheFreeHintNotificationGivesTheHintOnce) {
   EXPECT_EQ(clicked, 2) << "once on each service";
 }
 
-TEST(Analytics, LevelEventsReachBothServicesWithTheirNames) {
+TEST(Analytics, InitializationSetsTheUserAndLogsIn) {
   Platform::Fakes::RecordingAnalytics services;
   AnalyticsController controller(services);
   EXPECT_TRUE(controller.analyticsInitialized);
   EXPECT_EQ(services.userId, "uber_user_510");
-  controller.AnalyticsLevelStarted(4, 1);
-  controller.AnalyticsLevelUp(5, 1, 3);
-  using Platform::AnalyticsService;
   using Event = Platform::Fakes::RecordingAnalytics::Event;
-  const std::vector<Event> expected = {
-      {AnalyticsService::Main, "login", {}},
-      {AnalyticsService::Main, "level_start", {{"level_name", std::string("Level 4")}}},
-      {AnalyticsService::GameAnalytics, "levelStarted", {{"MateName", std::string("1")}, {"level", std::string("4")}}},
-      {AnalyticsService::Main, "level_up", {{"level", int64_t{5}}, {"item_id", int64_t{1}}, {"post_score", int64_t{3}}}},
-      {AnalyticsService::GameAnalytics,
-       "Level_Completed",
-       {{"MateName", std::string("1")}, {"level", std::string("5")}, {"Score", std::string("3")}}},
-  };
-  EXPECT_EQ(services.events, expected);
-  ASSERT_EQ(services.progressions.size(), 2u);
-  EXPECT_EQ(services.progressions[1].stage, "level_5");
+  const std::vector<Event> login = {{Platform::AnalyticsService::Main, "login", {}}};
+  EXPECT_EQ(services.events, login);
 }
+
+// Every operation's lines on both services: numbers go to the main service as integers (but the
+// level name of a level start, which is text), and to the second service as text.
+struct AnalyticsCase {
+  const char* operation;
+  void (*send)(AnalyticsController&);
+  std::vector<Platform::Fakes::RecordingAnalytics::Event> events;
+  std::vector<Platform::Fakes::RecordingAnalytics::Progression> progressions;
+};
+
+class AnalyticsLines : public testing::TestWithParam<AnalyticsCase> {};
+
+TEST_P(AnalyticsLines, NameTheEventsAndParametersExactly) {
+  Platform::Fakes::RecordingAnalytics services;
+  AnalyticsController controller(services);
+  services.events.clear();
+  GetParam().send(controller);
+  EXPECT_EQ(services.events, GetParam().events);
+  EXPECT_EQ(services.progressions, GetParam().progressions);
+}
+
+using Platform::AnalyticsService::GameAnalytics;
+using Platform::AnalyticsService::Main;
+using Platform::ProgressionStatus;
+using Text = std::string;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOperation, AnalyticsLines,
+    testing::Values(
+        AnalyticsCase{"LevelStarted",
+                      [](AnalyticsController& c) { c.AnalyticsLevelStarted(4, 1); },
+                      {{Main, "level_start", {{"level_name", Text("Level 4")}}},
+                       {GameAnalytics, "levelStarted", {{"MateName", Text("1")}, {"level", Text("4")}}}},
+                      {{ProgressionStatus::Started, "1", "level_4"}}},
+        AnalyticsCase{"LevelUp",
+                      [](AnalyticsController& c) { c.AnalyticsLevelUp(5, 1, 3); },
+                      {{Main, "level_up", {{"level", int64_t{5}}, {"item_id", int64_t{1}}, {"post_score", int64_t{3}}}},
+                       {GameAnalytics,
+                        "Level_Completed",
+                        {{"MateName", Text("1")}, {"level", Text("5")}, {"Score", Text("3")}}}},
+                      {{ProgressionStatus::Completed, "1", "level_5"}}},
+        AnalyticsCase{"LevelHint",
+                      [](AnalyticsController& c) { c.AnalyticsLevelHint(7, 2); },
+                      {{Main, "Hint_taken", {{"level", int64_t{7}}, {"item_id", int64_t{2}}}},
+                       {GameAnalytics,
+                        "Hint_taken",
+                        {{"HintTaken", Text("Hint_Taken")}, {"MateName", Text("2")}, {"level", Text("7")}}}},
+                      {}},
+        AnalyticsCase{"DailyChallengeComplete",
+                      [](AnalyticsController& c) { c.AnalyticsDailyChallengeComplete(9); },
+                      {{Main, "level_end", {{"level", int64_t{9}}}},
+                       {GameAnalytics, "Daily_Challenge_Level_Complete", {{"level", Text("9")}}}},
+                      {}},
+        AnalyticsCase{"GameRetry",
+                      [](AnalyticsController& c) { c.AnalyticsGameRetry(3, -1); },
+                      {{Main, "level_end", {{"level", int64_t{3}}, {"level_name", int64_t{-1}}}}},
+                      {}},
+        AnalyticsCase{"HintNotificationClicked",
+                      [](AnalyticsController& c) { c.HintNotificationClicked(); },
+                      {{Main, "hint_notification_clicked", {{"clicked", int64_t{1}}}},
+                       {GameAnalytics, "hint_notification_clicked", {{"clicked", Text("clicked")}}}},
+                      {}},
+        AnalyticsCase{"NotificationClicked",
+                      [](AnalyticsController& c) { c.NotificationClicked(); },
+                      {{Main, "notification_clicked", {{"clicked", int64_t{1}}}},
+                       {GameAnalytics, "notification_clicked", {{"clicked", Text("clicked")}}}},
+                      {}}),
+    [](const testing::TestParamInfo<AnalyticsCase>& info) { return std::string(info.param.operation); });
 
 TEST(Analytics, AFailedDependencyCheckSendsNothing) {
   Platform::Fakes::RecordingAnalytics services;
