@@ -231,10 +231,12 @@ void GameManager::makeMove(Move move, bool animated) {
   scene.boardUI.OnMoveMade(board, move, animated);
   if (animated) return;
   onHumanMoveMade.Raise(move);
-  checkMateGameMove(move);
-  hintPlayed = true;
+  // Counted before the verdict: a failure with no reply to wait for is reported at once, and its
+  // count includes the failing move.
   moveCounter += 1;
   hintCounter = moveCounter;
+  checkMateGameMove(move);
+  hintPlayed = true;
 }
 
 void GameManager::NotifyPlayerToMove() {

@@ -82,6 +82,8 @@ class FinalMove : public GameStory, public testing::WithParamInterface<FinalMove
 
 TEST_P(FinalMove, IsJudgedByWhetherItMates) {
   const FinalMoveCase& story = GetParam();
+  std::vector<int> failedAfterMoves;
+  ListenStatic(GameManager::OnGameOverCallBack, [&](int moves, std::string) { failedAfterMoves.push_back(moves); });
   StartPuzzle(0, story.level);
   Play(story.move);
   if (story.solved) {
@@ -93,6 +95,7 @@ TEST_P(FinalMove, IsJudgedByWhetherItMates) {
   if (story.movesBeforePopUp == 1) {
     EXPECT_EQ(gameScreen.LastPopUp(), "MateAfterGameOver") << "a game that has ended has no reply to wait for";
     EXPECT_FALSE(game->isPlaying);
+    EXPECT_EQ(failedAfterMoves, std::vector<int>{1}) << "the failing move counts";
     return;
   }
   EXPECT_EQ(gameScreen.LastPopUp(), "MateInGame") << "the reply comes first";
@@ -100,6 +103,7 @@ TEST_P(FinalMove, IsJudgedByWhetherItMates) {
   EXPECT_EQ(game->gameMoves.size(), story.movesBeforePopUp);
   EXPECT_EQ(gameScreen.LastPopUp(), "MateAfterGameOver");
   EXPECT_EQ(gameScreen.LastMessage(), "Checkmate\nFailed");
+  EXPECT_EQ(failedAfterMoves, std::vector<int>{1});
 }
 
 INSTANTIATE_TEST_SUITE_P(MateInOne, FinalMove,
