@@ -71,6 +71,9 @@ bool FindPositionProblemMisses(std::string_view fen) {
   } catch (const Chess::FenError&) {
     return false;
   }
+  // The targets play two plies at most.
+  if (info.plyCount > std::numeric_limits<int>::max() - 2) return true;
+
   const int friendly = info.whiteToMove ? Piece::White : Piece::Black;
   const int enemy = info.whiteToMove ? Piece::Black : Piece::White;
   const auto squaresOf = [&](int piece) {
@@ -84,15 +87,12 @@ bool FindPositionProblemMisses(std::string_view fen) {
   const int kingSquare = std::countr_zero(friendlyKing);
   const int friendlyIndex = info.whiteToMove ? 0 : 1;
 
-  const bool kingsTouch = (PrecomputedMoveData::kingAttackBitboards[kingSquare] & squaresOf(Piece::King | enemy)) != 0;
   // A pawn attacks the king from exactly the squares a friendly pawn on the king's square would attack.
   const uint64_t pawnCheckers =
       PrecomputedMoveData::pawnAttackBitboards[kingSquare][friendlyIndex] & squaresOf(Piece::Pawn | enemy);
   const uint64_t knightCheckers =
       PrecomputedMoveData::knightAttackBitboards[kingSquare] & squaresOf(Piece::Knight | enemy);
-  // The targets play two plies at most.
-  const bool plyCountOverflows = info.plyCount > std::numeric_limits<int>::max() - 2;
-  return kingsTouch || std::popcount(pawnCheckers) > 1 || std::popcount(knightCheckers) > 1 || plyCountOverflows;
+  return std::popcount(pawnCheckers) > 1 || std::popcount(knightCheckers) > 1;
 }
 
 bool IsLegal(Chess::Board& board, Chess::Move move) {

@@ -28,10 +28,9 @@ void RequireUnchanged(const BoardSnapshot& before, const Chess::Board& board, st
                       Chess::Move move = Chess::Move::InvalidMove());
 
 // Positions that FindPositionProblem accepts although the move generator cannot play them:
-// - the kings stand side by side (its check test looks for every attacker but the king);
 // - the side to move is checked by two pawns or by two knights (the generator counts only the
-//   first of each, so it offers moves that leave the king in check).
-// In both the enemy king is captured one ply later and MakeMove writes past a piece list.
+//   first of each, so it offers moves that leave the king in check): the enemy king is captured
+//   one ply later and MakeMove writes past a piece list;
 // - the ply count (fifth field) is so large that the next MakeMove overflows it.
 // Until the check rejects them, the targets keep such positions away from move generation so
 // that they can find other faults. False for text that does not parse.
