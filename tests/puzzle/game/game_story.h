@@ -63,6 +63,11 @@ class GameStory : public testing::Test {
     settings.aiSettings.useTranspositionTable = true;
     settings.aiSettings.useThreading = false;
     settings.aiSettings.useBook = false;
+    if (searchOnAWorker) {
+      settings.aiSettings.useThreading = true;
+      settings.aiSettings.useIterativeDeepening = true;
+      settings.aiSettings.endlessSearchMode = true;
+    }
     settings.showRateUsAfterEach = rateEvery;
     GameManagerScene scene{boardView,    gameScreen,  screens, fader,      network,
                            tick,         arrow,       sounds,  humans,     keys,
@@ -113,6 +118,8 @@ class GameStory : public testing::Test {
 
   std::vector<std::function<void()>> staticListenerRemovals;
   int rateEvery = 0;
+  // The computer searches on a worker thread, as in the game, and goes on until it is ended.
+  bool searchOnAWorker = false;
   Fakes::BoardView boardView;
   Fakes::GameScreen gameScreen;
   Fakes::Screens screens;

@@ -16,7 +16,7 @@
 
 namespace Chess::Game {
 
-// The game scene with its real managers wired together as the app wires them (the game
+// The game scene with its real managers wired to one another, as the scene wires them (the game
 // controller, scores, daily challenge, hint currency, reminders and the analytics reporter), over
 // fake views and platform services. Launch() is the app starting again on the same storage.
 class WholeScene : public GameStory {
