@@ -61,6 +61,11 @@ std::vector<int> ChallengeSchedule(int days) {
   return schedule;
 }
 
+bool PromotesBeforeTheLastMove(const PuzzleLine& line) {
+  return line.solverMoves.size() > 1 &&
+         std::any_of(line.solverMoves.begin(), line.solverMoves.end() - 1, [](Chess::Move m) { return m.IsPromotion(); });
+}
+
 ShippedCatalogue AllocateCatalogue(std::array<std::vector<VerifiedPuzzle>, groupCount> pools, int challengeDays,
                                    const std::array<size_t, groupCount>& maxLevels) {
   const std::vector<int> schedule = ChallengeSchedule(challengeDays);
@@ -78,6 +83,7 @@ ShippedCatalogue AllocateCatalogue(std::array<std::vector<VerifiedPuzzle>, group
     for (size_t k = 0; k < take; k++) picked[eligible[k * eligible.size() / take]] = true;
     for (size_t i = 0; i < pool.size(); i++) {
       if (picked[i]) challengePicks[group].push_back(pool[i]);
+      else if (PromotesBeforeTheLastMove(pool[i].line)) catalogue.earlyPromotionsLeftOut[group]++;
       else if (catalogue.groups[group].size() < maxLevels[group]) catalogue.groups[group].push_back(pool[i]);
     }
   }

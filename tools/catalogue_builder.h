@@ -35,12 +35,20 @@ std::vector<int> ChallengeSchedule(int days);
 struct ShippedCatalogue {
   std::array<std::vector<VerifiedPuzzle>, groupCount> groups;  // easiest first
   std::vector<VerifiedPuzzle> challenges;                      // in day order
+  std::array<int, groupCount> earlyPromotionsLeftOut{};        // see AllocateCatalogue
 };
+
+// A level judges solver moves by their squares alone, so a player may promote to another piece
+// than the stored one; before the last move that leaves the stored reply and the rest of the line
+// meaningless (the reply may even be illegal then). Such lines can only be challenges, which
+// compare the whole move.
+bool PromotesBeforeTheLastMove(const PuzzleLine& line);
 
 // Splits the verified pools (distinct positions) into challenges and levels. Each group gives its
 // share of challenges spread evenly over its difficulty range, harder ones on later days; the rest
 // become the group's levels, easiest first, at most maxLevels[g] of them. Challenges never use a
-// line with promotion twins, since a challenge compares the whole move, promotion piece included.
+// line with promotion twins, since a challenge compares the whole move, promotion piece included;
+// levels never use a line that promotes before its last move.
 ShippedCatalogue AllocateCatalogue(std::array<std::vector<VerifiedPuzzle>, groupCount> pools, int challengeDays,
                                    const std::array<size_t, groupCount>& maxLevels);
 

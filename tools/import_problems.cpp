@@ -163,6 +163,7 @@ void PrintSummary(const ImportTally& tally, const ShippedCatalogue& shipped) {
   std::array<int, groupCount> levels{}, challenges{};
   for (int g = 0; g < groupCount; g++) levels[g] = static_cast<int>(shipped.groups[g].size());
   for (const VerifiedPuzzle& challenge : shipped.challenges) challenges[challenge.line.solverMoves.size() - 1]++;
+  row("left out of levels: promotes before its last move", shipped.earlyPromotionsLeftOut);
   row("shipped as levels", levels);
   row("shipped as challenges", challenges);
   std::cout << "skipped while reading (not direct mates in 1-4, fairy, twins, illegal):\n";

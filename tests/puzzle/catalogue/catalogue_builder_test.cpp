@@ -46,6 +46,21 @@ VerifiedPuzzle Puzzle(int mateIn, double difficulty, bool promotionTwins = false
   return puzzle;
 }
 
+TEST(AllocateCatalogue, LevelsNeverPromoteBeforeTheirLastMove) {
+  VerifiedPuzzle early = Puzzle(2, 1), late = Puzzle(2, 2);
+  early.line.solverMoves = {Chess::Move(52, 60, Chess::Move::Flag::PromoteToQueen), Chess::Move(60, 59, 0)};
+  late.line.solverMoves = {Chess::Move(6, 5, 0), Chess::Move(52, 60, Chess::Move::Flag::PromoteToQueen)};
+  EXPECT_TRUE(PromotesBeforeTheLastMove(early.line));
+  EXPECT_FALSE(PromotesBeforeTheLastMove(late.line));
+
+  std::array<std::vector<VerifiedPuzzle>, groupCount> pools;
+  pools[1] = {early, late};
+  const ShippedCatalogue shipped = AllocateCatalogue(pools, 1, {100, 100, 100, 100});
+  ASSERT_EQ(shipped.groups[1].size(), 1u);
+  EXPECT_EQ(shipped.groups[1][0].identifier, late.identifier);
+  EXPECT_EQ(shipped.earlyPromotionsLeftOut[1], 1);
+}
+
 TEST(AllocateCatalogue, ChallengesAreTakenOutOfTheLevelsAndFollowTheSchedule) {
   std::array<std::vector<VerifiedPuzzle>, groupCount> pools;
   for (int g = 0; g < groupCount; g++)

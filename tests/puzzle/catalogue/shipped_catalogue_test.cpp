@@ -65,6 +65,15 @@ std::string RecordFault(const std::string& line, int mateCount) {
   return "";
 }
 
+// Levels judge a solver move by its squares, so another promotion piece passes the judge and the
+// stored reply that follows may no longer be legal.
+bool PromotesBeforeTheLastMove(const std::string& line, int mateCount) {
+  const LevelRecord record = ParseLevelRecord(line, mateCount);
+  for (size_t i = 0; i + 1 < record.solverMoves.size(); i++)
+    if (record.solverMoves[i].IsPromotion()) return true;
+  return false;
+}
+
 std::string PositionKey(const std::string& line) {
   const size_t fenStart = line.find(',') + 1;
   const size_t fenEnd = line.find(',', fenStart);
@@ -109,6 +118,9 @@ TEST_F(ShippedCatalogue, EveryLevelIsLegalAndEndsInMate) {
     for (const std::string& line : levels->mates[g].levels) {
       const std::string fault = RecordFault(line, static_cast<int>(g));
       EXPECT_EQ(fault, "") << "group " << g << ": " << line;
+      if (fault.empty()) {
+        EXPECT_FALSE(PromotesBeforeTheLastMove(line, static_cast<int>(g))) << line;
+      }
     }
 }
 
