@@ -316,5 +316,42 @@ TEST_F(PuzzlePlay, DailyChallengeComparesWholeMovesAndTheDefenderSearches) {
   EXPECT_EQ(analytics.events.back(), "challengeComplete 1 0 0");
 }
 
+// The interstitial cadence by group: shown above a threshold, else requested at some counts, and
+// the count goes up whenever nothing was shown.
+struct AdvertCase {
+  int group;
+  int count;
+  bool shown;
+  bool requested;
+};
+
+class Interstitials : public GameStory, public testing::WithParamInterface<AdvertCase> {};
+
+TEST_P(Interstitials, FollowTheCountOfTheGroup) {
+  const AdvertCase& story = GetParam();
+  preferences.SetInt("Interstitial Show Count", story.count);
+  game->currentSelectedMate = story.group;
+  game->ShowAds();
+  EXPECT_EQ(adverts.interstitialsShown, story.shown ? 1 : 0);
+  EXPECT_EQ(adverts.interstitialRequests, story.requested ? 1 : 0);
+  EXPECT_EQ(preferences.GetInt("Interstitial Show Count", 1), story.shown ? story.count : story.count + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByGroup, Interstitials,
+                         testing::Values(AdvertCase{0, 3, true, false}, AdvertCase{0, 2, false, false},
+                                         AdvertCase{0, 1, false, true}, AdvertCase{1, 2, true, false},
+                                         AdvertCase{2, 1, false, false}, AdvertCase{2, 0, false, true},
+                                         AdvertCase{3, 1, true, false}, AdvertCase{3, 0, false, true}));
+
+TEST_F(PuzzlePlay, TheAdvertFollowsTwoSecondsAfterAWin) {
+  preferences.SetInt("Interstitial Show Count", 5);
+  StartPuzzle(0, 0);
+  Play("a1a8");
+  Seconds(1.9f);
+  EXPECT_EQ(adverts.interstitialsShown, 0);
+  Seconds(0.2f);
+  EXPECT_EQ(adverts.interstitialsShown, 1);
+}
+
 }  // namespace
 }  // namespace Chess::Game
