@@ -148,6 +148,55 @@ SourceProblem PositionBeforeMate(const Candidate& parent) {
   return derived;
 }
 
+// The referee's word on every proven line; the confirmed ones get their difficulty and number.
+std::array<std::vector<VerifiedPuzzle>, groupCount> RefereeAndScore(const std::vector<Candidate>& kept,
+                                                                    const ImportOptions& options, ImportTally& tally) {
+  std::vector<RefereeTask> tasks;
+  for (const Candidate& candidate : kept)
+    tasks.push_back({candidate.source.fen, candidate.source.mateIn, candidate.result.line.solverMoves,
+                     candidate.result.line.defenderReplies});
+  std::cout << "refereeing " << tasks.size() << " lines on " << options.jobs << " engine processes" << std::endl;
+  const std::vector<RefereeVerdict> verdicts =
+      CheckAllWithReferee(tasks, options.referee, options.jobs, RefereeLimits{}, [&](size_t done) {
+        if (done % 250 == 0 || done == tasks.size()) std::cout << "refereeing: " << done << "/" << tasks.size() << std::endl;
+      });
+
+  std::array<std::vector<VerifiedPuzzle>, groupCount> pools;
+  std::vector<int64_t> identifiers;
+  for (size_t i = 0; i < kept.size(); i++) {
+    const Candidate& candidate = kept[i];
+    const int group = candidate.source.mateIn - 1;
+    if (!verdicts[i].confirmed) {
+      // The step number varies; the summary groups by what the referee found.
+      tally.Drop(group, verdicts[i].reason.substr(0, verdicts[i].reason.find(" (")));
+      std::cout << "referee drops " << candidate.source.fen << ": " << verdicts[i].reason << "\n";
+      continue;
+    }
+    VerifiedPuzzle puzzle;
+    puzzle.source = candidate.source;
+    puzzle.line = candidate.result.line;
+    puzzle.difficulty = DifficultyScore(puzzle.source.fen, puzzle.line, candidate.result.nodes);
+    puzzle.identifier = IdentifierFor(PositionKey(puzzle.source.fen), identifiers);
+    pools[group].push_back(std::move(puzzle));
+    tally.kept[group]++;
+  }
+  return pools;
+}
+
+// Any mate wins a mate in 1, but a single mating move makes the fairer puzzle: when there are
+// enough of those for the levels and the challenges, the others stay out.
+void PreferSingleMatingMoves(std::vector<VerifiedPuzzle>& matesInOne, size_t needed, ImportTally& tally) {
+  const auto single = static_cast<size_t>(
+      std::count_if(matesInOne.begin(), matesInOne.end(), [](const auto& p) { return p.line.matingMoves == 1; }));
+  if (single < needed) return;
+  std::erase_if(matesInOne, [&](const VerifiedPuzzle& p) {
+    if (p.line.matingMoves == 1) return false;
+    tally.Drop(0, "more than one mating move (enough with one)");
+    tally.kept[0]--;
+    return true;
+  });
+}
+
 void PrintSummary(const ImportTally& tally, const ShippedCatalogue& shipped) {
   const auto row = [](const std::string& label, const std::array<int, groupCount>& counts) {
     std::cout << std::left << std::setw(46) << label << std::right;
@@ -207,52 +256,11 @@ int ImportProblems(const ImportOptions& options) {
     else tally.Drop(0, LineFaultName(candidate.result.fault));
   }
 
-  std::vector<RefereeTask> tasks;
-  for (const Candidate& candidate : kept)
-    tasks.push_back({candidate.source.fen, candidate.source.mateIn, candidate.result.line.solverMoves,
-                     candidate.result.line.defenderReplies});
-  std::cout << "refereeing " << tasks.size() << " lines on " << options.jobs << " engine processes" << std::endl;
-  const std::vector<RefereeVerdict> verdicts =
-      CheckAllWithReferee(tasks, options.referee, options.jobs, RefereeLimits{}, [&](size_t done) {
-        if (done % 250 == 0 || done == tasks.size()) std::cout << "refereeing: " << done << "/" << tasks.size() << std::endl;
-      });
-
-  std::array<std::vector<VerifiedPuzzle>, groupCount> pools;
-  std::vector<int64_t> identifiers;
-  for (size_t i = 0; i < kept.size(); i++) {
-    const Candidate& candidate = kept[i];
-    const int group = candidate.source.mateIn - 1;
-    if (!verdicts[i].confirmed) {
-      // The step number varies; the summary groups by what the referee found.
-      const std::string reason = verdicts[i].reason.substr(0, verdicts[i].reason.find(" ("));
-      tally.Drop(group, reason);
-      std::cout << "referee drops " << candidate.source.fen << ": " << verdicts[i].reason << "\n";
-      continue;
-    }
-    VerifiedPuzzle puzzle;
-    puzzle.source = candidate.source;
-    puzzle.line = candidate.result.line;
-    puzzle.difficulty = DifficultyScore(puzzle.source.fen, puzzle.line, candidate.result.nodes);
-    puzzle.identifier = IdentifierFor(PositionKey(puzzle.source.fen), identifiers);
-    pools[group].push_back(std::move(puzzle));
-    tally.kept[group]++;
-  }
-
+  std::array<std::vector<VerifiedPuzzle>, groupCount> pools = RefereeAndScore(kept, options, tally);
+  // A thousand mates in 1 are plenty of levels; every further record only lengthens the start.
   const std::array<size_t, groupCount> maxLevels = {1000, 100000, 100000, 100000};
-  // Any mate wins a mate in 1, but a single mating move makes the fairer puzzle: when there are
-  // enough of those for the levels and the challenges, the others stay out.
-  const auto single = static_cast<size_t>(
-      std::count_if(pools[0].begin(), pools[0].end(), [](const auto& p) { return p.line.matingMoves == 1; }));
   const std::vector<int> schedule = ChallengeSchedule(options.challengeDays);
-  const auto challengesOfGroup0 = static_cast<size_t>(std::count(schedule.begin(), schedule.end(), 0));
-  if (single >= maxLevels[0] + challengesOfGroup0) {
-    std::erase_if(pools[0], [&](const VerifiedPuzzle& p) {
-      if (p.line.matingMoves == 1) return false;
-      tally.Drop(0, "more than one mating move (enough with one)");
-      tally.kept[0]--;
-      return true;
-    });
-  }
+  PreferSingleMatingMoves(pools[0], maxLevels[0] + static_cast<size_t>(std::count(schedule.begin(), schedule.end(), 0)), tally);
   const ShippedCatalogue shipped = AllocateCatalogue(std::move(pools), options.challengeDays, maxLevels);
   WriteCatalogue(shipped, options.assets);
   PrintSummary(tally, shipped);
