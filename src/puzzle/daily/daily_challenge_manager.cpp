@@ -83,7 +83,15 @@ bool DailyChallengeManager::IsLevelCompleted(int index) const {
 }
 
 void DailyChallengeManager::LevelComplete(int index) {
-  if (IsLevelCompleted(index)) return;
+  if (IsLevelCompleted(index)) {
+    // Past the end of the catalogue, today's challenge is the last one again: winning it still
+    // uses up the day.
+    if (PastTheLastChallenge() && index == TodaysChallengeIndex() && !data.isLevelPlayed) {
+      data.isLevelPlayed = true;
+      save();
+    }
+    return;
+  }
   data.completedLevelsList.push_back(index);
   data.isLevelPlayed = true;
   save();

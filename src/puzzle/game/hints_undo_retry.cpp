@@ -153,6 +153,8 @@ void GameManager::OnReplayPressed() {
 }
 
 void GameManager::SkipLevel() {
+  // Only catalogue levels have a next one.
+  if (currentSelectedGame != Game_ID::Checkmate_Puzzle) return;
   if (currentSelectedLevel < getTotalLevelsCount(currentSelectedMate) - 1) {
     currentSelectedLevel += 1;
     SaveData::MateSaveDate& group = mateSaveData[currentSelectedMate];
@@ -161,7 +163,9 @@ void GameManager::SkipLevel() {
   StartNextLevel();
 }
 
-void GameManager::NextLevel() { StartNextLevel(); }
+void GameManager::NextLevel() {
+  if (currentSelectedGame == Game_ID::Checkmate_Puzzle) StartNextLevel();
+}
 
 void GameManager::StartNextLevel() {
   if (!settings.developerTestRun) scene.fader.FadeInThenOut();

@@ -301,6 +301,16 @@ TEST_F(PuzzlePlay, RatingScreenIsOfferedEveryFewLevelsUntilRated) {
   EXPECT_EQ(screens.shown.size(), 1u);
 }
 
+TEST_F(PuzzlePlay, AChallengeHasNoNextLevelToSkipTo) {
+  daily.challenges = {{0, "1,6k1/5ppp/8/8/8/8/8/RR5K w - - 0 1"}};
+  game->startDailyChallenge(0);
+  game->SkipLevel();
+  game->NextLevel();
+  Seconds(0.5f);
+  EXPECT_EQ(fader.fades, 0);
+  EXPECT_EQ(game->currentSelectedGame, Game_ID::Daily_Challenge);
+}
+
 TEST_F(PuzzlePlay, DailyChallengeComparesWholeMovesAndTheDefenderSearches) {
   daily.challenges = {{0, "1,6k1/5ppp/8/8/8/8/8/RR5K w - - 0 1"},
                       {1, "2,8/4k3/R7/8/8/8/8/1R5K w - - 0 1,1,49,0,40,56,0,52,60,0"}};

@@ -93,6 +93,17 @@ TEST_F(DailyChallenge, PastTheCatalogueTodayStaysTheLastChallenge) {
   EXPECT_EQ(manager->TodaysChallengeIndex(), 2);
   manager->startDailyChallenge();
   EXPECT_EQ(daily.currentIndex, 2);
+
+  // The last challenge, solved on an earlier day, still uses up the day when it is won again.
+  manager->LevelComplete(2);
+  clock.Set(Day(2026, 12, 26));
+  Launch();
+  manager->LevelComplete(2);
+  EXPECT_EQ(manager->data.completedLevelsList, std::vector<int32_t>{2});
+  const size_t shown = screens.shown.size();
+  manager->startDailyChallenge();
+  EXPECT_TRUE(panel.visible);
+  EXPECT_EQ(screens.shown.size(), shown);
 }
 
 }  // namespace
