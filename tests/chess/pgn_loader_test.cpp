@@ -9,7 +9,7 @@
 #include "chess/board.h"
 #include "chess/zobrist.h"
 #include "chess_test_support.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using Chess::Board;
 using Chess::Move;
 using Chess::PGNLoader;
 using ChessTest::LoadedBoard;
-using ChessTest::LogCapture;
+
 using ChessTest::MoveText;
 using ChessTest::Sq;
 using Flag = Move::Flag;
@@ -113,7 +113,7 @@ TEST(ReadingPgn, SkipsNumbersAndResultsAndStopsAtTheLimit) {
   // A move written together with its number is skipped with it, so Black's reply comes first.
   LogCapture log;
   EXPECT_EQ(TextsOf(PGNLoader::MovesFromPGN("1.e4 e5")), (Texts{}));
-  EXPECT_EQ(log.lines.back(), "problematic pgn: e5 ");
+  EXPECT_EQ(log.Lines().back(), "problematic pgn: e5 ");
 }
 
 // The first board load of a process may log the creation of the random-number file; it happens
@@ -126,13 +126,13 @@ class ReadingPgnLog : public testing::Test {
 TEST_F(ReadingPgnLog, IllegalMoveEndsTheReadingWithTwoLogLines) {
   LogCapture log;
   EXPECT_EQ(TextsOf(PGNLoader::MovesFromPGN("1. e4 e5 2. Ke3 Nc6")), (Texts{"e2-e4", "e7-e5"}));
-  EXPECT_EQ(log.lines, (Texts{"illegal move in supplied pgn: Ke3 move index: 2", "problematic pgn: e4 e5 Ke3 Nc6 "}));
+  EXPECT_EQ(log.Lines(), (Texts{"illegal move in supplied pgn: Ke3 move index: 2", "problematic pgn: e4 e5 Ke3 Nc6 "}));
 }
 
 TEST_F(ReadingPgnLog, AlgebraicListLogsTheTextAsGiven) {
   LogCapture log;
   EXPECT_EQ(TextsOf(PGNLoader::MovesFromAlgebraic({"e4", " e5 ", " Ke3"})), (Texts{"e2-e4", "e7-e5"}));
-  EXPECT_EQ(log.lines, (Texts{"illegal move in supplied pgn:  Ke3 move index: 2", "problematic pgn: e4  e5   Ke3 "}));
+  EXPECT_EQ(log.Lines(), (Texts{"illegal move in supplied pgn:  Ke3 move index: 2", "problematic pgn: e4  e5   Ke3 "}));
 }
 
 TEST(ReadingPgn, GarbageNeverCrashes) {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "support/fresh_data_folder.h"
 
 namespace {
 
 using Chess::RandomNumbers;
-using ChessTest::LogCapture;
+
 
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -68,7 +68,7 @@ TEST_F(RandomNumberFile, SeededNumbersStartWithTheKnownValue) {
 TEST_F(RandomNumberFile, MissingFileIsCreatedWithOneLogLine) {
   LogCapture log;
   EXPECT_EQ(RandomNumbers::ReadRandomNumbers(), Seeded());
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"Create"}));
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Create"}));
   EXPECT_EQ(FileText(path), RandomNumbers::Format(Seeded()));
   ExpectNoTemporaryLeft();
 }
@@ -96,9 +96,9 @@ TEST_F(RandomNumberFile, DamagedFileIsRegeneratedWithOneLogLineNamingTheFault) {
     WriteFile(path, c.text);
     LogCapture log;
     EXPECT_EQ(RandomNumbers::ReadRandomNumbers(), Seeded());
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("RandomNumbers.txt is damaged"), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << log.lines[0];
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("RandomNumbers.txt is damaged"), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find(c.reason), std::string::npos) << log.Lines()[0];
     EXPECT_EQ(FileText(path), RandomNumbers::Format(Seeded()));
     ExpectNoTemporaryLeft();
   }
@@ -109,8 +109,8 @@ TEST_F(RandomNumberFile, UnreadableFileStillGivesTheSeededNumbers) {
   std::filesystem::create_directory(path);
   LogCapture log;
   EXPECT_EQ(RandomNumbers::ReadRandomNumbers(), Seeded());
-  ASSERT_FALSE(log.lines.empty());
-  EXPECT_NE(log.lines[0].find("cannot be read"), std::string::npos) << log.lines[0];
+  ASSERT_FALSE(log.Lines().empty());
+  EXPECT_NE(log.Lines()[0].find("cannot be read"), std::string::npos) << log.Lines()[0];
   EXPECT_TRUE(std::filesystem::is_directory(path));
   ExpectNoTemporaryLeft();
 }
@@ -120,9 +120,9 @@ TEST_F(RandomNumberFile, FolderThatCannotBeWrittenStillGivesTheSeededNumbers) {
   setenv("ZELVAR_DATA_DIR", (folder / "blocker" / "data").c_str(), 1);
   LogCapture log;
   EXPECT_EQ(RandomNumbers::ReadRandomNumbers(), Seeded());
-  ASSERT_EQ(log.lines.size(), 2u);
-  EXPECT_EQ(log.lines[0], "Create");
-  EXPECT_NE(log.lines[1].find("Could not write"), std::string::npos) << log.lines[1];
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_EQ(log.Lines()[0], "Create");
+  EXPECT_NE(log.Lines()[1].find("Could not write"), std::string::npos) << log.Lines()[1];
 }
 
 TEST_F(RandomNumberFile, ExistingNumbersAreUsedAsTheyStandAndNeverRewritten) {
@@ -134,7 +134,7 @@ TEST_F(RandomNumberFile, ExistingNumbersAreUsedAsTheyStandAndNeverRewritten) {
   LogCapture log;
   own.pop_back();  // numbers past the 1050th are ignored
   EXPECT_EQ(RandomNumbers::ReadRandomNumbers(), own);
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(FileText(path), text);
 }
 

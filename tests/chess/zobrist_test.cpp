@@ -14,7 +14,7 @@
 #include "chess/fen_utility.h"
 #include "chess/random_numbers.h"
 #include "chess_test_support.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "support/fresh_data_folder.h"
 
 namespace {
@@ -35,10 +35,10 @@ const FirstLoad& FirstLoadOnAFreshFolder() {
   static const FirstLoad firstLoad = [] {
     FirstLoad load;
     load.folder = TestSupport::UseFreshDataFolder();
-    ChessTest::LogCapture log;
+    LogCapture log;
     Board board;
     board.LoadStartPosition();
-    load.logLines = log.lines;
+    load.logLines = log.Lines();
     return load;
   }();
   return firstLoad;
@@ -101,9 +101,9 @@ TEST(Zobrist, TablesTakeTheNumbersInFileOrder) {
 TEST(Zobrist, ASecondReadGivesTheSameNumbersWithoutRewriting) {
   const FirstLoad& load = FirstLoadOnAFreshFolder();
   const std::string before = FileText(load.folder / "RandomNumbers.txt");
-  ChessTest::LogCapture log;
+  LogCapture log;
   EXPECT_EQ(RandomNumbers::ReadRandomNumbers(), RandomNumbers::GenerateFromSeed());
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(FileText(load.folder / "RandomNumbers.txt"), before);
 }
 

@@ -11,7 +11,7 @@
 
 #include "chess/board.h"
 #include "chess/random_numbers.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "support/fresh_data_folder.h"
 
 namespace {
@@ -21,7 +21,7 @@ TEST(ZobristThreads, TwoFirstLoadsAtOnceInitialiseOnce) {
   std::vector<std::string> logLines;
   uint64_t keys[2] = {};
   {
-    ChessTest::LogCapture log;
+    LogCapture log;
     std::latch start(2);
     auto load = [&](int i) {
       Chess::Board board;
@@ -33,7 +33,7 @@ TEST(ZobristThreads, TwoFirstLoadsAtOnceInitialiseOnce) {
     std::thread second(load, 1);
     first.join();
     second.join();
-    logLines = log.lines;
+    logLines = log.Lines();
   }
   EXPECT_EQ(keys[0], 11273292734648563305u);
   EXPECT_EQ(keys[1], 11273292734648563305u);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "scoped_data_folder.h"
+#include "support/scoped_data_folder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/save_store.h"
-#include "scoped_data_folder.h"
+#include "support/scoped_data_folder.h"
 
 namespace {
 

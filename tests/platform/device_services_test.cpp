@@ -4,13 +4,13 @@
 #include <fstream>
 #include <thread>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "platform/fakes/recording_launcher.h"
 #include "platform/launch_options.h"
 #include "platform/notification_presenter.h"
 #include "platform/reachability.h"
 #include "platform/url_opener.h"
-#include "scoped_data_folder.h"
+#include "support/scoped_data_folder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/save_store.h"
-#include "scoped_data_folder.h"
+#include "support/scoped_data_folder.h"
 
 namespace {
 

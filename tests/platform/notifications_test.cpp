@@ -4,7 +4,7 @@
 
 #include "platform/fakes/fixed_device_clock.h"
 #include "platform/fakes/recording_notifications.h"
-#include "scoped_data_folder.h"
+#include "support/scoped_data_folder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "scoped_data_folder.h"
+#include "support/scoped_data_folder.h"
 
 namespace {
 

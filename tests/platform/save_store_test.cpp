@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "platform/atomic_file.h"
-#include "scoped_data_folder.h"
+#include "support/scoped_data_folder.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <fstream>
 #include <map>
 
-#include "../../platform/log_capture.h"
-#include "../../platform/scoped_data_folder.h"
+#include "support/log_capture.h"
+#include "support/scoped_data_folder.h"
 #include "platform/atomic_file.h"
 #include "platform/save_store.h"
 #include "whole_scene.h"
