@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "chess/board.h"
-#include "chess/fen_utility.h"
 #include "chess/chess_test_support.h"
+#include "chess/fen_utility.h"
 
 namespace {
 
