@@ -77,6 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   RequireWrittenFenReadsBack(board);
-  if (!problem && !FuzzSupport::FindPositionProblemMisses(fen)) ExploreTwoPlies(board);
+  if (!problem) ExploreTwoPlies(board);
   return 0;
 }

@@ -1,16 +1,12 @@
 #include "fuzz_support.h"
 
-#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <unistd.h>
 
 #include "chess/fen_utility.h"
 #include "chess/move_generator.h"
-#include "chess/piece.h"
-#include "chess/precomputed_move_data.h"
 #include "platform/log.h"
 
 namespace FuzzSupport {
@@ -60,39 +56,6 @@ void RequireUnchanged(const BoardSnapshot& before, const Chess::Board& board, st
                static_cast<unsigned long long>(before.zobristKey), now.fen.c_str(),
                static_cast<unsigned long long>(now.zobristKey));
   std::abort();
-}
-
-bool FindPositionProblemMisses(std::string_view fen) {
-  using Chess::Piece;
-  using Chess::PrecomputedMoveData;
-  Chess::FenUtility::LoadedPositionInfo info;
-  try {
-    info = Chess::FenUtility::PositionFromFen(fen);
-  } catch (const Chess::FenError&) {
-    return false;
-  }
-  // The targets play two plies at most.
-  if (info.plyCount > std::numeric_limits<int>::max() - 2) return true;
-
-  const int friendly = info.whiteToMove ? Piece::White : Piece::Black;
-  const int enemy = info.whiteToMove ? Piece::Black : Piece::White;
-  const auto squaresOf = [&](int piece) {
-    uint64_t squares = 0;
-    for (int square = 0; square < 64; square++)
-      if (info.squares[square] == piece) squares |= uint64_t{1} << square;
-    return squares;
-  };
-  const uint64_t friendlyKing = squaresOf(Piece::King | friendly);
-  if (std::popcount(friendlyKing) != 1) return false;
-  const int kingSquare = std::countr_zero(friendlyKing);
-  const int friendlyIndex = info.whiteToMove ? 0 : 1;
-
-  // A pawn attacks the king from exactly the squares a friendly pawn on the king's square would attack.
-  const uint64_t pawnCheckers =
-      PrecomputedMoveData::pawnAttackBitboards[kingSquare][friendlyIndex] & squaresOf(Piece::Pawn | enemy);
-  const uint64_t knightCheckers =
-      PrecomputedMoveData::knightAttackBitboards[kingSquare] & squaresOf(Piece::Knight | enemy);
-  return std::popcount(pawnCheckers) > 1 || std::popcount(knightCheckers) > 1;
 }
 
 bool IsLegal(Chess::Board& board, Chess::Move move) {

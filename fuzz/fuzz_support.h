@@ -27,14 +27,7 @@ struct BoardSnapshot {
 void RequireUnchanged(const BoardSnapshot& before, const Chess::Board& board, std::string_view after,
                       Chess::Move move = Chess::Move::InvalidMove());
 
-// Positions that FindPositionProblem accepts although the move generator cannot play them:
-// - the side to move is checked by two pawns or by two knights (the generator counts only the
-//   first of each, so it offers moves that leave the king in check): the enemy king is captured
-//   one ply later and MakeMove writes past a piece list;
-// - the ply count (fifth field) is so large that the next MakeMove overflows it.
-// Until the check rejects them, the targets keep such positions away from move generation so
-// that they can find other faults. False for text that does not parse.
-bool FindPositionProblemMisses(std::string_view fen);
+
 
 // Whether `move` is one of the legal moves of the side to move.
 bool IsLegal(Chess::Board& board, Chess::Move move);

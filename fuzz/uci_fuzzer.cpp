@@ -5,7 +5,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/ai_settings.h"
 #include "fuzz_support.h"
@@ -36,28 +35,6 @@ bool CouldRunLong(std::string_view line) {
   return Contains(line, "go");
 }
 
-bool IsWordSeparator(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-// The FEN of a "position fen ..." line, read the way the session reads it: words up to "moves".
-std::string PositionFen(std::string_view line) {
-  std::vector<std::string_view> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsWordSeparator(line[i])) i++;
-    size_t end = i;
-    while (end < line.size() && !IsWordSeparator(line[end])) end++;
-    if (end > i) words.push_back(line.substr(i, end - i));
-    i = end;
-  }
-  std::string fen;
-  if (words.size() < 3 || words[0] != "position" || words[1] != "fen") return fen;
-  for (size_t word = 2; word < words.size() && words[word] != "moves"; word++) {
-    if (!fen.empty()) fen += ' ';
-    fen += words[word];
-  }
-  return fen;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -69,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t end = input.find('\n');
     const std::string_view line = input.substr(0, end);
     input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-    if (CouldRunLong(line) || FuzzSupport::FindPositionProblemMisses(PositionFen(line))) continue;
+    if (CouldRunLong(line)) continue;
     if (!session.HandleLine(line)) break;
   }
   return 0;

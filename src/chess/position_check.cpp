@@ -7,6 +7,7 @@
 #include "chess/board_representation.h"
 #include "chess/fen_utility.h"
 #include "chess/move_generator.h"
+#include "chess/precomputed_move_data.h"
 
 namespace Chess {
 namespace {
@@ -56,6 +57,36 @@ std::optional<std::string> KingsProblem(const Info& info) {
   const int fileDistance = std::abs(BR::FileIndex(whiteKing) - BR::FileIndex(blackKing));
   const int rankDistance = std::abs(BR::RankIndex(whiteKing) - BR::RankIndex(blackKing));
   if (fileDistance <= 1 && rankDistance <= 1) return std::string("the kings stand next to each other");
+  return std::nullopt;
+}
+
+// No move gives check with two pawns or with two knights at once; the generator counts one checker
+// of each kind, so such a position would let it offer moves that leave the king in check.
+std::optional<std::string> ImpossibleCheckProblem(const Info& info) {
+  const int friendly = info.whiteToMove ? Piece::White : Piece::Black;
+  const int enemy = info.whiteToMove ? Piece::Black : Piece::White;
+  const int kingSquare = SquareOf(info, Piece::King | friendly);
+  const int friendlyIndex = info.whiteToMove ? 0 : 1;
+  int pawnCheckers = 0;
+  int knightCheckers = 0;
+  for (int square = 0; square < 64; square++) {
+    const uint64_t bit = uint64_t{1} << square;
+    if (info.squares[square] == (Piece::Pawn | enemy) &&
+        (PrecomputedMoveData::pawnAttackBitboards[kingSquare][friendlyIndex] & bit))
+      pawnCheckers++;
+    if (info.squares[square] == (Piece::Knight | enemy) && (PrecomputedMoveData::knightAttackBitboards[kingSquare] & bit))
+      knightCheckers++;
+  }
+  if (pawnCheckers > 1 || knightCheckers > 1)
+    return std::string("the king is in a check no move can give (two pawns or two knights)");
+  return std::nullopt;
+}
+
+// The fifth field counts plies; a huge one would overflow as moves are played.
+std::optional<std::string> PlyCountProblem(const Info& info) {
+  constexpr int maxPlyCount = 1'000'000;
+  if (info.plyCount < 0 || info.plyCount > maxPlyCount)
+    return "the half-move field " + std::to_string(info.plyCount) + " is outside 0.." + std::to_string(maxPlyCount);
   return std::nullopt;
 }
 
@@ -114,6 +145,8 @@ std::optional<std::string> FindPositionProblem(std::string_view fen) {
   }
   if (auto problem = MaterialProblem(info)) return problem;
   if (auto problem = KingsProblem(info)) return problem;
+  if (auto problem = ImpossibleCheckProblem(info)) return problem;
+  if (auto problem = PlyCountProblem(info)) return problem;
   if (auto problem = CastlingProblem(info)) return problem;
   if (auto problem = EnPassantProblem(info)) return problem;
   return OpponentInCheckProblem(fen);

@@ -29,6 +29,10 @@ TEST(PositionCheck, UnplayablePositionsAreRefusedWithTheirReason) {
       {"4k3/8/8/8/8/8/8/4R1K1 w - - 0 1", "side not to move is in check"},
       {"4k3/3P4/8/8/8/8/8/6K1 w - - 0 1", "side not to move is in check"},
       {"8/8/8/8/8/8/3kK3/8 w - - 0 1", "next to each other"},
+      // Checks no move can give: the generator would see only one of the two checkers.
+      {"rk5r/PPPBBRPP/R3K3/8/8/8/8/8 b - - 0 1", "two pawns or two knights"},
+      {"4k3/2b5/3N1N2/8/8/8/8/4K3 b - - 0 1", "two pawns or two knights"},
+      {"4k3/8/8/8/8/8/8/4K3 w - - 2147483647 1", "half-move field"},
       {"4k3/PPPPPPPP/8/8/8/8/8/QQ2K3 w - - 0 1", "white has more queens"},
       {"4k3/8/8/8/8/8/PPPPPPPP/NNNK4 w - - 0 1", "white has more queens"},
       {"qqbqkbnr/pppppppp/8/8/8/8/8/4K3 w - - 0 1", "black has more queens"},
