@@ -105,8 +105,8 @@ RefereeVerdict Referee::Check(const RefereeTask& task) {
     for (const Move move : generator.GenerateMoves(board))
       if (!SameSquares(move, stored)) rivals.push_back(move);
     if (task.mateIn > 1 && !rivals.empty()) {
-      const auto rival = MateScore(position(), "depth " + std::to_string(2 * remaining + 12) + " movetime " +
-                                                   std::to_string(limits.rivalMilliseconds),
+      const auto rival = MateScore(position(), "depth " + std::to_string(2 * remaining + 12) + " nodes " +
+                                                   std::to_string(limits.rivalNodes),
                                    rivals, [&](int mate) { return mate > 0 && mate <= remaining; });
       if (rival && *rival > 0 && *rival <= remaining) return {false, "referee finds a second winning move" + at};
     }
@@ -115,7 +115,7 @@ RefereeVerdict Referee::Check(const RefereeTask& task) {
     // not. So the mate is confirmed from the defender's side: mated in exactly remaining - 1.
     moves += " " + UciMoveText(stored);
     board.MakeMove(stored);
-    const auto mated = MateScore(position(), "depth 60 movetime " + std::to_string(limits.confirmMilliseconds), {},
+    const auto mated = MateScore(position(), "depth 60 nodes " + std::to_string(limits.confirmNodes), {},
                                  [&](int mate) { return -mate == remaining - 1; });
     if (mated && *mated <= 0 && -*mated < remaining - 1) return {false, "referee finds a shorter mate" + at};
     if (!mated || *mated > 0 || -*mated > remaining - 1)

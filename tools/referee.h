@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,10 +23,12 @@ struct RefereeVerdict {
   std::string reason;  // why not, when not confirmed
 };
 
-// Limits for the independent engine: composed mates in 3 and 4 take it seconds, not fractions.
+// Limits for the independent engine, in nodes rather than time, so that a verdict does not depend
+// on how busy the machine is: the same record gets the same word on every run. Composed mates in 3
+// and 4 take the engine millions of nodes, not thousands.
 struct RefereeLimits {
-  int confirmMilliseconds = 10000;  // to see every defence after the stored move mated
-  int rivalMilliseconds = 1500;     // to look for a second winning move
+  int64_t confirmNodes = 20'000'000;  // to see every defence after the stored move mated
+  int64_t rivalNodes = 1'000'000;     // to look for a second winning move
 };
 
 // Checks a stored line with an independent UCI engine: at every solver step with r moves left,

@@ -50,12 +50,12 @@ TEST(RefereeSample, ConfirmsTheForcedMateAndEveryUniqueSolverMove) {
     tasks.push_back({record.fen, records[index].mateCount + 1, record.solverMoves, record.defenderReplies});
     lines.push_back(records[index].line);
   }
-  // The confirming search stops as soon as it sees the mate, so its generous limit only matters on
-  // a slow machine; the search for a second winning move is cut short, which can only let a
-  // record pass that our own solver has already proven unique.
+  // The engine's limits are node counts, so its verdicts do not depend on the machine. The search
+  // for a second winning move is cut shorter than the tool's, which can only let through records
+  // that our own solver has already proven unique.
   const int processes = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 8u));
   const std::vector<RefereeVerdict> verdicts =
-      CheckAllWithReferee(tasks, stockfish, processes, RefereeLimits{30000, 1000});
+      CheckAllWithReferee(tasks, stockfish, processes, RefereeLimits{20'000'000, 300'000});
   for (size_t i = 0; i < verdicts.size(); i++) EXPECT_TRUE(verdicts[i].confirmed) << lines[i] << ": " << verdicts[i].reason;
 }
 
