@@ -59,7 +59,7 @@ fuzz/run_fuzzers.sh build/fuzz "$fuzz_seconds"
 
 # The benchmarks and the programs in the configuration they are measured and shipped in.
 stage "release build (programs and benchmarks)"
-configure_and_build build/release -DCMAKE_BUILD_TYPE=Release -DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCH=ON
+configure_and_build build/release-check -DCMAKE_BUILD_TYPE=Release -DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCH=ON
 
 stage "summary"
 total=$(grep -oE 'tests failed out of [0-9]+' build/test/ctest-summary.log | grep -oE '[0-9]+$' || echo 0)
