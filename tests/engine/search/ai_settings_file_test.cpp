@@ -22,7 +22,6 @@ void ExpectShippedValues(const AISettings& settings) {
   EXPECT_FALSE(settings.endlessSearchMode);
   EXPECT_FALSE(settings.clearTTEachMove);
   EXPECT_TRUE(settings.useBook);
-  EXPECT_EQ(settings.book, "");
   EXPECT_EQ(settings.maxBookPly, 10);
   EXPECT_EQ(settings.promotionsToSearch, MoveGenerator::PromotionMode::All);
 }
@@ -65,6 +64,7 @@ TEST_F(AISettingsFileTest, ShippedAssetHoldsTheShippedValues) {
   Scramble(settings);
   LoadAISettings(settings);
   ExpectShippedValues(settings);
+  EXPECT_NE(settings.book.find(':'), std::string::npos) << "the shipped opening book is read beside the asset";
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
@@ -110,6 +110,7 @@ TEST_F(AISettingsFileTest, MissingOrMalformedFileFallsBackToShippedValuesWithOne
     LoadAISettings(settings, Write("settings.json", c.text));
     SCOPED_TRACE(c.what);
     ExpectShippedValues(settings);
+    EXPECT_EQ(settings.book, "") << "a fallback has no book to read";
     EXPECT_EQ(logged.size(), 1u);
   }
 
@@ -118,6 +119,7 @@ TEST_F(AISettingsFileTest, MissingOrMalformedFileFallsBackToShippedValuesWithOne
   Scramble(settings);
   LoadAISettings(settings, folder / "missing.json");
   ExpectShippedValues(settings);
+  EXPECT_EQ(settings.book, "");
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_NE(logged[0].find("missing.json"), std::string::npos) << logged[0];
 }
