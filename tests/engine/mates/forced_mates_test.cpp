@@ -116,6 +116,21 @@ TEST_P(ForcedMateTest, SearchReportsTheMateAtDepthTwiceNAndPlaysAMatingMove) {
   EXPECT_TRUE(std::find(log.begin(), log.end(), announcement) != log.end()) << testing::PrintToString(log);
 }
 
+// The whole file, against this code's own rules: a listed move that is not legal here would mean the
+// two move generators disagree, or that the file's notation does not match ours.
+TEST(ForcedMatesFileTest, EveryListedMatingMoveIsLegalInItsPosition) {
+  const std::vector<ForcedMate> mates = ForcedMates::Read(ZELVAR_FORCED_MATES_FILE);
+  EXPECT_GE(mates.size(), 150u);
+  for (const ForcedMate& mate : mates) {
+    Chess::Board board;
+    board.LoadPosition(mate.fen);
+    EXPECT_FALSE(mate.matingMoves.empty()) << mate.fen;
+    for (const std::string& move : mate.matingMoves) {
+      EXPECT_FALSE(Uci::FromLongAlgebraic(board, move).IsInvalid()) << mate.fen << ": " << move;
+    }
+  }
+}
+
 std::string PositionName(const testing::TestParamInfo<ForcedMate>& info) {
   const bool whiteToMove = info.param.fen.find(" w ") != std::string::npos;
   return "MateIn" + std::to_string(info.param.mateInMoves) + (whiteToMove ? "White" : "Black") + "_" +
