@@ -27,8 +27,6 @@ struct BoardSnapshot {
 void RequireUnchanged(const BoardSnapshot& before, const Chess::Board& board, std::string_view after,
                       Chess::Move move = Chess::Move::InvalidMove());
 
-
-
 // Whether `move` is one of the legal moves of the side to move.
 bool IsLegal(Chess::Board& board, Chess::Move move);
 

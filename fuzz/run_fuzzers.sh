@@ -21,6 +21,8 @@ declare -A max_len=(
   [fuzz_san]=64
   [fuzz_uci]=2048
   [fuzz_random_numbers]=24576
+  [fuzz_level_record]=512
+  [fuzz_save_file]=8192
 )
 
 # Tokens worth splicing in, per target (dict/<name>.dict).
