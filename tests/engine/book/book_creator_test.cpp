@@ -5,27 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "support/log_capture.h"
 
 namespace {
 
 using Chess::Book;
 using Chess::BookCreator;
 using Chess::Move;
-
-// Collects the log lines written while it lives.
-class CapturedLog {
- public:
-  CapturedLog() {
-    previous = Platform::SetLogSink([this](std::string_view line) { lines.emplace_back(line); });
-  }
-  ~CapturedLog() { Platform::SetLogSink(previous); }
-
-  std::vector<std::string> lines;
-
- private:
-  Platform::LogSink previous;
-};
 
 // "796 (31), 908 (12)" for a position, to compare whole positions at a glance.
 std::string Entries(const Book& book, uint64_t key) {
@@ -42,7 +28,7 @@ TEST(BookCreatorTest, ReadsTheWrittenFormAndWritesItBackUnchanged) {
       "42: 796 (31), 908 (12)\n"
       "11273292734648563305: 1804 (2000)\n"
       "18446744073709551615: 65535 (2147483647), 1 (0)\n";
-  CapturedLog log;
+  LogCapture log;
   const Book book = BookCreator::LoadBookFromFile(text);
 
   EXPECT_EQ(book.bookPositions.size(), 3u);
@@ -50,7 +36,7 @@ TEST(BookCreatorTest, ReadsTheWrittenFormAndWritesItBackUnchanged) {
   EXPECT_EQ(Entries(book, 11273292734648563305u), "1804 (2000)");
   EXPECT_EQ(Entries(book, 18446744073709551615u), "65535 (2147483647), 1 (0)");
   EXPECT_EQ(BookCreator::BookToText(book), text);
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(BookCreatorTest, WritingOrdersPositionsByKeyAndKeepsMoveOrder) {
@@ -116,13 +102,13 @@ TEST(BookCreatorTest, AMalformedLineIsSkippedWithOneLogLineAndLoadingGoesOn) {
       {"   ", "no ':'"},
   };
   for (const Case& c : cases) {
-    CapturedLog log;
+    LogCapture log;
     const Book book = BookCreator::LoadBookFromFile("1: 5 (1)\n" + c.line + "\n3: 7 (2)\n");
     EXPECT_FALSE(book.HasPosition(42)) << c.line;
     EXPECT_TRUE(book.HasPosition(1)) << c.line;
     EXPECT_TRUE(book.HasPosition(3)) << c.line;
-    ASSERT_EQ(log.lines.size(), 1u) << c.line;
-    EXPECT_EQ(log.lines[0], "Opening book line 2 skipped (" + c.reason + "): " + c.line);
+    ASSERT_EQ(log.Lines().size(), 1u) << c.line;
+    EXPECT_EQ(log.Lines()[0], "Opening book line 2 skipped (" + c.reason + "): " + c.line);
   }
 }
 

@@ -13,7 +13,7 @@
 
 #include "chess/board.h"
 #include "engine/search.h"
-#include "platform/log.h"
+#include "support/log_capture.h"
 #include "uci/long_algebraic.h"
 
 namespace ForcedMates {
@@ -91,11 +91,8 @@ TEST_P(ForcedMateTest, SearchReportsTheMateAtDepthTwiceNAndPlaysAMatingMove) {
   search.onIterationComplete.Add([&] {
     iterations.push_back({search.currentIterativeSearchDepth, search.bestEval, Uci::ToLongAlgebraic(search.bestMove)});
   });
-  std::vector<std::string> log;
-  const Platform::LogSink previousSink =
-      Platform::SetLogSink([&log](std::string_view line) { log.emplace_back(line); });
+  const LogCapture log;
   search.StartSearch();
-  Platform::SetLogSink(previousSink);
 
   const std::string played = Uci::ToLongAlgebraic(search.bestMove);
   SCOPED_TRACE(mate.fen + " (" + mate.source + "), mate in " + std::to_string(mate.mateInMoves) +
@@ -113,7 +110,8 @@ TEST_P(ForcedMateTest, SearchReportsTheMateAtDepthTwiceNAndPlaysAMatingMove) {
   const std::string side = board.WhiteToMove ? "White" : "Black";
   const std::string announcement =
       side + " can mate in " + std::to_string(mate.mateInMoves) + (mate.mateInMoves > 1 ? " moves" : " move");
-  EXPECT_TRUE(std::find(log.begin(), log.end(), announcement) != log.end()) << testing::PrintToString(log);
+  EXPECT_TRUE(std::find(log.Lines().begin(), log.Lines().end(), announcement) != log.Lines().end())
+      << testing::PrintToString(log.Lines());
 }
 
 // The whole file, against this code's own rules: a listed move that is not legal here would mean the
