@@ -16,7 +16,8 @@ void GameManager::SetHintCharacter(int index) {
 void GameManager::OnHintPressed() {
   const bool humanToMove = playerToMove != nullptr && !IsAIPlayer(playerToMove);
   if (currentSelectedGame == Game_ID::Normal_Play) {
-    if (!humanToMove) return;
+    // A finished game has no move to suggest.
+    if (!humanToMove || gameResult != Result::Playing) return;
     playerToMove->OnHintUse();
     hintUsed = true;
     return;

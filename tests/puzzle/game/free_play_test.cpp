@@ -52,6 +52,19 @@ TEST_F(FreePlay, TheComputersMateIsShownInTheNegativeColour) {
   EXPECT_EQ(gameScreen.messages.back().first, gameScreen.negativeColor());
 }
 
+TEST_F(FreePlay, HintsAreFreeAndNoneIsSearchedOnceTheGameIsOver) {
+  StartFreeGame(Modes::Player_Vs_Player);
+  game->OnHintPressed();
+  game->OnHintPressed();
+  EXPECT_EQ(Human().hintRequests, 2);
+  EXPECT_EQ(wallet.hints, 10);
+  for (const char* move : {"f2f3", "e7e5", "g2g4", "d8h4"}) Play(move);  // Black mates
+  Fakes::HumanPlayer& mover = Human();
+  const int before = mover.hintRequests;
+  game->OnHintPressed();
+  EXPECT_EQ(mover.hintRequests, before);
+}
+
 TEST_F(FreePlay, TheThirdOccurrenceOfAPositionIsADraw) {
   StartFreeGame(Modes::Player_Vs_Player);
   for (const char* move : {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"}) Play(move);
