@@ -23,6 +23,7 @@ declare -A max_len=(
   [fuzz_random_numbers]=24576
   [fuzz_level_record]=512
   [fuzz_save_file]=8192
+  [fuzz_book]=4096
 )
 
 # Tokens worth splicing in, per target (dict/<name>.dict).
