@@ -14,6 +14,8 @@ using BR = BoardRepresentation;
 // Played games rarely pass a few hundred plies; reserving keeps MakeMove free of allocation.
 constexpr size_t reservedHistory = 1024;
 
+constexpr uint64_t Bit(int square) { return uint64_t{1} << square; }
+
 struct CastlingRookSquares {
   int from;
   int to;
@@ -47,6 +49,7 @@ Board& Board::operator=(const Board& other) {
   RepetitionPositionHistory = other.RepetitionPositionHistory;
   RepetitionPositionHistory.reserve(reservedHistory);
   KingSquare = other.KingSquare;
+  colourBitboards = other.colourBitboards;
   rooks = other.rooks;
   bishops = other.bishops;
   queens = other.queens;
@@ -70,6 +73,7 @@ void Board::LinkPieceLists() {
 void Board::Initialize() {
   Square.fill(Piece::None);
   KingSquare = {0, 0};
+  colourBitboards = {0, 0};
   gameStateHistory.clear();
   gameStateHistory.reserve(reservedHistory);
   ZobristKey = 0;
@@ -100,6 +104,7 @@ void Board::LoadPosition(const std::string& fen) {
     if (piece == Piece::None) continue;
     const int pieceType = Piece::PieceType(piece);
     const int colourIndex = Piece::IsColour(piece, Piece::White) ? WhiteIndex : BlackIndex;
+    colourBitboards[colourIndex] |= Bit(squareIndex);
     if (pieceType == Piece::King)
       KingSquare[colourIndex] = squareIndex;
     else
@@ -144,7 +149,9 @@ void Board::MakeMove(Move move, bool inSearch) {
   if (capturedPieceType != Piece::None && !isEnPassant) {
     ZobristKey ^= Zobrist::piecesArray[capturedPieceType][them][moveTo];
     GetPieceList(capturedPieceType, them).RemovePieceAtSquare(moveTo);
+    colourBitboards[them] ^= Bit(moveTo);
   }
+  colourBitboards[us] ^= Bit(moveFrom) | Bit(moveTo);
 
   if (movePieceType == Piece::King) {
     KingSquare[us] = moveTo;
@@ -164,12 +171,14 @@ void Board::MakeMove(Move move, bool inSearch) {
     currentGameState |= static_cast<uint32_t>(Piece::Pawn) << 8;
     Square[epPawnSquare] = Piece::None;
     pawns[them].RemovePieceAtSquare(epPawnSquare);
+    colourBitboards[them] ^= Bit(epPawnSquare);
     ZobristKey ^= Zobrist::piecesArray[Piece::Pawn][them][epPawnSquare];
   } else if (moveFlag == Move::Flag::Castling) {
     const CastlingRookSquares rook = RookSquaresForCastling(moveTo);
     Square[rook.from] = Piece::None;
     Square[rook.to] = Piece::Rook | ColourToMove;
     rooks[us].MovePiece(rook.from, rook.to);
+    colourBitboards[us] ^= Bit(rook.from) | Bit(rook.to);
     ZobristKey ^= Zobrist::piecesArray[Piece::Rook][us][rook.from];
     ZobristKey ^= Zobrist::piecesArray[Piece::Rook][us][rook.to];
   }
@@ -257,7 +266,9 @@ void Board::UnmakeMove(Move move, bool inSearch) {
   if (capturedPieceType != Piece::None && !isEnPassant) {
     ZobristKey ^= Zobrist::piecesArray[capturedPieceType][them][movedTo];
     GetPieceList(capturedPieceType, them).AddPieceAtSquare(movedTo);
+    colourBitboards[them] ^= Bit(movedTo);
   }
+  colourBitboards[us] ^= Bit(movedFrom) | Bit(movedTo);
 
   if (movedPieceType == Piece::King)
     KingSquare[us] = movedFrom;
@@ -275,12 +286,14 @@ void Board::UnmakeMove(Move move, bool inSearch) {
     Square[movedTo] = Piece::None;
     Square[epSquare] = capturedPiece;
     pawns[them].AddPieceAtSquare(epSquare);
+    colourBitboards[them] ^= Bit(epSquare);
     ZobristKey ^= Zobrist::piecesArray[Piece::Pawn][them][epSquare];
   } else if (moveFlag == Move::Flag::Castling) {
     const CastlingRookSquares rook = RookSquaresForCastling(movedTo);
     Square[rook.to] = Piece::None;
     Square[rook.from] = Piece::Rook | ColourToMove;
     rooks[us].MovePiece(rook.to, rook.from);
+    colourBitboards[us] ^= Bit(rook.from) | Bit(rook.to);
     ZobristKey ^= Zobrist::piecesArray[Piece::Rook][us][rook.from];
     ZobristKey ^= Zobrist::piecesArray[Piece::Rook][us][rook.to];
   }

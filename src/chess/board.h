@@ -67,6 +67,9 @@ class Board {
   std::vector<uint64_t> RepetitionPositionHistory;
 
   std::array<int, 2> KingSquare{};
+  // Per colour index, the squares its pieces (king included) stand on: the move generator finds
+  // the blocker of a ray from these in one step instead of walking the squares.
+  std::array<uint64_t, 2> colourBitboards{};
 
   std::array<PieceList, 2> rooks;
   std::array<PieceList, 2> bishops;

@@ -3,6 +3,7 @@
 #include "chess/bitboard_utility.h"
 #include "chess/board_representation.h"
 #include "chess/precomputed_move_data.h"
+#include "chess/ray_attacks.h"
 
 namespace Chess {
 namespace {
@@ -48,6 +49,9 @@ void MoveGenerator::Init() {
   friendlyKingSquare = board->KingSquare[board->ColourToMoveIndex];
   friendlyColourIndex = board->WhiteToMove ? Board::WhiteIndex : Board::BlackIndex;
   opponentColourIndex = 1 - friendlyColourIndex;
+  friendlyPieces = board->colourBitboards[friendlyColourIndex];
+  enemyPieces = board->colourBitboards[opponentColourIndex];
+  allPieces = friendlyPieces | enemyPieces;
 }
 
 bool MoveGenerator::IsMovingAlongRay(int rayDir, int startSquare, int targetSquare) {
@@ -244,17 +248,10 @@ void MoveGenerator::GenSlidingAttackMap() {
 }
 
 void MoveGenerator::UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex) {
-  const std::array<int, 64>& square = board->Square;
-  for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
-    const int currentDirOffset = Tables::directionOffsets[directionIndex];
-    const int steps = Tables::numSquaresToEdge[startSquare][directionIndex];
-    for (int n = 0; n < steps; n++) {
-      const int targetSquare = startSquare + currentDirOffset * (n + 1);
-      opponentSlidingAttackMap |= Bit(targetSquare);
-      // The ray goes on behind the friendly king, so the king cannot step back along it.
-      if (targetSquare != friendlyKingSquare && square[targetSquare] != Piece::None) break;
-    }
-  }
+  // The ray goes on behind the friendly king, so the king cannot step back along it.
+  const uint64_t occupancy = allPieces & ~Bit(friendlyKingSquare);
+  for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++)
+    opponentSlidingAttackMap |= RayAttacks::Along(startSquare, directionIndex, occupancy);
 }
 
 void MoveGenerator::CalculateAttackData() {

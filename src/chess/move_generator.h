@@ -69,6 +69,9 @@ class MoveGenerator {
 
   Board* board = nullptr;
   MoveList* moves = nullptr;
+  uint64_t friendlyPieces = 0;
+  uint64_t enemyPieces = 0;
+  uint64_t allPieces = 0;
 };
 
 }  // namespace Chess

@@ -59,6 +59,15 @@ constexpr std::array<std::array<uint64_t, 2>, 64> ComputePawnAttacks() {
   return table;
 }
 
+constexpr std::array<std::array<uint64_t, 8>, 64> ComputeRays(const std::array<std::array<int, 8>, 64>& edgeDistances) {
+  std::array<std::array<uint64_t, 8>, 64> table{};
+  for (int square = 0; square < 64; square++)
+    for (int direction = 0; direction < 8; direction++)
+      for (int step = 1; step <= edgeDistances[square][direction]; step++)
+        table[square][direction] |= uint64_t{1} << (square + Tables::directionOffsets[direction] * step);
+  return table;
+}
+
 // The divisibility tests run in this order on purpose: 63 gives 9, 56 gives 8, 42 gives 7.
 constexpr std::array<int, 127> ComputeDirectionLookup() {
   std::array<int, 127> table{};
@@ -102,6 +111,7 @@ constinit const std::array<int, 127> Tables::directionLookup = ComputeDirectionL
 constinit const std::array<uint64_t, 64> Tables::kingAttackBitboards = BitboardsOf(ComputeJumps(Tables::directionOffsets, 1));
 constinit const std::array<uint64_t, 64> Tables::knightAttackBitboards = BitboardsOf(ComputeJumps(knightOffsets, 2));
 constinit const std::array<std::array<uint64_t, 2>, 64> Tables::pawnAttackBitboards = ComputePawnAttacks();
+constinit const std::array<std::array<uint64_t, 8>, 64> Tables::rayBitboards = ComputeRays(ComputeEdgeDistances());
 constinit const std::array<std::array<int, 64>, 64> Tables::orthogonalDistance = ComputeOrthogonalDistance();
 constinit const std::array<int, 64> Tables::centreManhattanDistance = ComputeCentreManhattanDistance();
 

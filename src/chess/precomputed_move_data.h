@@ -30,6 +30,8 @@ struct PrecomputedMoveData {
   static const std::array<uint64_t, 64> kingAttackBitboards;
   static const std::array<uint64_t, 64> knightAttackBitboards;
   static const std::array<std::array<uint64_t, 2>, 64> pawnAttackBitboards;
+  // Per square and direction, the squares from it (exclusive) to the board edge.
+  static const std::array<std::array<uint64_t, 8>, 64> rayBitboards;
   static const std::array<std::array<int, 64>, 64> orthogonalDistance;
   static const std::array<int, 64> centreManhattanDistance;
 

@@ -47,6 +47,17 @@ inline std::vector<int> ListSquares(const Chess::PieceList& list) {
   return squares;
 }
 
+// The colour bitboards the board should hold for its squares, read afresh.
+inline std::array<uint64_t, 2> ColourBitboardsOf(const std::array<int, 64>& squares) {
+  std::array<uint64_t, 2> bitboards{};
+  for (int square = 0; square < 64; square++) {
+    if (squares[square] == Chess::Piece::None) continue;
+    const int colourIndex = Chess::Piece::IsColour(squares[square], Chess::Piece::White) ? 0 : 1;
+    bitboards[colourIndex] |= uint64_t{1} << square;
+  }
+  return bitboards;
+}
+
 // Everything make/unmake must restore. Piece lists are compared as sets: a capture or promotion
 // taken back may legitimately leave a list in another order.
 struct BoardSnapshot {
@@ -62,6 +73,7 @@ struct BoardSnapshot {
   int fiftyMoveCounter = 0;
   uint64_t zobristKey = 0;
   std::array<int, 2> kingSquares{};
+  std::array<uint64_t, 2> colourBitboards{};
   std::vector<std::vector<int>> sortedLists;  // by piece type + colour index * 8
 
   explicit BoardSnapshot(const Chess::Board& board)
@@ -76,7 +88,8 @@ struct BoardSnapshot {
         plyCount(board.plyCount),
         fiftyMoveCounter(board.fiftyMoveCounter),
         zobristKey(board.ZobristKey),
-        kingSquares(board.KingSquare) {
+        kingSquares(board.KingSquare),
+        colourBitboards(board.colourBitboards) {
     for (int index = 0; index < 16; index++) {
       std::vector<int> squaresOfList = ListSquares(*board.allPieceLists[index]);
       std::sort(squaresOfList.begin(), squaresOfList.end());

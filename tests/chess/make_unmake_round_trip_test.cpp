@@ -58,6 +58,7 @@ TEST_P(RoundTrip, EveryMoveTakenBackRestoresEveryField) {
       board.MakeMove(move, inSearch);
       EXPECT_EQ(board.ZobristKey ^ loadCorrection, ExpectedIncrementalKey(board));
       EXPECT_EQ(board.gameStateHistory.back(), board.currentGameState);
+      EXPECT_EQ(board.colourBitboards, ChessTest::ColourBitboardsOf(board.Square));
       board.UnmakeMove(move, inSearch);
       EXPECT_EQ(BoardSnapshot(board), loaded);
     }
