@@ -115,24 +115,18 @@ void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex
   // A pinned piece can never resolve a check.
   if (inCheck && isPinned) return;
 
-  const std::array<int, 64>& square = board->Square;
+  // A ray crosses the check ray at most once before it is blocked, so in check the one square
+  // that ends the check is all that is left of it.
+  uint64_t wantedTargets = ~friendlyPieces;
+  if (inCheck) wantedTargets &= checkRayBitmask;
+  if (!genQuiets) wantedTargets &= enemyPieces;
+
   for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
-    const int currentDirOffset = Tables::directionOffsets[directionIndex];
-    if (isPinned && !IsMovingAlongRay(currentDirOffset, friendlyKingSquare, startSquare)) continue;
-
-    const int steps = Tables::numSquaresToEdge[startSquare][directionIndex];
-    for (int n = 0; n < steps; n++) {
-      const int targetSquare = startSquare + currentDirOffset * (n + 1);
-      const int targetSquarePiece = square[targetSquare];
-      if (Piece::IsColour(targetSquarePiece, friendlyColour)) break;
-
-      const bool isCapture = targetSquarePiece != Piece::None;
-      const bool movePreventsCheck = SquareIsInCheckRay(targetSquare);
-      if (movePreventsCheck || !inCheck) {
-        if (genQuiets || isCapture) moves->Add(Move(startSquare, targetSquare));
-      }
-      if (isCapture || movePreventsCheck) break;
-    }
+    if (isPinned && !IsMovingAlongRay(Tables::directionOffsets[directionIndex], friendlyKingSquare, startSquare))
+      continue;
+    uint64_t targets = RayAttacks::Along(startSquare, directionIndex, allPieces) & wantedTargets;
+    // Nearest square first, as a piece walking the ray would meet them.
+    while (targets != 0) moves->Add(Move(startSquare, RayAttacks::PopNearest(directionIndex, targets)));
   }
 }
 

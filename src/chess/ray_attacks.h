@@ -19,6 +19,13 @@ struct RayAttacks {
     return RunsUpward(directionIndex) ? std::countr_zero(squares) : 63 - std::countl_zero(squares);
   }
 
+  // Takes the nearest square out of `squares` (not empty) and returns it.
+  static constexpr int PopNearest(int directionIndex, uint64_t& squares) {
+    const int square = Nearest(directionIndex, squares);
+    squares &= ~(uint64_t{1} << square);
+    return square;
+  }
+
   // The squares a slider on `square` reaches in the direction: up to the edge, or up to and
   // including the first occupied square.
   static constexpr uint64_t Along(int square, int directionIndex, uint64_t occupancy) {
