@@ -10,6 +10,14 @@ using namespace std::chrono_literals;
 
 constexpr const char* channelId = "channel_id";
 
+// A record that neither the file nor its backup can give back starts afresh, and says so.
+template <typename Record>
+Record StoredOrFresh(const Platform::SaveStore& database, const char* key) {
+  if (std::optional<Record> stored = database.GetDeserialized<Record>(key)) return *stored;
+  Platform::Log("Save file '" + database.Name() + "': '" + key + "' could not be read; it starts afresh");
+  return Record{};
+}
+
 }  // namespace
 
 GameHelper* GameHelper::Instance = nullptr;
@@ -28,12 +36,10 @@ GameHelper::~GameHelper() {
 void GameHelper::InitializeData() {
   Platform::SaveStore database(dataKey, services.saves);
   if (database.Load()) {
-    hintData = database.GetDeserialized<HintEndTracker>(hintKey).value_or(HintEndTracker{});
-    challengeData = database.GetDeserialized<DailyChallengeTracker>(dailyChallengeKey).value_or(DailyChallengeTracker{});
-    dailyNotificationData =
-        database.GetDeserialized<DailyChallengeTracker>(dailyNotificationKey).value_or(DailyChallengeTracker{});
-    weeklyNotificationData =
-        database.GetDeserialized<DailyChallengeTracker>(weeklyNotificationKey).value_or(DailyChallengeTracker{});
+    hintData = StoredOrFresh<HintEndTracker>(database, hintKey);
+    challengeData = StoredOrFresh<DailyChallengeTracker>(database, dailyChallengeKey);
+    dailyNotificationData = StoredOrFresh<DailyChallengeTracker>(database, dailyNotificationKey);
+    weeklyNotificationData = StoredOrFresh<DailyChallengeTracker>(database, weeklyNotificationKey);
     return;
   }
   hintData = {};
