@@ -24,6 +24,12 @@ std::optional<StoreDictionary> FileSaveBackend::Read(std::string_view name) {
   return StoreFile(*path).Read();
 }
 
+std::optional<StoreDictionary> FileSaveBackend::ReadBackup(std::string_view name) {
+  const auto path = PathFor(name);
+  if (!path) return std::nullopt;
+  return StoreFile(*path).ReadBackup();
+}
+
 bool FileSaveBackend::Write(std::string_view name, const StoreDictionary& dictionary) {
   const auto path = PathFor(name);
   return path && StoreFile(*path).Write(dictionary);

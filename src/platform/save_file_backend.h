@@ -14,6 +14,8 @@ class SaveFileBackend {
   virtual ~SaveFileBackend() = default;
   // The named file's dictionary, or nothing when there is no readable data for it.
   virtual std::optional<StoreDictionary> Read(std::string_view name) = 0;
+  // The named file's previous version alone (what the last write replaced), or nothing.
+  virtual std::optional<StoreDictionary> ReadBackup(std::string_view name) = 0;
   virtual bool Write(std::string_view name, const StoreDictionary& dictionary) = 0;
   // Returns whether there was a file to remove.
   virtual bool Remove(std::string_view name) = 0;
@@ -29,6 +31,7 @@ class FileSaveBackend final : public SaveFileBackend {
   std::optional<std::filesystem::path> PathFor(std::string_view name) const;
 
   std::optional<StoreDictionary> Read(std::string_view name) override;
+  std::optional<StoreDictionary> ReadBackup(std::string_view name) override;
   bool Write(std::string_view name, const StoreDictionary& dictionary) override;
   bool Remove(std::string_view name) override;
 

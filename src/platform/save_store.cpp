@@ -36,27 +36,36 @@ void SaveStore::Add(std::string_view key, StoreValue value, bool ignoreExistingK
 }
 
 template <typename T>
-const T* SaveStore::Find(std::string_view key) const {
-  const auto found = dictionary_.find(key);
-  if (found == dictionary_.end()) return nullptr;
+const T* SaveStore::Find(const StoreDictionary& version, std::string_view key) const {
+  const auto found = version.find(key);
+  if (found == version.end()) return nullptr;
   const T* value = std::get_if<T>(&found->second);
   if (!value) Log("Save file '" + name_ + "': key '" + std::string(key) + "' holds a value of another type");
   return value;
 }
 
 std::int32_t SaveStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
-  const auto* value = Find<std::int32_t>(key);
+  const auto* value = Find<std::int32_t>(dictionary_, key);
   return value ? *value : defaultValue;
 }
 
 float SaveStore::GetFloat(std::string_view key, float defaultValue) const {
-  const auto* value = Find<float>(key);
+  const auto* value = Find<float>(dictionary_, key);
   return value ? *value : defaultValue;
 }
 
 std::optional<std::string> SaveStore::GetString(std::string_view key) const {
-  const auto* value = Find<std::string>(key);
+  const auto* value = Find<std::string>(dictionary_, key);
   return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
+const std::string* SaveStore::TextIn(const StoreDictionary& version, std::string_view key) const {
+  return Find<std::string>(version, key);
+}
+
+void SaveStore::LogBackupRecord(std::string_view key, bool found) const {
+  Log("Save file '" + name_ + "': key '" + std::string(key) + "' " +
+      (found ? "read from its backup, the version before the last save" : "is not readable in its backup either"));
 }
 
 }  // namespace Platform

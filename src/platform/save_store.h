@@ -45,11 +45,28 @@ class SaveStore {
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0) const;
   std::optional<std::string> GetString(std::string_view key) const;
-  // The record rebuilt from the key's XML text; nothing when the key is absent or its text is not
-  // such a record (logged).
+  // The record rebuilt from the key's XML text; nothing when the key is absent. When the text is
+  // not such a record (logged), the same key of the backup, the version before the last save, is
+  // tried: an owner that started afresh would write its fresh record over both versions.
   template <XmlDetail::Storable T>
   std::optional<T> GetDeserialized(std::string_view key) const {
-    const std::optional<std::string> text = GetString(key);
+    if (!HasKey(key)) return std::nullopt;
+    if (std::optional<T> record = RecordIn<T>(dictionary_, key)) return record;
+    const std::optional<StoreDictionary> backup = backend_.ReadBackup(name_);
+    std::optional<T> record = backup ? RecordIn<T>(*backup, key) : std::nullopt;
+    LogBackupRecord(key, record.has_value());
+    return record;
+  }
+
+ private:
+  template <typename T>
+  const T* Find(const StoreDictionary& version, std::string_view key) const;
+  const std::string* TextIn(const StoreDictionary& version, std::string_view key) const;
+  void LogBackupRecord(std::string_view key, bool found) const;
+
+  template <XmlDetail::Storable T>
+  std::optional<T> RecordIn(const StoreDictionary& version, std::string_view key) const {
+    const std::string* text = TextIn(version, key);
     if (!text) return std::nullopt;
     try {
       return FromXmlText<T>(*text);
@@ -58,10 +75,6 @@ class SaveStore {
       return std::nullopt;
     }
   }
-
- private:
-  template <typename T>
-  const T* Find(std::string_view key) const;
 
   std::string name_;
   SaveFileBackend& backend_;

@@ -47,6 +47,15 @@ std::optional<StoreDictionary> StoreFile::Read() const {
   return std::nullopt;
 }
 
+std::optional<StoreDictionary> StoreFile::ReadBackup() const {
+  const std::filesystem::path backupPath = BackupPathFor(path_);
+  ReadAttempt backup = TryRead(backupPath);
+  if (backup.dictionary) return backup.dictionary;
+  Log(backup.problem.empty() ? "Save file " + path_.string() + " has no backup"
+                             : "Backup " + backupPath.string() + " is unreadable (" + backup.problem + ")");
+  return std::nullopt;
+}
+
 bool StoreFile::Write(const StoreDictionary& dictionary) const {
   try {
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "support/log_capture.h"
 #include "platform/atomic_file.h"
@@ -170,6 +171,49 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::create_directory(file);
                    }}),
     [](const testing::TestParamInfo<DamageCase>& info) {
+      std::string name = info.param.what;
+      std::erase(name, ' ');
+      return name;
+    });
+
+// A file that reads fine but whose record under one key cannot be rebuilt: the record is taken from
+// the backup when that version holds it whole.
+struct RecordCase {
+  const char* what;
+  std::vector<Platform::StoreValue> savedVersions;  // what each save put under the key, oldest first
+  std::optional<std::vector<std::int32_t>> expected;
+  const char* logLine;
+};
+
+void PrintTo(const RecordCase& record, std::ostream* out) { *out << record.what; }
+
+const std::string scoresText = Platform::ToXmlText(std::vector<std::int32_t>{3, 5});
+const std::string wrongShape = "<Nonsense><stars>lots</stars></Nonsense>";
+
+class UnreadableRecord : public SaveStoreTest, public testing::WithParamInterface<RecordCase> {};
+
+TEST_P(UnreadableRecord, IsTakenFromTheBackupWhenThatVersionHoldsIt) {
+  for (const Platform::StoreValue& version : GetParam().savedVersions) {
+    SaveStore store("Chess Save", backend);
+    store.Add("scores_lists", version);
+    ASSERT_TRUE(store.Save());
+  }
+  LogCapture log;
+  SaveStore store("Chess Save", backend);
+  ASSERT_TRUE(store.Load());
+  EXPECT_EQ(store.GetDeserialized<std::vector<std::int32_t>>("scores_lists"), GetParam().expected);
+  EXPECT_TRUE(log.Contains(GetParam().logLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, UnreadableRecord,
+    testing::Values(
+        RecordCase{"wrong shape over a good backup", {scoresText, wrongShape}, std::vector{3, 5}, "read from its backup"},
+        RecordCase{"a number over a good backup", {scoresText, 7}, std::vector{3, 5}, "read from its backup"},
+        RecordCase{"wrong shape in both versions", {wrongShape, wrongShape}, std::nullopt,
+                   "not readable in its backup either"},
+        RecordCase{"wrong shape and no backup", {wrongShape}, std::nullopt, "has no backup"}),
+    [](const testing::TestParamInfo<RecordCase>& info) {
       std::string name = info.param.what;
       std::erase(name, ' ');
       return name;

@@ -7,7 +7,7 @@
 
 namespace Platform::Fakes {
 
-// Save files kept in memory; a test can make writes fail or look at what was written.
+// Save files kept in memory, without backups; a test can make writes fail or look at what was written.
 class InMemorySaveBackend final : public SaveFileBackend {
  public:
   std::optional<StoreDictionary> Read(std::string_view name) override {
@@ -15,6 +15,7 @@ class InMemorySaveBackend final : public SaveFileBackend {
     if (found == files.end()) return std::nullopt;
     return found->second;
   }
+  std::optional<StoreDictionary> ReadBackup(std::string_view) override { return std::nullopt; }
   bool Write(std::string_view name, const StoreDictionary& dictionary) override {
     ++writes;
     if (failWrites) return false;

@@ -16,23 +16,29 @@ namespace fs = std::filesystem;
 // One save file of the game and the keys its owner puts into it.
 struct StoreCase {
   const char* file;
-  std::vector<const char*> keys;
-  // What the owner holds after reading a record of the wrong shape; empty when it starts afresh.
-  const char* afterWrongShape = "";
+  std::vector<const char*> keys = {};
+  // What the owner logs when it has to start afresh on a file it could read.
+  const char* freshStartLine = "";
 };
 
 void PrintTo(const StoreCase& store, std::ostream* out) { *out << store.file; }
 
+std::string TestNameOf(const testing::TestParamInfo<StoreCase>& info) {
+  std::string name = info.param.file;
+  std::erase_if(name, [](char c) { return c == ' ' || c == '_'; });
+  return name;
+}
+
 // The scene on real save files in the test's own data folder.
-class DamagedSaveFile : public WholeScene, public testing::WithParamInterface<StoreCase> {
+class SceneOnSaveFiles : public WholeScene {
  protected:
-  DamagedSaveFile() {
+  SceneOnSaveFiles() {
     storage = &files;
     Launch();
     fresh = Summary();
   }
   // The scene saves as it closes, while the files are still there.
-  ~DamagedSaveFile() override { Close(); }
+  ~SceneOnSaveFiles() override { Close(); }
 
   // A little of everything: a solved puzzle, its score, today's challenge, a spent hint and the
   // reward reminder that follows; then the app starts again on it.
@@ -44,6 +50,14 @@ class DamagedSaveFile : public WholeScene, public testing::WithParamInterface<St
     currency->trySpent("hint", 1);
     currency->trySpent("hint", 1);
     Launch();
+  }
+
+  // Saves the text under each key, as a newer or broken build of the game might have written it;
+  // the version it replaces becomes the backup.
+  void SaveText(const char* file, const std::vector<const char*>& keys, const std::string& text) {
+    Platform::SaveStore store(file, files);
+    for (const char* key : keys) store.Add(key, text);
+    ASSERT_TRUE(store.Save());
   }
 
   // What each save file's owner holds, by file.
@@ -63,11 +77,14 @@ class DamagedSaveFile : public WholeScene, public testing::WithParamInterface<St
     };
   }
 
-  fs::path File() const { return folder.Path() / (std::string(GetParam().file) + ".dat"); }
-
   ScopedDataFolder folder;
   Platform::FileSaveBackend files{folder.Path()};
   std::map<std::string, std::string> fresh;
+};
+
+class DamagedSaveFile : public SceneOnSaveFiles, public testing::WithParamInterface<StoreCase> {
+ protected:
+  fs::path File() const { return folder.Path() / (std::string(GetParam().file) + ".dat"); }
 };
 
 TEST_P(DamagedSaveFile, GarbageInTheFileFallsBackToTheBackup) {
@@ -106,35 +123,71 @@ TEST_P(DamagedSaveFile, AFolderInItsPlaceStartsAfreshSaysSoAndPlayGoesOn) {
   EXPECT_TRUE(fs::is_directory(File()));
 }
 
-TEST_P(DamagedSaveFile, ARecordOfTheWrongShapeIsLoggedAndNotUsed) {
+INSTANTIATE_TEST_SUITE_P(EverySaveFile, DamagedSaveFile,
+                         testing::Values(StoreCase{"SAVE_FILE_KEY"}, StoreCase{"Chess Save"},
+                                         StoreCase{"Daily Challenge Key"}, StoreCase{"Currency"},
+                                         StoreCase{"Game_Helper_Data"}),
+                         TestNameOf);
+
+// A file that reads fine but holds, under its owner's keys, XML that is not the owner's record.
+using WrongShapedRecord = DamagedSaveFile;
+const std::string wrongShape = "<Nonsense><stars>lots</stars></Nonsense>";
+
+TEST_P(WrongShapedRecord, IsReadFromTheBackupAndKeptByTheNextSave) {
   MakeProgress();
-  std::map<std::string, std::string> expected = Summary();
+  const std::map<std::string, std::string> before = Summary();
+  ASSERT_NE(before.at(GetParam().file), fresh.at(GetParam().file)) << "the story changed this file";
   Close();
-  Platform::SaveStore store(GetParam().file, files);
-  for (const char* key : GetParam().keys) store.Add(key, std::string("<Nonsense><stars>lots</stars></Nonsense>"));
-  ASSERT_TRUE(store.Save());
+  SaveText(GetParam().file, GetParam().keys, wrongShape);
 
   LogCapture log;
   Launch();
-  const std::string afterWrongShape = GetParam().afterWrongShape;
-  expected[GetParam().file] = afterWrongShape.empty() ? fresh.at(GetParam().file) : afterWrongShape;
-  EXPECT_EQ(Summary(), expected);
-  EXPECT_TRUE(log.Contains("no readable record") || log.Contains("another type"));
+  EXPECT_EQ(Summary(), before);
+  EXPECT_TRUE(log.Contains("no readable record"));
+  EXPECT_TRUE(log.Contains("read from its backup"));
+  EXPECT_FALSE(log.Contains(GetParam().freshStartLine));
+  Launch();
+  EXPECT_EQ(Summary(), before) << "the records read from the backup were saved again";
+}
+
+TEST_P(WrongShapedRecord, InTheBackupTooStartsAfreshAndSaysSo) {
+  MakeProgress();
+  std::map<std::string, std::string> expected = Summary();
+  Close();
+  SaveText(GetParam().file, GetParam().keys, wrongShape);
+  SaveText(GetParam().file, GetParam().keys, wrongShape);
+
+  LogCapture log;
+  Launch();
+  expected[GetParam().file] = fresh.at(GetParam().file);
+  EXPECT_EQ(Summary(), expected) << "only this file's data is lost";
+  EXPECT_TRUE(log.Contains("not readable in its backup either"));
+  EXPECT_TRUE(log.Contains(GetParam().freshStartLine));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EverySaveFile, DamagedSaveFile,
-    testing::Values(StoreCase{"SAVE_FILE_KEY", {"MATE_DATA_KEY "}}, StoreCase{"Chess Save", {"scores_lists"}},
-                    StoreCase{"Daily Challenge Key", {"Daily Data Key"}},
-                    // A stored amount that is not a number counts 0, as an absent one does.
-                    StoreCase{"Currency", {"hint"}, "hints 0"},
+    EveryRecordFile, WrongShapedRecord,
+    testing::Values(StoreCase{"SAVE_FILE_KEY", {"MATE_DATA_KEY "}, "starting with fresh progress"},
+                    StoreCase{"Chess Save", {"scores_lists"}, "holds no score histories"},
+                    StoreCase{"Daily Challenge Key", {"Daily Data Key"}, "holds no challenge record"},
                     StoreCase{"Game_Helper_Data",
-                              {"Hint Last End", "daily challenge", "daily Notification", "weekly Notification"}}),
-    [](const testing::TestParamInfo<StoreCase>& info) {
-      std::string name = info.param.file;
-      std::erase_if(name, [](char c) { return c == ' ' || c == '_'; });
-      return name;
-    });
+                              {"Hint Last End", "daily challenge", "daily Notification", "weekly Notification"},
+                              "it starts afresh"}),
+    TestNameOf);
+
+// Amounts are plain numbers, not records: one that is not a number counts 0, as an absent one does.
+TEST_F(SceneOnSaveFiles, AnAmountThatIsNotANumberCountsZero) {
+  MakeProgress();
+  std::map<std::string, std::string> expected = Summary();
+  Close();
+  SaveText("Currency", {"hint"}, wrongShape);
+
+  LogCapture log;
+  Launch();
+  expected["Currency"] = "hints 0";
+  EXPECT_EQ(Summary(), expected);
+  EXPECT_TRUE(log.Contains("another type"));
+}
 
 }  // namespace
 }  // namespace Chess::Game
