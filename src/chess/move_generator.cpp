@@ -1,5 +1,7 @@
 #include "chess/move_generator.h"
 
+#include <bit>
+
 #include "chess/bitboard_utility.h"
 #include "chess/board_representation.h"
 #include "chess/precomputed_move_data.h"
@@ -12,6 +14,12 @@ using Tables = PrecomputedMoveData;
 using BR = BoardRepresentation;
 
 constexpr uint64_t Bit(int square) { return uint64_t{1} << square; }
+
+uint64_t SquaresOf(const PieceList& pieces) {
+  uint64_t squares = 0;
+  for (int i = 0; i < pieces.Count(); i++) squares |= Bit(pieces[i]);
+  return squares;
+}
 
 }  // namespace
 
@@ -248,53 +256,36 @@ void MoveGenerator::UpdateSlidingAttackPiece(int startSquare, int startDirIndex,
     opponentSlidingAttackMap |= RayAttacks::Along(startSquare, directionIndex, occupancy);
 }
 
+void MoveGenerator::CalculatePinsAndSlidingChecks() {
+  const uint64_t enemyQueens = SquaresOf(board->queens[opponentColourIndex]);
+  const uint64_t enemyOrthogonalSliders = SquaresOf(board->rooks[opponentColourIndex]) | enemyQueens;
+  const uint64_t enemyDiagonalSliders = SquaresOf(board->bishops[opponentColourIndex]) | enemyQueens;
+
+  // Looking outwards from the king, only the nearest enemy slider of each direction can check or
+  // pin along it; whatever stands between them decides which.
+  for (int dir = 0; dir < 8; dir++) {
+    const uint64_t ray = Tables::rayBitboards[friendlyKingSquare][dir];
+    const uint64_t sliders = ray & (dir < 4 ? enemyOrthogonalSliders : enemyDiagonalSliders);
+    if (sliders == 0) continue;
+
+    const int sliderSquare = RayAttacks::Nearest(dir, sliders);
+    const uint64_t rayToSlider = ray & ~Tables::rayBitboards[sliderSquare][dir];
+    const uint64_t between = rayToSlider & allPieces & ~Bit(sliderSquare);
+    if (between == 0) {
+      checkRayBitmask |= rayToSlider;
+      inDoubleCheck = inCheck;
+      inCheck = true;
+      if (inDoubleCheck) return;
+    } else if (std::has_single_bit(between) && (between & friendlyPieces) != 0) {
+      pinsExistInPosition = true;
+      pinRayBitmask |= rayToSlider;
+    }
+  }
+}
+
 void MoveGenerator::CalculateAttackData() {
   GenSlidingAttackMap();
-  const std::array<int, 64>& square = board->Square;
-
-  // Look outwards from the king for pins and sliding checks, only in directions the opponent's
-  // sliders can use.
-  int startDirIndex = 0;
-  int endDirIndex = 8;
-  if (board->queens[opponentColourIndex].Count() == 0) {
-    startDirIndex = board->rooks[opponentColourIndex].Count() > 0 ? 0 : 4;
-    endDirIndex = board->bishops[opponentColourIndex].Count() > 0 ? 8 : 4;
-  }
-
-  for (int dir = startDirIndex; dir < endDirIndex; dir++) {
-    const bool isDiagonal = dir > 3;
-    const int n = Tables::numSquaresToEdge[friendlyKingSquare][dir];
-    const int directionOffset = Tables::directionOffsets[dir];
-    bool isFriendlyPieceAlongRay = false;
-    uint64_t rayMask = 0;
-
-    for (int i = 0; i < n; i++) {
-      const int squareIndex = friendlyKingSquare + directionOffset * (i + 1);
-      rayMask |= Bit(squareIndex);
-      const int piece = square[squareIndex];
-      if (piece == Piece::None) continue;
-
-      if (Piece::IsColour(piece, friendlyColour)) {
-        if (isFriendlyPieceAlongRay) break;  // two friendly pieces: no pin possible
-        isFriendlyPieceAlongRay = true;
-        continue;
-      }
-
-      const int pieceType = Piece::PieceType(piece);
-      if ((isDiagonal && Piece::IsBishopOrQueen(pieceType)) || (!isDiagonal && Piece::IsRookOrQueen(pieceType))) {
-        if (isFriendlyPieceAlongRay) {
-          pinsExistInPosition = true;
-          pinRayBitmask |= rayMask;
-        } else {
-          checkRayBitmask |= rayMask;
-          inDoubleCheck = inCheck;
-          inCheck = true;
-        }
-      }
-      break;  // any enemy piece ends the ray
-    }
-    if (inDoubleCheck) break;
-  }
+  CalculatePinsAndSlidingChecks();
 
   const PieceList& opponentKnights = board->knights[opponentColourIndex];
   bool isKnightCheck = false;

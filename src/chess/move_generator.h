@@ -48,6 +48,7 @@ class MoveGenerator {
  private:
   void Init();
   void CalculateAttackData();
+  void CalculatePinsAndSlidingChecks();
   void GenSlidingAttackMap();
   void UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex);
   void GenerateKingMoves();
