@@ -276,7 +276,7 @@ void MoveGenerator::CalculatePinsAndSlidingChecks() {
       inDoubleCheck = inCheck;
       inCheck = true;
       if (inDoubleCheck) return;
-    } else if (std::has_single_bit(between) && (between & friendlyPieces) != 0) {
+    } else if ((between & (between - 1)) == 0 && (between & friendlyPieces) != 0) {  // one friendly piece
       pinsExistInPosition = true;
       pinRayBitmask |= rayToSlider;
     }
