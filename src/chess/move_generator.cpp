@@ -168,6 +168,8 @@ void MoveGenerator::GeneratePawnMoves() {
   if (enPassantFile != -1) enPassantSquare = 8 * (board->WhiteToMove ? 5 : 2) + enPassantFile;
 
   const int lastRank = board->WhiteToMove ? 7 : 0;
+  // What a capture can land on; most pawns have neither in reach and skip the capture tests.
+  const uint64_t captureTargets = enemyPieces | (enPassantSquare == -1 ? 0 : Bit(enPassantSquare));
 
   for (int i = 0; i < pawns.Count(); i++) {
     const int startSquare = pawns[i];
@@ -180,7 +182,7 @@ void MoveGenerator::GeneratePawnMoves() {
 
     if (genQuiets) {
       const int squareOneForward = startSquare + pawnOffset;
-      if (square[squareOneForward] == Piece::None) {
+      if (!BitBoardUtility::ContainsSquare(allPieces, squareOneForward)) {
         if (!isPinned || IsMovingAlongRay(pawnOffset, startSquare, friendlyKingSquare)) {
           if (!inCheck || SquareIsInCheckRay(squareOneForward)) {
             if (oneStepFromPromotion)
@@ -191,13 +193,14 @@ void MoveGenerator::GeneratePawnMoves() {
           // The double push may block a check even where the single push does not.
           if (rank == startRank) {
             const int squareTwoForward = squareOneForward + pawnOffset;
-            if (square[squareTwoForward] == Piece::None && (!inCheck || SquareIsInCheckRay(squareTwoForward)))
+            if (!BitBoardUtility::ContainsSquare(allPieces, squareTwoForward) && (!inCheck || SquareIsInCheckRay(squareTwoForward)))
               moves->Add(Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward));
           }
         }
       }
     }
 
+    if ((Tables::pawnAttackBitboards[startSquare][friendlyColourIndex] & captureTargets) == 0) continue;
     for (int j = 0; j < 2; j++) {
       const int directionIndex = Tables::pawnAttackDirections[friendlyColourIndex][j];
       if (Tables::numSquaresToEdge[startSquare][directionIndex] == 0) continue;
