@@ -38,6 +38,9 @@ void MoveGenerator::GenerateMoves(Board& target, MoveList& list, bool includeQui
   GenerateKingMoves();
   // In double check only the king can move.
   if (inDoubleCheck) return;
+  pieceMoveTargets = ~friendlyPieces;
+  if (inCheck) pieceMoveTargets &= checkRayBitmask;
+  if (!genQuiets) pieceMoveTargets &= enemyPieces;
   GenerateSlidingMoves();
   GenerateKnightMoves();
   GeneratePawnMoves();
@@ -123,16 +126,12 @@ void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex
   // A pinned piece can never resolve a check.
   if (inCheck && isPinned) return;
 
-  // A ray crosses the check ray at most once before it is blocked, so in check the one square
-  // that ends the check is all that is left of it.
-  uint64_t wantedTargets = ~friendlyPieces;
-  if (inCheck) wantedTargets &= checkRayBitmask;
-  if (!genQuiets) wantedTargets &= enemyPieces;
-
   for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
     if (isPinned && !IsMovingAlongRay(Tables::directionOffsets[directionIndex], friendlyKingSquare, startSquare))
       continue;
-    uint64_t targets = RayAttacks::Along(startSquare, directionIndex, allPieces) & wantedTargets;
+    // A ray crosses the check ray at most once before it is blocked, so in check the one square
+    // that ends the check is all that is left of it.
+    uint64_t targets = RayAttacks::Along(startSquare, directionIndex, allPieces) & pieceMoveTargets;
     // Nearest square first, as a piece walking the ray would meet them.
     while (targets != 0) moves->Add(Move(startSquare, RayAttacks::PopNearest(directionIndex, targets)));
   }
@@ -140,19 +139,15 @@ void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex
 
 void MoveGenerator::GenerateKnightMoves() {
   const PieceList& knights = board->knights[friendlyColourIndex];
-  const std::array<int, 64>& square = board->Square;
   for (int i = 0; i < knights.Count(); i++) {
     const int startSquare = knights[i];
     // A pinned knight cannot move without leaving the pin ray.
     if (IsPinned(startSquare)) continue;
-    for (int targetSquare : Tables::knightMoves[startSquare]) {
-      const int targetSquarePiece = square[targetSquare];
-      const bool isCapture = Piece::IsColour(targetSquarePiece, opponentColour);
-      if (!genQuiets && !isCapture) continue;
-      if (Piece::IsColour(targetSquarePiece, friendlyColour) || (inCheck && !SquareIsInCheckRay(targetSquare)))
-        continue;
-      moves->Add(Move(startSquare, targetSquare));
-    }
+    const uint64_t targets = Tables::knightAttackBitboards[startSquare] & pieceMoveTargets;
+    if (targets == 0) continue;
+    // The jump table, not the bit order, fixes the order of the moves.
+    for (int targetSquare : Tables::knightMoves[startSquare])
+      if (BitBoardUtility::ContainsSquare(targets, targetSquare)) moves->Add(Move(startSquare, targetSquare));
   }
 }
 

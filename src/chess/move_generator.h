@@ -73,6 +73,9 @@ class MoveGenerator {
   uint64_t friendlyPieces = 0;
   uint64_t enemyPieces = 0;
   uint64_t allPieces = 0;
+  // Where a rook, bishop, queen or knight may go, pins aside: not onto a friendly piece, only
+  // onto the check ray when in check, only onto an enemy piece when quiet moves are not wanted.
+  uint64_t pieceMoveTargets = 0;
 };
 
 }  // namespace Chess
