@@ -1,7 +1,5 @@
 #include "chess/move_generator.h"
 
-#include <bit>
-
 #include "chess/bitboard_utility.h"
 #include "chess/board_representation.h"
 #include "chess/precomputed_move_data.h"
@@ -188,7 +186,8 @@ void MoveGenerator::GeneratePawnMoves() {
           // The double push may block a check even where the single push does not.
           if (rank == startRank) {
             const int squareTwoForward = squareOneForward + pawnOffset;
-            if (!BitBoardUtility::ContainsSquare(allPieces, squareTwoForward) && (!inCheck || SquareIsInCheckRay(squareTwoForward)))
+            if (!BitBoardUtility::ContainsSquare(allPieces, squareTwoForward) &&
+                (!inCheck || SquareIsInCheckRay(squareTwoForward)))
               moves->Add(Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward));
           }
         }
