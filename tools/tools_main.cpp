@@ -7,7 +7,7 @@
 
 #include "import_problems.h"
 #include "make_book.h"
-#include "puzzle/catalogue/assets_folder.h"
+#include "platform/assets_folder.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ int Jobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurre
 
 int ImportProblems(const std::vector<std::string>& arguments) {
   Tools::ImportOptions options;
-  options.assets = Chess::Game::AssetsFolder();
+  options.assets = Platform::AssetsFolder();
   options.jobs = Jobs();
   for (size_t i = 0; i < arguments.size(); i += 2) {
     if (i + 1 >= arguments.size()) return Usage();
@@ -42,7 +42,7 @@ int ImportProblems(const std::vector<std::string>& arguments) {
 
 int MakeBook(const std::vector<std::string>& arguments) {
   Tools::MakeBookOptions options;
-  options.out = Chess::Game::AssetsFolder() / "book" / "opening_book.txt";
+  options.out = Platform::AssetsFolder() / "book" / "opening_book.txt";
   options.selfPlay.processes = Jobs();
   for (size_t i = 0; i < arguments.size(); i += 2) {
     if (i + 1 >= arguments.size()) return Usage();

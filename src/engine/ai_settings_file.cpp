@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets_folder.h"
 #include "platform/log.h"
 
 namespace Chess {
@@ -102,7 +103,7 @@ void ApplyShippedAISettings(AISettings& settings) {
   settings.promotionsToSearch = MoveGenerator::PromotionMode::All;
 }
 
-std::filesystem::path AISettingsAssetPath() { return std::filesystem::path(ZELVAR_ASSETS_DIR) / "ai_settings.json"; }
+std::filesystem::path AISettingsAssetPath() { return Platform::AssetsFolder() / "ai_settings.json"; }
 
 void LoadAISettings(AISettings& settings, const std::filesystem::path& file) {
   try {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/book/book_creator.h"
-#include "puzzle/catalogue/assets_folder.h"
+#include "platform/assets_folder.h"
 #include "puzzle/catalogue/catalogue_files.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // What the game reads from its authored files at start: every catalogue group, the challenge
 // list and the opening book.
 void BM_LoadAssetsAtStart(benchmark::State& state) {
-  const auto assets = Chess::Game::AssetsFolder();
+  const auto assets = Platform::AssetsFolder();
   size_t records = 0, bookPositions = 0;
   for (auto _ : state) {
     const LevelData levels = Chess::Game::LoadLevelData(assets);

@@ -7,7 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "puzzle/catalogue/assets_folder.h"
+#include "platform/assets_folder.h"
 #include "puzzle/catalogue/catalogue_files.h"
 #include "puzzle/catalogue/level_record.h"
 #include "referee.h"
@@ -24,7 +24,7 @@ struct ShippedRecord {
 };
 
 std::vector<ShippedRecord> AllShippedRecords() {
-  const auto assets = Chess::Game::AssetsFolder();
+  const auto assets = Platform::AssetsFolder();
   std::vector<ShippedRecord> records;
   const LevelData levels = Chess::Game::LoadLevelData(assets);
   for (size_t g = 0; g < levels.mates.size(); g++)

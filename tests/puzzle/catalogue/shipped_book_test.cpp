@@ -11,7 +11,7 @@
 #include "chess/move_generator.h"
 #include "engine/book/book_creator.h"
 #include "platform/log.h"
-#include "puzzle/catalogue/assets_folder.h"
+#include "platform/assets_folder.h"
 
 namespace Chess {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 constexpr int maxBookPly = 10;
 
 std::string BookText() {
-  std::ifstream in(Game::AssetsFolder() / "book" / "opening_book.txt", std::ios::binary);
+  std::ifstream in(Platform::AssetsFolder() / "book" / "opening_book.txt", std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

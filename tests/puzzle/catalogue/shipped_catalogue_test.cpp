@@ -11,7 +11,7 @@
 #include "chess/board.h"
 #include "chess/move_generator.h"
 #include "chess/position_check.h"
-#include "puzzle/catalogue/assets_folder.h"
+#include "platform/assets_folder.h"
 #include "puzzle/catalogue/catalogue_files.h"
 #include "puzzle/catalogue/level_record.h"
 
@@ -88,8 +88,8 @@ std::string Identifier(const std::string& line) { return line.substr(0, line.fin
 class ShippedCatalogue : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    levels = new LevelData(LoadLevelData(AssetsFolder()));
-    challenges = new ChallengeLevels(LoadChallengeLevels(AssetsFolder()));
+    levels = new LevelData(LoadLevelData(Platform::AssetsFolder()));
+    challenges = new ChallengeLevels(LoadChallengeLevels(Platform::AssetsFolder()));
   }
   static void TearDownTestSuite() {
     delete levels;
@@ -140,7 +140,7 @@ TEST_F(ShippedCatalogue, IdentifiersAndPositionsNeverRepeat) {
 }
 
 TEST_F(ShippedCatalogue, EveryRecordHasItsProvenance) {
-  std::ifstream in(AssetsFolder() / "levels" / "provenance.tsv");
+  std::ifstream in(Platform::AssetsFolder() / "levels" / "provenance.tsv");
   std::set<std::string> cited;
   std::string row;
   while (std::getline(in, row))

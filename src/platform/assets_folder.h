@@ -1,0 +1,10 @@
+#pragma once
+#include <filesystem>
+
+namespace Platform {
+
+// Where the authored files (settings, catalogue, challenges, book) are read from at start. Until the
+// game packages its assets, that is the source tree's assets/ folder.
+std::filesystem::path AssetsFolder();
+
+}  // namespace Platform
