@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "players/clock_label.h"
-#include "players/colour.h"
+#include "view/clock_label.h"
+#include "view/colour.h"
 
 namespace Chess::Game {
 

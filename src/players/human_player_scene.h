@@ -1,9 +1,9 @@
 #pragma once
-#include "players/board_hover.h"
-#include "players/board_view_controls.h"
-#include "players/pointer_input.h"
-#include "players/scene_camera.h"
-#include "players/sound_player.h"
+#include "view/board_hover.h"
+#include "view/board_view_controls.h"
+#include "view/pointer_input.h"
+#include "view/scene_camera.h"
+#include "view/sound_player.h"
 
 namespace Chess::Game {
 

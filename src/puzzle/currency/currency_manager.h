@@ -9,22 +9,10 @@
 #include "platform/save_file_backend.h"
 #include "platform/url_opener.h"
 #include "puzzle/currency/hint_wallet.h"
+#include "view/currency_counter.h"
+#include "view/follow_reward_view.h"
 
 namespace Kora {
-
-// A text on a screen that shows a currency amount.
-class CurrencyCounter {
- public:
-  virtual ~CurrencyCounter() = default;
-  virtual void SetText(const std::string& text) = 0;
-};
-
-// The follow button and its description, swapped for the "followed" objects once rewarded.
-class FollowRewardView {
- public:
-  virtual ~FollowRewardView() = default;
-  virtual void ShowFollowed() = 0;
-};
 
 // Told when a spend fails for want of currency (the reward reminder plans itself then).
 class CurrencyEndListener {

@@ -9,20 +9,12 @@
 #include "platform/save_file_backend.h"
 #include "puzzle/catalogue/challenge_levels.h"
 #include "puzzle/daily/daily_challenge_source.h"
-#include "puzzle/view/scene_services.h"
+#include "view/challenge_over_panel.h"
+#include "view/screen_navigator.h"
 
 namespace Chess::Game {
 
 class GameManager;
-
-// The panel that tells the player today's challenge was played; it slides in and out.
-class ChallengeOverPanel {
- public:
-  virtual ~ChallengeOverPanel() = default;
-  virtual void MoveOutOfView() = 0;
-  virtual void SlideIn() = 0;
-  virtual void SlideOut() = 0;
-};
 
 // The reminders' record of the challenge reminder, reset on a start that is not a new day.
 class ChallengeReminder {

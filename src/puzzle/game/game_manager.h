@@ -12,24 +12,29 @@
 #include "platform/clipboard.h"
 #include "platform/event.h"
 #include "platform/frame_scheduler.h"
-#include "platform/routine.h"
 #include "platform/preferences.h"
+#include "platform/routine.h"
 #include "platform/save_file_backend.h"
 #include "platform/url_opener.h"
-#include "players/board_hover.h"
 #include "players/clock.h"
 #include "players/player.h"
-#include "players/sound_player.h"
-#include "puzzle/catalogue/level_data.h"
 #include "puzzle/analytics/game_analytics.h"
+#include "puzzle/catalogue/level_data.h"
 #include "puzzle/currency/hint_wallet.h"
 #include "puzzle/daily/daily_challenge_source.h"
-#include "puzzle/game/collaborators.h"
-#include "puzzle/game/game_types.h"
+#include "puzzle/game/game_id_and_modes.h"
+#include "puzzle/game/human_player_factory.h"
 #include "puzzle/game/save_data.h"
-#include "puzzle/view/board_presenter.h"
-#include "puzzle/view/game_screen_presenter.h"
-#include "puzzle/view/scene_services.h"
+#include "view/board_hover.h"
+#include "view/board_presenter.h"
+#include "view/developer_keys.h"
+#include "view/game_screen_presenter.h"
+#include "view/hint_arrow.h"
+#include "view/level_completion_network_check.h"
+#include "view/scene_fader.h"
+#include "view/screen_navigator.h"
+#include "view/sound_player.h"
+#include "view/verdict_tick.h"
 
 namespace Chess::Game {
 
@@ -129,7 +134,7 @@ class GameManager : public BoardHover {
   Result GetGameState();
   void CheckGameResult(Result result);
   void OnGameOver(Move move, const std::string& message);
-  void activateTick(bool show, bool isCorrect, WorldPosition position);
+  void activateTick(bool show, bool isCorrect, WorldPoint position);
   void OpenPopUp(const std::string& id);
   void ShowAds();
   void ExportGame();
@@ -201,8 +206,8 @@ class GameManager : public BoardHover {
   int hintUsedCount = 0;
   int hintCounter = 0;
   Move hintMove = Move::InvalidMove();
-  WorldPosition hintStartPos;
-  WorldPosition hintTargetPos;
+  WorldPoint hintStartPos;
+  WorldPoint hintTargetPos;
   std::vector<std::string> undostack;
 
   std::vector<SaveData::MateSaveDate> mateSaveData;
@@ -225,7 +230,7 @@ class GameManager : public BoardHover {
   void StartNextLevel();
   void AfterNextLevelWait();
   void SetHintCharacter(int index);
-  WorldPosition SquarePosition(int square) const;
+  WorldPoint SquarePosition(int square) const;
   // The level's progress record, added if the records predate the level.
   SaveData::LevelSaveData& LevelProgress(int mate, int level);
 

@@ -154,13 +154,13 @@ Platform::Routine GameManager::OnWrongMove(Move move, std::string message) {
   OnGameOverCallBack.Raise(moveCounter, hintString);
 }
 
-WorldPosition GameManager::SquarePosition(int square) const {
-  WorldPosition position = scene.boardUI.GetPosFromCoord(BoardRepresentation::CoordFromIndex(square));
+WorldPoint GameManager::SquarePosition(int square) const {
+  WorldPoint position = scene.boardUI.GetPosFromCoord(BoardRepresentation::CoordFromIndex(square));
   position.z = 0.0f;
   return position;
 }
 
-void GameManager::activateTick(bool show, bool isCorrect, WorldPosition position) {
+void GameManager::activateTick(bool show, bool isCorrect, WorldPoint position) {
   if (!show) {
     scene.tick.Hide();
     return;

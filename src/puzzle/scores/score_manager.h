@@ -7,7 +7,7 @@
 #include "platform/event.h"
 #include "platform/save_file_backend.h"
 #include "puzzle/daily/daily_challenge_source.h"
-#include "puzzle/view/game_screen_presenter.h"
+#include "view/game_screen_presenter.h"
 
 namespace Chess::Game {
 

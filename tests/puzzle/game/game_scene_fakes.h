@@ -10,11 +10,16 @@
 #include "puzzle/analytics/game_analytics.h"
 #include "puzzle/currency/hint_wallet.h"
 #include "puzzle/daily/daily_challenge_source.h"
-#include "players/sound_player.h"
-#include "puzzle/game/collaborators.h"
-#include "puzzle/view/board_presenter.h"
-#include "puzzle/view/game_screen_presenter.h"
-#include "puzzle/view/scene_services.h"
+#include "puzzle/game/human_player_factory.h"
+#include "view/board_presenter.h"
+#include "view/developer_keys.h"
+#include "view/game_screen_presenter.h"
+#include "view/hint_arrow.h"
+#include "view/level_completion_network_check.h"
+#include "view/scene_fader.h"
+#include "view/screen_navigator.h"
+#include "view/sound_player.h"
+#include "view/verdict_tick.h"
 
 namespace Chess::Game::Fakes {
 
@@ -26,10 +31,10 @@ class BoardView final : public BoardPresenter {
   void ResetSquareColours(bool) override {}
   void OnMoveMade(const Board&, Move move, bool animate) override { moves.emplace_back(move, animate); }
   void SetPerspective(bool whitePOV) override { whiteAtBottom = whitePOV; }
-  WorldPosition GetPosFromCoord(Coord coord) const override {
+  WorldPoint GetPosFromCoord(Coord coord) const override {
     return {static_cast<float>(coord.fileIndex), static_cast<float>(coord.rankIndex), 5.0f};
   }
-  WorldPosition PositionFromCoord(Coord coord, float depth) const override {
+  WorldPoint PositionFromCoord(Coord coord, float depth) const override {
     return {coord.fileIndex + 0.5f, coord.rankIndex + 0.5f, depth};
   }
   void HighlightMove(Move move) override { highlighted = move; }
@@ -90,16 +95,16 @@ class NetworkCheck final : public LevelCompletionNetworkCheck {
 
 class Tick final : public VerdictTick {
  public:
-  void Show(bool isCorrect, WorldPosition position) override { shown = std::make_pair(isCorrect, position); }
+  void Show(bool isCorrect, WorldPoint position) override { shown = std::make_pair(isCorrect, position); }
   void Hide() override { shown.reset(); }
-  std::optional<std::pair<bool, WorldPosition>> shown;
+  std::optional<std::pair<bool, WorldPoint>> shown;
 };
 
 class Arrow final : public HintArrow {
  public:
-  void Show(WorldPosition start, WorldPosition target) override { shown = std::make_pair(start, target); }
+  void Show(WorldPoint start, WorldPoint target) override { shown = std::make_pair(start, target); }
   void Hide() override { shown.reset(); }
-  std::optional<std::pair<WorldPosition, WorldPosition>> shown;
+  std::optional<std::pair<WorldPoint, WorldPoint>> shown;
 };
 
 class Sounds final : public SoundPlayer {

@@ -32,7 +32,7 @@ TEST_F(PuzzlePlay, MateInTwoSolvedUnlocksScoresSavesAndMovesOn) {
   EXPECT_EQ(game->mateSaveData[1].levelsData[0].stars, 3);
   ASSERT_TRUE(tick.shown);
   EXPECT_TRUE(tick.shown->first);
-  EXPECT_EQ(tick.shown->second, (WorldPosition{0.5f, 7.5f, 0.0f}));  // a8, centred
+  EXPECT_EQ(tick.shown->second, (WorldPoint{0.5f, 7.5f, 0.0f}));  // a8, centred
 
   const int writesBefore = saves.writes;
   Seconds(0.35f);

@@ -88,8 +88,8 @@ TEST_F(GameStory, AHintShowsTheStoredMoveOnceAndChargesOnce) {
   EXPECT_FALSE(arrow.shown) << "drawn in the next frame";
   Frames(1);
   ASSERT_TRUE(arrow.shown);
-  EXPECT_EQ(arrow.shown->first, (WorldPosition{1.5f, 0.5f, 0.0f}));   // b1
-  EXPECT_EQ(arrow.shown->second, (WorldPosition{1.5f, 6.5f, 0.0f}));  // b7
+  EXPECT_EQ(arrow.shown->first, (WorldPoint{1.5f, 0.5f, 0.0f}));   // b1
+  EXPECT_EQ(arrow.shown->second, (WorldPoint{1.5f, 6.5f, 0.0f}));  // b7
   EXPECT_EQ(boardView.highlighted, Move(1, 49, 0));
   EXPECT_EQ(game->hintString, "10");
 
@@ -121,7 +121,7 @@ TEST_F(GameStory, AMateInOneHintIsSearchedForByThePerson) {
   Human().DeliverHint(Move(1, 57, 0));  // the search found Rb8#, not the stored Ra8#
   Frames(1);
   ASSERT_TRUE(arrow.shown);
-  EXPECT_EQ(arrow.shown->second, (WorldPosition{1.5f, 7.5f, 0.0f}));
+  EXPECT_EQ(arrow.shown->second, (WorldPoint{1.5f, 7.5f, 0.0f}));
 }
 
 }  // namespace

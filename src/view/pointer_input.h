@@ -1,5 +1,6 @@
 #pragma once
-#include "players/world_point.h"
+#include "view/screen_point.h"
+#include "view/world_point.h"
 
 namespace Chess::Game {
 

@@ -8,10 +8,4 @@ struct ScreenPoint {
   float y = 0.0f;
 };
 
-// A point in the board's world space (the orthographic camera's units).
-struct WorldPoint {
-  float x = 0.0f;
-  float y = 0.0f;
-};
-
 }  // namespace Chess::Game

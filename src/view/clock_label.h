@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "players/colour.h"
+#include "view/colour.h"
 
 namespace Chess::Game {
 

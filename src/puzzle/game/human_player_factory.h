@@ -15,11 +15,4 @@ class HumanPlayerFactory {
   virtual std::unique_ptr<Player> CreateHuman(Board& searchBoard, AISettings& settings) = 0;
 };
 
-// The developer's export key (E).
-class DeveloperKeys {
- public:
-  virtual ~DeveloperKeys() = default;
-  virtual bool ExportKeyWentDown() const = 0;
-};
-
 }  // namespace Chess::Game

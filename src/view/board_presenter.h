@@ -2,7 +2,7 @@
 #include "chess/board.h"
 #include "chess/coord.h"
 #include "chess/move.h"
-#include "puzzle/view/world_position.h"
+#include "view/world_point.h"
 
 namespace Chess::Game {
 
@@ -16,9 +16,9 @@ class BoardPresenter {
   virtual void OnMoveMade(const Board& board, Move move, bool animate) = 0;
   virtual void SetPerspective(bool whitePOV) = 0;
   // Bottom-left corner of the square's tile.
-  virtual WorldPosition GetPosFromCoord(Coord coord) const = 0;
+  virtual WorldPoint GetPosFromCoord(Coord coord) const = 0;
   // Centre of the square's tile at the given depth.
-  virtual WorldPosition PositionFromCoord(Coord coord, float depth) const = 0;
+  virtual WorldPoint PositionFromCoord(Coord coord, float depth) const = 0;
   virtual void HighlightMove(Move move) = 0;
   virtual float squareScale() const = 0;
 };

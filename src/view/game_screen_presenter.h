@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "players/colour.h"
+#include "view/colour.h"
 
 namespace Chess::Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "chess/board.h"
 #include "chess/coord.h"
-#include "players/world_point.h"
+#include "view/world_point.h"
 
 namespace Chess::Game {
 
