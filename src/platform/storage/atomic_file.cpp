@@ -85,10 +85,10 @@ void KeepAsBackup(const fs::path& file) {
 
 fs::path BackupPathFor(const fs::path& file) { return WithSuffix(file, ".bak"); }
 
-void ReplaceFileKeepingBackup(const fs::path& file, std::string_view content) {
+void ReplaceFileKeepingBackup(const fs::path& file, std::string_view content, CurrentVersion current) {
   const fs::path temporary = TemporaryPathFor(file);
   WriteAllAndFlush(temporary, content);
-  KeepAsBackup(file);
+  if (current == CurrentVersion::BecomesBackup) KeepAsBackup(file);
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
