@@ -233,6 +233,24 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// Links planted at the temporary names a save writes through must not make it write elsewhere.
+TEST_F(SaveStoreTest, LinksAtTheTemporaryNamesAreReplacedNotFollowed) {
+  SaveInt("Chess Save", "version", 1);
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directory(elsewhere);
+  for (const char* name : {"Chess Save.dat.tmp", "Chess Save.dat.bak.tmp"}) {
+    Overwrite(elsewhere / name, "precious");
+    fs::create_symlink(elsewhere / name, folder / name);
+  }
+
+  SaveInt("Chess Save", "version", 2);
+  for (const char* name : {"Chess Save.dat.tmp", "Chess Save.dat.bak.tmp"})
+    EXPECT_EQ(TestSupport::ContentOf(elsewhere / name), "precious") << name;
+  EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 2);
+  fs::remove(FileOf("Chess Save"));
+  EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 1) << "the backup was kept as well";
+}
+
 TEST_F(SaveStoreTest, AFailedSaveKeepsTheOldFileAndReportsFalse) {
   SaveInt("Chess Save", "version", 1);
   fs::create_directory(folder / "Chess Save.dat.tmp");  // the temporary file cannot be created
