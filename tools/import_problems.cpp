@@ -14,6 +14,7 @@
 #include "catalogue_builder.h"
 #include "chess/board.h"
 #include "chess/fen_utility.h"
+#include "chess/text.h"
 #include "difficulty.h"
 #include "olv_reader.h"
 #include "pgn_puzzle_reader.h"
@@ -92,11 +93,11 @@ void InParallel(size_t count, int jobs, const std::string& what, Work work) {
 }
 
 std::string WithoutCastling(const std::string& fen) {
-  std::istringstream fields(fen);
-  std::string placement, side, castling, enPassant, rest;
-  fields >> placement >> side >> castling >> enPassant;
-  std::getline(fields, rest);
-  return placement + " " + side + " - " + enPassant + rest;
+  std::vector<std::string_view> fields = Chess::Text::Words(fen);
+  if (fields.size() < 4) fields.resize(4);
+  std::string text = std::string(fields[0]) + " " + std::string(fields[1]) + " - " + std::string(fields[3]);
+  for (size_t i = 4; i < fields.size(); i++) (text += " ") += fields[i];
+  return text;
 }
 
 struct Candidate {
@@ -136,11 +137,11 @@ SourceProblem PositionBeforeMate(const Candidate& parent) {
     board.MakeMove(line.solverMoves[i]);
     board.MakeMove(line.defenderReplies[i]);
   }
-  std::istringstream fields(Chess::FenUtility::CurrentFen(board));
-  std::string placement, side, castling, enPassant;
-  fields >> placement >> side >> castling >> enPassant;
+  const std::string fen = Chess::FenUtility::CurrentFen(board);
+  const std::vector<std::string_view> fields = Chess::Text::Words(fen);
   SourceProblem derived = parent.source;
-  derived.fen = placement + " " + side + " " + castling + " " + enPassant + " 0 1";
+  derived.fen = std::string(fields[0]) + " " + std::string(fields[1]) + " " + std::string(fields[2]) + " " +
+                std::string(fields[3]) + " 0 1";
   derived.mateIn = 1;
   derived.origin = "the position before the mate of a mate in " + std::to_string(parent.source.mateIn) +
                    (parent.source.origin.empty() ? "" : " (" + parent.source.origin + ")");

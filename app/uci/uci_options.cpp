@@ -1,7 +1,7 @@
 #include "uci/uci_options.h"
 
 #include <array>
-#include <charconv>
+#include "chess/text.h"
 #include <variant>
 
 namespace Uci {
@@ -86,13 +86,11 @@ std::optional<std::string> ApplyOption(AISettings& settings, std::string_view na
     return std::visit(
         Overloaded{
             [&](const SpinOption& spin) -> std::optional<std::string> {
-              int number = 0;
-              const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-              if (error != std::errc() || end != value.data() + value.size() || number < spin.min ||
-                  number > spin.max)
+              const std::optional<int> number = Chess::Text::ParseNumber<int>(value);
+              if (!number || *number < spin.min || *number > spin.max)
                 return std::string(name) + " takes a whole number from " + std::to_string(spin.min) + " to " +
                        std::to_string(spin.max);
-              settings.*spin.field = number;
+              settings.*spin.field = *number;
               return std::nullopt;
             },
             [&](const CheckOption& check) -> std::optional<std::string> {

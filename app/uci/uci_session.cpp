@@ -1,7 +1,6 @@
 #include "uci/uci_session.h"
 
 #include <algorithm>
-#include <charconv>
 #include <istream>
 #include <ostream>
 
@@ -9,6 +8,7 @@
 
 #include "chess/fen_utility.h"
 #include "chess/position_check.h"
+#include "chess/text.h"
 #include "engine/search_bench.h"
 #include "uci/long_algebraic.h"
 #include "uci/perft.h"
@@ -16,19 +16,6 @@
 
 namespace Uci {
 namespace {
-
-std::vector<std::string_view> SplitWords(std::string_view line) {
-  std::vector<std::string_view> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) i++;
-    size_t end = i;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') end++;
-    if (end > i) words.push_back(line.substr(i, end - i));
-    i = end;
-  }
-  return words;
-}
 
 std::string Join(const std::vector<std::string_view>& words, size_t from, size_t to) {
   std::string text;
@@ -39,9 +26,11 @@ std::string Join(const std::vector<std::string_view>& words, size_t from, size_t
   return text;
 }
 
-bool ParseInt(std::string_view text, int& value) {
-  const auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && ptr == text.data() + text.size();
+// A whole-text decimal number within [lowest, highest].
+std::optional<int> ParseInt(std::string_view text, int lowest, int highest) {
+  const std::optional<int> value = Chess::Text::ParseNumber<int>(text);
+  if (!value || *value < lowest || *value > highest) return std::nullopt;
+  return value;
 }
 
 char PieceLetter(int piece) {
@@ -79,7 +68,7 @@ void UciSession::Run(std::istream& in) {
 }
 
 bool UciSession::HandleLine(std::string_view line) {
-  const std::vector<std::string_view> words = SplitWords(line);
+  const std::vector<std::string_view> words = Chess::Text::Words(line);
   if (words.empty()) return true;
   const std::string_view command = words[0];
   if (command == "quit") {
@@ -185,23 +174,23 @@ void UciSession::HandleGoSearch(const std::vector<std::string_view>& words) {
   if (RefuseWhileSearching()) return;
   Chess::AISettings searchSettings = options;
   std::optional<int> timeLimitMillis;
-  int number = 0;
   if (words.size() == 1) {
     if (!options.endlessSearchMode) timeLimitMillis = options.searchTimeMillis;
   } else if (words.size() == 3 && words[1] == "depth") {
-    if (!ParseInt(words[2], number) || number < 1 || number > maxSearchDepth) {
+    const std::optional<int> depth = ParseInt(words[2], 1, maxSearchDepth);
+    if (!depth) {
       Error("go depth takes a depth from 1 to " + std::to_string(maxSearchDepth));
       return;
     }
     searchSettings.useIterativeDeepening = true;
     searchSettings.useFixedDepthSearch = true;
-    searchSettings.depth = number;
+    searchSettings.depth = *depth;
   } else if (words.size() == 3 && words[1] == "movetime") {
-    if (!ParseInt(words[2], number) || number < 1 || number > maxSearchMillis) {
+    timeLimitMillis = ParseInt(words[2], 1, maxSearchMillis);
+    if (!timeLimitMillis) {
       Error("go movetime takes milliseconds from 1 to " + std::to_string(maxSearchMillis));
       return;
     }
-    timeLimitMillis = number;
   } else if (words.size() == 2 && words[1] == "infinite") {
     searchSettings.endlessSearchMode = true;
     searchSettings.useFixedDepthSearch = false;
@@ -215,26 +204,27 @@ void UciSession::HandleGoSearch(const std::vector<std::string_view>& words) {
 }
 
 void UciSession::HandleBench(const std::vector<std::string_view>& words) {
-  int depth = Chess::SearchBench::defaultDepth;
-  if (words.size() > 2 || (words.size() == 2 && (!ParseInt(words[1], depth) || depth < 1 || depth > maxBenchDepth))) {
+  const std::optional<int> depth =
+      words.size() == 1 ? Chess::SearchBench::defaultDepth : ParseInt(words.size() == 2 ? words[1] : "", 1, maxBenchDepth);
+  if (!depth) {
     Error("bench takes an optional depth from 1 to " + std::to_string(maxBenchDepth));
     return;
   }
-  const Chess::SearchBench::Result result = Chess::SearchBench::Run(depth);
+  const Chess::SearchBench::Result result = Chess::SearchBench::Run(*depth);
   const uint64_t nodesPerSecond = result.nodes * 1000 / static_cast<uint64_t>(std::max<int64_t>(result.millis, 1));
   WriteLine("Nodes searched: " + std::to_string(result.nodes));
   WriteLine("Nodes/second: " + std::to_string(nodesPerSecond));
 }
 
 void UciSession::HandleGoPerft(const std::vector<std::string_view>& words) {
-  int depth = 0;
-  if (words.size() != 3 || !ParseInt(words[2], depth) || depth < 1 || depth > maxPerftDepth) {
+  const std::optional<int> depth = words.size() == 3 ? ParseInt(words[2], 1, maxPerftDepth) : std::nullopt;
+  if (!depth) {
     Error("go perft takes a depth from 1 to " + std::to_string(maxPerftDepth));
     return;
   }
   std::ostringstream text;
   uint64_t total = 0;
-  for (const auto& [name, count] : PerftDivide(board, depth)) {
+  for (const auto& [name, count] : PerftDivide(board, *depth)) {
     text << name << ": " << count << '\n';
     total += count;
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "chess/text.h"
 #include "uci_session_fixture.h"
 
 namespace Uci {
@@ -70,7 +71,7 @@ TEST_F(UciSessionTest, BenchPrintsTheSameNodeCountEveryRun) {
   const std::vector<std::string> nodes = LinesStartingWith("Nodes searched: ");
   ASSERT_EQ(nodes.size(), 2u);
   EXPECT_EQ(nodes[0], nodes[1]);
-  EXPECT_GT(std::stoll(nodes[0].substr(16)), 0);
+  EXPECT_GT(Chess::Text::ParseNumber<int64_t>(std::string_view(nodes[0]).substr(16)).value_or(0), 0);
   EXPECT_EQ(LinesStartingWith("Nodes/second: ").size(), 2u);
 }
 
