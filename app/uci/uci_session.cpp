@@ -9,6 +9,7 @@
 #include "chess/fen_utility.h"
 #include "chess/position_check.h"
 #include "chess/text.h"
+#include "engine/ai_settings_fields.h"
 #include "engine/search_bench.h"
 #include "uci/long_algebraic.h"
 #include "uci/perft.h"
@@ -177,18 +178,18 @@ void UciSession::HandleGoSearch(const std::vector<std::string_view>& words) {
   if (words.size() == 1) {
     if (!options.endlessSearchMode) timeLimitMillis = options.searchTimeMillis;
   } else if (words.size() == 3 && words[1] == "depth") {
-    const std::optional<int> depth = ParseInt(words[2], 1, maxSearchDepth);
+    const std::optional<int> depth = ParseInt(words[2], 1, Chess::maxSearchDepth);
     if (!depth) {
-      Error("go depth takes a depth from 1 to " + std::to_string(maxSearchDepth));
+      Error("go depth takes a depth from 1 to " + std::to_string(Chess::maxSearchDepth));
       return;
     }
     searchSettings.useIterativeDeepening = true;
     searchSettings.useFixedDepthSearch = true;
     searchSettings.depth = *depth;
   } else if (words.size() == 3 && words[1] == "movetime") {
-    timeLimitMillis = ParseInt(words[2], 1, maxSearchMillis);
+    timeLimitMillis = ParseInt(words[2], 1, Chess::maxSearchMillis);
     if (!timeLimitMillis) {
-      Error("go movetime takes milliseconds from 1 to " + std::to_string(maxSearchMillis));
+      Error("go movetime takes milliseconds from 1 to " + std::to_string(Chess::maxSearchMillis));
       return;
     }
   } else if (words.size() == 2 && words[1] == "infinite") {
