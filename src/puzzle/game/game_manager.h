@@ -120,7 +120,7 @@ class GameManager : public BoardHover {
   // Puzzles and challenges.
   void setFEN(int levelIndex, int mateIndex);
   void startDailyChallenge(int c_index);
-  void collectHints(const std::vector<std::string>& splitData);
+  void collectHints(const std::vector<std::string_view>& splitData);
   int getTotalLevelsCount(int mateIndex) const;
   void setMate(int mateIndex) { currentSelectedMate = mateIndex; }
   void setGame(Game_ID game) { currentSelectedGame = game; }

@@ -1,19 +1,9 @@
-#include <sstream>
-
 #include "chess/board_representation.h"
+#include "chess/text.h"
 #include "puzzle/game/game_manager.h"
 
 namespace Chess::Game {
 namespace {
-
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-  std::vector<std::string> fields;
-  std::string field;
-  std::istringstream stream(text);
-  while (std::getline(stream, field, separator)) fields.push_back(field);
-  if (!text.empty() && text.back() == separator) fields.emplace_back();
-  return fields;
-}
 
 std::string MateTitle(int mateCount) { return "Mate in " + std::to_string(mateCount + 1); }
 
@@ -25,8 +15,8 @@ int GameManager::getTotalLevelsCount(int mateIndex) const {
 
 // The solver plays the side to move; the board is turned so the solver's pieces are at the bottom.
 void GameManager::StartSideToMove(const std::string& fen) {
-  const std::vector<std::string> fenFields = SplitAt(fen, ' ');
-  const std::string sideToMove = fenFields.size() > 1 ? fenFields[1] : "";
+  const std::vector<std::string_view> fenFields = Text::Split(fen, ' ');
+  const std::string_view sideToMove = fenFields.size() > 1 ? fenFields[1] : "";
   if (sideToMove != "w" && sideToMove != "b") return;
   isHumanWhite = sideToMove == "w";
   whitePlayerType = isHumanWhite ? PlayerType::Human : PlayerType::AI;
@@ -46,8 +36,10 @@ void GameManager::setFEN(int levelIndex, int mateIndex) {
     scene.screens.show("rate_us");
 
   currentPlayedLevelData = settings.levelData.mates[mateIndex].levels[levelIndex];
-  const std::vector<std::string> splitData = SplitAt(currentPlayedLevelData, ',');
-  customPosition = splitData.size() > 1 ? splitData[1] : "";
+  // The fields point into this copy: starting the game must not be able to pull them away.
+  const std::string record = currentPlayedLevelData;
+  const std::vector<std::string_view> splitData = Text::Split(record, ',');
+  customPosition = splitData.size() > 1 ? std::string(splitData[1]) : "";
   mateMoveCount = currentSelectedMate;
   hintString.assign(mateMoveCount + 1, '0');
 
@@ -71,9 +63,9 @@ void GameManager::startDailyChallenge(int c_index) {
   scene.dailyChallenge.SetCurrentChallenge(challenge, c_index);
 
   currentPlayedLevelData = challenge.fen;
-  const std::vector<std::string> splitData = SplitAt(currentPlayedLevelData, ',');
+  const std::vector<std::string_view> splitData = Text::Split(challenge.fen, ',');
   mateMoveCount = challenge.mateIn;
-  customPosition = splitData.size() > 1 ? splitData[1] : "";
+  customPosition = splitData.size() > 1 ? std::string(splitData[1]) : "";
   hintString.assign(challenge.mateIn + 1, '0');
 
   StartSideToMove(customPosition);
@@ -83,7 +75,7 @@ void GameManager::startDailyChallenge(int c_index) {
   scene.gameScreen.setUpUI(moveMessage, MateTitle(challenge.mateIn));
 }
 
-void GameManager::collectHints(const std::vector<std::string>& splitData) {
+void GameManager::collectHints(const std::vector<std::string_view>& splitData) {
   const int m = mateMoveCount;
   hintUsedCount = 0;
   hintMovesList.clear();
@@ -91,9 +83,9 @@ void GameManager::collectHints(const std::vector<std::string>& splitData) {
   // The catalogue is checked when it is loaded, so every triple here reads as three numbers.
   size_t field = 2;
   const auto readMove = [&]() {
-    const int start = std::stoi(splitData.at(field));
-    const int target = std::stoi(splitData.at(field + 1));
-    const int flag = std::stoi(splitData.at(field + 2));
+    const int start = Text::ParseNumber<int>(splitData.at(field)).value();
+    const int target = Text::ParseNumber<int>(splitData.at(field + 1)).value();
+    const int flag = Text::ParseNumber<int>(splitData.at(field + 2)).value();
     field += 3;
     return Move(start, target, flag);
   };
