@@ -45,7 +45,9 @@ GameManager::Result GameManager::GetGameState() {
     knights += board.knights[colourIndex].Count();
     bishops += board.bishops[colourIndex].Count();
   }
-  if (heavyOrPawns == 0 && (knights == 1 || bishops == 1)) return Result::InsufficientMaterial;
+  // A lone knight or bishop cannot mate; beside other minor pieces it can (bishop and knight, or
+  // a knight against two bishops), so only the single minor piece is a draw.
+  if (heavyOrPawns == 0 && knights + bishops == 1) return Result::InsufficientMaterial;
   return Result::Playing;
 }
 

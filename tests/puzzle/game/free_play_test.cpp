@@ -40,6 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ResultCase{"4k3/8/8/8/8/8/3N4/4K3 w - - 0 1", Modes::Player_Vs_Player, "Draw\nInsufficient material"},
                     ResultCase{"4k3/8/8/8/8/8/8/4K3 w - - 0 1", Modes::Player_Vs_Player, ""},
                     ResultCase{"4k3/8/8/8/8/8/2NN4/4K3 w - - 0 1", Modes::Player_Vs_Player, ""},
+                    // One knight or one bishop beside other minor pieces can still mate: a shipped
+                    // mate in 1 (Nxg6#) and bishop and knight against the bare king.
+                    ResultCase{"6bk/4N3/6bK/8/8/8/8/8 w - - 0 1", Modes::Player_Vs_Player, ""},
+                    ResultCase{"4k3/8/8/8/8/8/2NB4/4K3 w - - 0 1", Modes::Player_Vs_Player, ""},
+                    ResultCase{"4k3/8/8/8/8/8/2BB4/4K1N1 w - - 0 1", Modes::Player_Vs_Player, ""},
+                    ResultCase{"4k3/8/8/8/8/8/3b4/4K3 w - - 0 1", Modes::Player_Vs_Player, "Draw\nInsufficient material"},
                     ResultCase{"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", Modes::Player_Vs_Player, "Draw\nStalemate"},
                     ResultCase{"6rk/5Npp/8/8/8/8/8/4K3 b - - 0 1", Modes::Player_Vs_Player, "White Player\nWin"},
                     // The computer (Black) mates at once.
