@@ -20,6 +20,7 @@
 #include "players/player.h"
 #include "puzzle/analytics/game_analytics.h"
 #include "puzzle/catalogue/level_data.h"
+#include "puzzle/catalogue/level_record.h"
 #include "puzzle/currency/hint_wallet.h"
 #include "puzzle/daily/daily_challenge_source.h"
 #include "puzzle/game/game_id_and_modes.h"
@@ -120,7 +121,8 @@ class GameManager : public BoardHover {
   // Puzzles and challenges.
   void setFEN(int levelIndex, int mateIndex);
   void startDailyChallenge(int c_index);
-  void collectHints(const std::vector<std::string>& splitData);
+  // The stored moves of a record read by the catalogue's one record reader.
+  void collectHints(const LevelRecord& record);
   int getTotalLevelsCount(int mateIndex) const;
   void setMate(int mateIndex) { currentSelectedMate = mateIndex; }
   void setGame(Game_ID game) { currentSelectedGame = game; }
