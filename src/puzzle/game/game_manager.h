@@ -221,6 +221,8 @@ class GameManager : public BoardHover {
 
  private:
   void CreatePlayer(std::unique_ptr<Player>& slot, PlayerType kind);
+  void JudgeSolverMove(Move move);
+  void PlayChosenMove(Move move, bool moverIsAI);
   void makeMove(Move move, bool animated);
   void NotifyPlayerToMove();
   void EndSearches();

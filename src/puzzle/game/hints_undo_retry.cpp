@@ -127,9 +127,6 @@ void GameManager::OnRetryPressed() {
   switch (currentSelectedGame) {
     case Game_ID::Normal_Play: resetUndo(); break;
     case Game_ID::Checkmate_Puzzle:
-      aiMateMoveCounter = 0;
-      OnGameRetry.Raise(currentSelectedMate, currentSelectedLevel);
-      break;
     case Game_ID::Daily_Challenge: OnGameRetry.Raise(currentSelectedMate, currentSelectedLevel); break;
   }
   StartGame();
@@ -146,8 +143,6 @@ void GameManager::OnReplayPressed() {
   if (currentSelectedGame == Game_ID::Normal_Play) {
     resetUndo();
   } else {
-    // The defender must answer with its stored replies again.
-    aiMateMoveCounter = 0;
     OnGameRetry.Raise(currentSelectedMate, currentSelectedLevel);
   }
   StartGame();
