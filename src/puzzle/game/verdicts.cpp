@@ -12,11 +12,13 @@ namespace Chess::Game {
 void GameManager::checkMateGameMove(Move move) {
   if (currentSelectedGame == Game_ID::Normal_Play) return;
   if (moveJudgedIncorrect) return;
+  const Result state = GetGameState();
+  // A move before the last that ends the game (a promotion to another piece can) leaves the
+  // defender no turn, so it gets its verdict now: a mate wins, any other end fails.
   if (currentMateMovesRemain >= 1) {
     currentMateMovesRemain -= 1;
-    return;
+    if (state == Result::Playing) return;
   }
-  const Result state = GetGameState();
   if (state == Result::WhiteIsMated || state == Result::BlackIsMated)
     CheckGameResult(state);
   else
