@@ -63,5 +63,20 @@ TEST_F(WholeScene, TheDailyChallengeOpensOncePerDayAndKeepsARunningScore) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "Daily_Challenge_Level_Complete"), 1);
 }
 
+TEST_F(WholeScene, PastTheLastChallengeTheRepeatedLastOneIsStillScored) {
+  for (int day = 22; day <= 23; day++) {
+    clock.Set(local_days{year{2026} / 12 / day} + hours(9));
+    Launch();
+  }
+  ASSERT_EQ(dailyManager->data.completedLevels, 3) << "one day more than there are challenges";
+  dailyManager->startDailyChallenge();
+  ASSERT_EQ(game->currentPlayedLevelData, challenges.levels[1].fen);
+  Play("b1b7");
+  Frames(1);
+  Play("a6a8");
+  ASSERT_TRUE(gameScreen.levelCompleted);
+  EXPECT_EQ(scores->getListByMateIndex(2), (std::vector<int32_t>{5, 7}));
+}
+
 }  // namespace
 }  // namespace Chess::Game
