@@ -27,7 +27,7 @@ GameManager::GameManager(GameManagerScene scene, GameManagerSettings settings)
 }
 
 GameManager::~GameManager() {
-  saveData();
+  SaveProgressIfChanged();
   EndSearches();
   scene.scheduler.StopAll(this);
   if (Instance == this) Instance = nullptr;

@@ -158,6 +158,8 @@ class GameManager : public BoardHover {
   // Progress.
   void LoadData();
   void saveData();
+  // At quit: what changed since the last save or load is stored.
+  void SaveProgressIfChanged();
   int getCurrentStarsCount(int mate);
   void bookMarkCurrentLevel();
   bool isLevelBookMarked(int mate, int level) const;
@@ -213,6 +215,8 @@ class GameManager : public BoardHover {
   std::vector<std::string> undostack;
 
   std::vector<SaveData::MateSaveDate> mateSaveData;
+  // The progress as the save file holds it (or as a start without the file would create it).
+  std::vector<SaveData::MateSaveDate> savedProgress;
 
   // Optional chess clocks of free play, owned by the scene.
   Clock* whiteClock = nullptr;

@@ -51,15 +51,43 @@ TEST_F(Progress, AGrownCatalogueGetsItsNewLevelRecordsWhenTheGroupIsShown) {
   EXPECT_EQ(saves.writes, writes + 1) << "saved only when records were added";
 }
 
-TEST_F(Progress, TheDeveloperResetRemovesOnlyTheGamesOwnData) {
-  preferences.SetInt("Rated", 1);
+TEST_F(Progress, TheDeveloperResetRemovesOnlyTheGamesOwnDataAndStaysAReset) {
+  StartPuzzle(0, 0);
+  Play("a1a8");
+  Seconds(0.5f);  // the win is saved
+  const char* const ownFiles[] = {"SAVE_FILE_KEY", "Chess Save", "Daily Challenge Key", "Currency",
+                                  "Game_Helper_Data", "Sound"};
+  for (const char* name : ownFiles) saves.files[name] = {};
+  for (const char* key : {"Rated", "Interstitial Show Count", "Followed on insta"}) preferences.SetInt(key, 1);
   preferences.SetInt("someone else's", 7);
   saves.files["unrelated"] = {};
+
   game->DeleteSaveDataEditor();
-  EXPECT_FALSE(saves.files.contains("SAVE_FILE_KEY"));
+  game.reset();  // the game quits
+  for (const char* name : ownFiles) EXPECT_FALSE(saves.files.contains(name)) << name;
+  for (const char* key : {"Rated", "Interstitial Show Count", "Followed on insta"})
+    EXPECT_FALSE(preferences.HasKey(key)) << key;
   EXPECT_TRUE(saves.files.contains("unrelated"));
-  EXPECT_FALSE(preferences.HasKey("Rated"));
   EXPECT_TRUE(preferences.HasKey("someone else's"));
+
+  Build();
+  EXPECT_EQ(game->mateSaveData[0].activeLevels, 1);
+  EXPECT_EQ(game->mateSaveData[0].levelsData[0].stars, 0);
+}
+
+TEST_F(Progress, AfterAResetNewProgressIsKept) {
+  StartPuzzle(0, 0);
+  Play("a1a8");
+  game->DeleteSaveDataEditor();
+  EXPECT_EQ(game->mateSaveData[0].levelsData[0].stars, 0) << "the progress in play is reset too";
+  StartPuzzle(0, 1);
+  Play("f1f8");
+  game->currentSelectedLevel = 3;
+  game->bookMarkCurrentLevel();
+  Build();
+  EXPECT_EQ(game->mateSaveData[0].levelsData[0].stars, 0);
+  EXPECT_EQ(game->mateSaveData[0].levelsData[1].stars, 3);
+  EXPECT_TRUE(game->isLevelBookMarked(0, 3));
 }
 
 }  // namespace
