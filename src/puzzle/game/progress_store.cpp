@@ -79,7 +79,10 @@ int GameManager::getCurrentStarsCount(int mate) {
   return stars;
 }
 
+// Only a catalogue puzzle has a level to mark: a challenge's group is -1, and a free game's group
+// and level are whatever the last puzzle left.
 void GameManager::bookMarkCurrentLevel() {
+  if (currentSelectedGame != Game_ID::Checkmate_Puzzle) return;
   SaveData::MateSaveDate& group = mateSaveData[currentSelectedMate];
   SaveData::LevelSaveData& level = LevelProgress(currentSelectedMate, currentSelectedLevel);
   if (level.isBookMarked) {

@@ -29,6 +29,7 @@ TEST_F(Progress, SurvivesARestart) {
 }
 
 TEST_F(Progress, BookmarksToggleInTheOrderTheyWereSet) {
+  game->setGame(Game_ID::Checkmate_Puzzle);
   game->currentSelectedMate = 0;
   for (int level : {3, 2, 3}) {
     game->currentSelectedLevel = level;
@@ -37,6 +38,20 @@ TEST_F(Progress, BookmarksToggleInTheOrderTheyWereSet) {
   EXPECT_EQ(game->mateSaveData[0].bookmarkedList, std::vector<int32_t>{2});
   EXPECT_FALSE(game->isLevelBookMarked(0, 3));
   EXPECT_TRUE(game->isLevelBookMarked(0, 2));
+}
+
+TEST_F(Progress, OnlyAPuzzleCanBeBookmarked) {
+  StartPuzzle(1, 2);
+  const std::vector<SaveData::MateSaveDate> before = game->mateSaveData;
+  daily.challenges = {{0, "1,6k1/5ppp/8/8/8/8/8/RR5K w - - 0 1"}};
+  game->startDailyChallenge(0);  // group -1
+  game->bookMarkCurrentLevel();
+  game->setGame(Game_ID::Normal_Play);
+  game->SetMode(Modes::Player_Vs_Player);
+  game->NewGame(GameManager::PlayerType::Human, GameManager::PlayerType::Human);
+  game->setMate(1);  // left from the puzzle before
+  game->bookMarkCurrentLevel();
+  EXPECT_EQ(game->mateSaveData, before);
 }
 
 TEST_F(Progress, AGrownCatalogueGetsItsNewLevelRecordsWhenTheGroupIsShown) {
