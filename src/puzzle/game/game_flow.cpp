@@ -109,6 +109,7 @@ void GameManager::NewGame(PlayerType whiteType, PlayerType blackType) {
   scene.scheduler.Stop(pendingNextLevel);
   deactivateHintLine();
   hintFound.store(false, std::memory_order_relaxed);
+  hintSearchPending = false;
   activateTick(false, false, {});
 
   isPlaying = true;

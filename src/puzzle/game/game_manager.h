@@ -251,6 +251,8 @@ class GameManager : public BoardHover {
   bool lastWinAdvancedLevel = false;
   // A hint search on a worker thread publishes its move; the frame loop reads it after this flag.
   std::atomic<bool> hintFound{false};
+  // A person's hint search was asked for in a mate in 1 and has not reported yet.
+  std::atomic<bool> hintSearchPending{false};
 
   // The failure sequence, which waits for the defender's reply before its pop-up.
   Platform::RoutineId wrongMoveRoutine = 0;
