@@ -34,11 +34,16 @@ TEST_F(PuzzlePlay, MateInTwoSolvedUnlocksScoresSavesAndMovesOn) {
   EXPECT_TRUE(tick.shown->first);
   EXPECT_EQ(tick.shown->second, (WorldPoint{0.5f, 7.5f, 0.0f}));  // a8, centred
 
+  // The save 0.3 s after the win, and the next level 1 s after it, through a fade: neither
+  // sooner nor later.
   const int writesBefore = saves.writes;
-  Seconds(0.35f);
+  Seconds(0.25f);
+  EXPECT_EQ(saves.writes, writesBefore);
+  Seconds(0.1f);
   EXPECT_EQ(saves.writes, writesBefore + 1);
+  Seconds(0.55f);
   EXPECT_EQ(fader.fades, 0);
-  Seconds(0.7f);  // the next level one second after the win, through a fade
+  Seconds(0.15f);
   EXPECT_EQ(fader.fades, 1);
   Seconds(0.35f);
   EXPECT_EQ(network.checks, 1);
