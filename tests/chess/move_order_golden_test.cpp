@@ -122,14 +122,17 @@ const char* const startPositions[] = {
     "8/PPP4k/8/8/8/8/4Kppp/8 w - - 0 1",
 };
 
-TEST(MoveOrderGolden, RandomGamesGiveTheRecordedListsMoveForMove) {
-  constexpr int gamesPerPosition = 50;
+Walk WalkRandomGames(uint64_t firstSeed, int gamesPerPosition, bool sideTrips) {
   constexpr int maxPlies = 150;
-
   Walk walk;
-  uint64_t seed = 1;
+  uint64_t seed = firstSeed;
   for (const char* fen : startPositions)
-    for (int game = 0; game < gamesPerPosition; game++) walk.PlayRandomGame(fen, seed++, maxPlies);
+    for (int game = 0; game < gamesPerPosition; game++) walk.PlayRandomGame(fen, seed++, maxPlies, sideTrips);
+  return walk;
+}
+
+TEST(MoveOrderGolden, RandomGamesGiveTheRecordedListsMoveForMove) {
+  const Walk walk = WalkRandomGames(1, 50, false);
 
   // The walk must reach the rules whose order is easiest to get wrong.
   EXPECT_GT(walk.enPassantCaptures, 500);
@@ -143,14 +146,7 @@ TEST(MoveOrderGolden, RandomGamesGiveTheRecordedListsMoveForMove) {
 }
 
 TEST(MoveOrderGolden, ListsAfterMakeAndUnmakeSideTripsGiveTheRecordedOrder) {
-  constexpr int gamesPerPosition = 20;
-  constexpr int maxPlies = 150;
-
-  Walk walk;
-  uint64_t seed = 1000;
-  for (const char* fen : startPositions)
-    for (int game = 0; game < gamesPerPosition; game++) walk.PlayRandomGame(fen, seed++, maxPlies, true);
-
+  const Walk walk = WalkRandomGames(1000, 20, true);
   EXPECT_EQ(walk.positions, 22750);
   EXPECT_EQ(walk.movesGenerated, 2818529);
   EXPECT_EQ(walk.moveOrder.Value(), 8215634679925074215u);
