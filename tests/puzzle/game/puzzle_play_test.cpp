@@ -316,7 +316,7 @@ TEST_F(PuzzlePlay, AChallengeHasNoNextLevelToSkipTo) {
   EXPECT_EQ(game->currentSelectedGame, Game_ID::Daily_Challenge);
 }
 
-TEST_F(PuzzlePlay, DailyChallengeComparesWholeMovesAndTheDefenderSearches) {
+TEST_F(PuzzlePlay, DailyChallengeComparesWholeMovesAndTheDefenderPlaysItsStoredReply) {
   daily.challenges = {{0, "1,6k1/5ppp/8/8/8/8/8/RR5K w - - 0 1"},
                       {1, "2,8/4k3/R7/8/8/8/8/1R5K w - - 0 1,1,49,0,40,56,0,52,60,0"}};
   game->startDailyChallenge(1);
@@ -324,7 +324,8 @@ TEST_F(PuzzlePlay, DailyChallengeComparesWholeMovesAndTheDefenderSearches) {
   EXPECT_EQ(gameScreen.title, "Mate in 2");
   Play("b1b7");
   Frames(1);
-  ASSERT_EQ(game->gameMoves.size(), 2u) << "the defender answered by search";
+  ASSERT_EQ(game->gameMoves.size(), 2u);
+  EXPECT_EQ(game->gameMoves.back(), Move(52, 60, 0));
   Play("a6a8");
   EXPECT_TRUE(gameScreen.levelCompleted);
   EXPECT_EQ(daily.completed, std::vector<int>{1});
