@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chess/zobrist.h"
 #include "platform/log.h"
 #include "support/fresh_data_folder.h"
 
@@ -19,6 +20,9 @@ class CatalogueFilesTest : public testing::Test {
  protected:
   void SetUp() override {
     assets = TestSupport::UseFreshDataFolder() / "assets";
+    // Checking a record's position loads a board, whose hash numbers are made on first use (and
+    // logged as made): that belongs to no record.
+    Chess::Zobrist::EnsureInitialised();
     previousSink = Platform::SetLogSink([this](std::string_view line) { logged.emplace_back(line); });
   }
   void TearDown() override { Platform::SetLogSink(previousSink); }
