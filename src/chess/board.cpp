@@ -87,6 +87,9 @@ void Board::LoadPosition(const std::string& fen) {
 void Board::LoadStartPosition() { LoadPosition(std::string(FenUtility::startFen)); }
 
 void Board::MakeMove(Move move, bool inSearch) {
+  // Kings have no piece list to be taken from; an unchecked position can still offer the capture.
+  if (Piece::PieceType(Square[move.TargetSquare()]) == Piece::King)
+    throw std::out_of_range("MakeMove: " + move.Name() + " would capture a king");
   const uint32_t oldEnPassantFile = (currentGameState >> 4) & 0b1111;
   const uint32_t originalCastleState = currentGameState & 0b1111;
   uint32_t newCastleState = originalCastleState;

@@ -327,6 +327,15 @@ TEST(UnmakeMove, WithNoMoveMadeThrowsAndChangesNothing) {
   EXPECT_THROW(neverLoaded.UnmakeMove(move, true), std::logic_error);
 }
 
+TEST(MakeMove, CapturingAKingFailsOutOfRangeAndChangesNothing) {
+  // The side not to move is in check, so the generator offers Rxe8; kings have no piece list.
+  Board board = LoadedBoard("4k3/8/8/8/8/8/8/4R1K1 w - - 0 1");
+  const BoardSnapshot loaded(board);
+  EXPECT_THROW(board.MakeMove(Move(Sq("e1"), Sq("e8"))), std::out_of_range);
+  EXPECT_THROW(board.MakeMove(Move(Sq("e1"), Sq("e8")), true), std::out_of_range);
+  EXPECT_EQ(BoardSnapshot(board), loaded);
+}
+
 TEST(MakeMove, PromotingIntoAFullListKeepsTheListsSound) {
   // Ten knights is the most a position may be loaded with; the pawn can still make an eleventh.
   Board board = LoadedBoard("7k/1P6/8/8/8/8/NNNNNNNN/NN2K3 w - - 0 1");

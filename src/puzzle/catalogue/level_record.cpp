@@ -1,8 +1,11 @@
 #include "puzzle/catalogue/level_record.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 #include "chess/fen_utility.h"
+#include "chess/position_check.h"
 #include "chess/text.h"
 
 namespace Chess::Game {
@@ -28,17 +31,10 @@ Move ReadMove(const std::vector<std::string_view>& fields, size_t first) {
   return Move(start, target, flag);
 }
 
+// The board trusts what it loads, so a position it cannot play (a king that could be taken, no
+// king, a placement of the wrong shape) never reaches it; the solver is the side to move.
 void CheckFen(const std::string& fen) {
-  try {
-    FenUtility::PositionFromFen(fen);
-  } catch (const FenError& error) {
-    Fail(1, error.what());
-  }
-  // The game picks the solver from this field and starts nothing for any other value.
-  const size_t sideStart = fen.find(' ') + 1;
-  const size_t sideEnd = std::min(fen.find(' ', sideStart), fen.size());
-  const std::string_view side = std::string_view(fen).substr(sideStart, sideEnd - sideStart);
-  if (side != "w" && side != "b") Fail(1, "the side to move must be \"w\" or \"b\", not \"" + std::string(side) + "\"");
+  if (const std::optional<std::string> problem = FindPositionProblem(fen)) Fail(1, *problem);
 }
 
 }  // namespace
