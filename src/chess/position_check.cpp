@@ -153,7 +153,8 @@ std::optional<std::string> EnPassantProblem(const Info& info) {
 }
 
 std::optional<std::string> OpponentInCheckProblem(std::string_view fen) {
-  Board board;
+  // A catalogue load checks thousands of positions; one board per thread saves building each one.
+  thread_local Board board;
   board.LoadPosition(std::string(fen));
   // Look at the position from the other side: if that side could move, would it be in check?
   board.WhiteToMove = !board.WhiteToMove;
