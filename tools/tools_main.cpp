@@ -8,6 +8,7 @@
 #include "import_problems.h"
 #include "make_book.h"
 #include "platform/core/assets_folder.h"
+#include "run_levels.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ int Usage() {
   std::cerr << "usage: zelvar-tools import-problems [--sources DIR] [--assets DIR] [--referee ENGINE]\n"
                "                                    [--jobs N] [--days N] [--budget NODES]\n"
                "       zelvar-tools make-book [--out FILE] [--pgn FILE] [--referee ENGINE] [--jobs N]\n"
-               "                              [--games N] [--threshold N]\n";
+               "                              [--games N] [--threshold N]\n"
+               "       zelvar-tools run-levels [--assets DIR] [--jobs N] [--seed N] [--sample N]\n"
+               "                               [--only levels|challenges]\n";
   return 2;
 }
 
@@ -59,6 +62,28 @@ int MakeBook(const std::vector<std::string>& arguments) {
   return Tools::MakeBook(options);
 }
 
+int RunLevels(const std::vector<std::string>& arguments) {
+  Tools::RunLevelsOptions options;
+  options.assets = Platform::AssetsFolder();
+  options.jobs = Jobs();
+  for (size_t i = 0; i < arguments.size(); i += 2) {
+    if (i + 1 >= arguments.size()) return Usage();
+    const std::string& name = arguments[i];
+    const std::string& value = arguments[i + 1];
+    if (name == "--assets") options.assets = value;
+    else if (name == "--jobs") options.jobs = std::max(1, std::atoi(value.c_str()));
+    else if (name == "--seed") options.seed = std::strtoull(value.c_str(), nullptr, 10);
+    else if (name == "--sample") options.sample = std::max(0, std::atoi(value.c_str()));
+    else if (name == "--only" && (value == "levels" || value == "challenges")) {
+      options.levels = value == "levels";
+      options.challenges = value == "challenges";
+    } else return Usage();
+  }
+  const Tools::RunLevelsSummary summary = Tools::RunLevels(options, std::cerr);
+  Tools::PrintRunLevelsReport(summary, std::cout);
+  return summary.failures.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +93,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "import-problems") return ImportProblems(arguments);
     if (command == "make-book") return MakeBook(arguments);
+    if (command == "run-levels") return RunLevels(arguments);
   } catch (const std::exception& error) {
     std::cerr << command << ": " << error.what() << "\n";
     return 1;
