@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -7,6 +8,7 @@
 
 #include "import_problems.h"
 #include "make_book.h"
+#include "match.h"
 #include "platform/core/assets_folder.h"
 #include "run_levels.h"
 
@@ -18,7 +20,11 @@ int Usage() {
                "       zelvar-tools make-book [--out FILE] [--pgn FILE] [--referee ENGINE] [--jobs N]\n"
                "                              [--games N] [--threshold N]\n"
                "       zelvar-tools run-levels [--assets DIR] [--jobs N] [--seed N] [--sample N]\n"
-               "                               [--only levels|challenges]\n";
+               "                               [--only levels|challenges]\n"
+               "       zelvar-tools match --engine1 PATH --engine2 PATH [--name1 NAME] [--name2 NAME]\n"
+               "                          [--option1 NAME=VALUE]... [--option2 NAME=VALUE]... [--games N]\n"
+               "                          [--time MS] [--inc MS] [--margin MS] [--concurrency N]\n"
+               "                          [--openings FILE] [--book FILE] [--plies N] [--seed N]\n";
   return 2;
 }
 
@@ -84,6 +90,52 @@ int RunLevels(const std::vector<std::string>& arguments) {
   return summary.failures.empty() ? 0 : 1;
 }
 
+// "Skill Level=3" as a UCI option name and its value.
+bool AddOption(Tools::EngineSpec& engine, const std::string& assignment) {
+  const size_t equals = assignment.find('=');
+  if (equals == std::string::npos) return false;
+  engine.options.emplace_back(assignment.substr(0, equals), assignment.substr(equals + 1));
+  return true;
+}
+
+int Match(const std::vector<std::string>& arguments) {
+  Tools::MatchOptions options;
+  options.book = Platform::AssetsFolder() / "book" / "opening_book.txt";
+  options.concurrency = std::max(1, Jobs() / 2);
+  for (size_t i = 0; i < arguments.size(); i += 2) {
+    if (i + 1 >= arguments.size()) return Usage();
+    const std::string& name = arguments[i];
+    const std::string& value = arguments[i + 1];
+    const int number = std::atoi(value.c_str());
+    if (name == "--engine1") options.first.executable = value;
+    else if (name == "--engine2") options.second.executable = value;
+    else if (name == "--name1") options.first.name = value;
+    else if (name == "--name2") options.second.name = value;
+    else if (name == "--option1") { if (!AddOption(options.first, value)) return Usage(); }
+    else if (name == "--option2") { if (!AddOption(options.second, value)) return Usage(); }
+    else if (name == "--games") options.games = std::max(1, number);
+    else if (name == "--time") options.clock.baseMillis = std::max(1, number);
+    else if (name == "--inc") options.clock.incrementMillis = std::max(0, number);
+    else if (name == "--margin") options.clock.marginMillis = std::max(0, number);
+    else if (name == "--concurrency") options.concurrency = std::max(1, number);
+    else if (name == "--openings") options.openings = value;
+    else if (name == "--book") options.book = value;
+    else if (name == "--plies") options.bookPlies = std::max(0, number);
+    else if (name == "--seed") options.seed = std::strtoull(value.c_str(), nullptr, 10);
+    else return Usage();
+  }
+  if (options.first.executable.empty() || options.second.executable.empty()) return Usage();
+  for (Tools::EngineSpec* engine : {&options.first, &options.second})
+    if (engine->name.empty()) engine->name = std::filesystem::path(engine->executable).filename().string();
+  if (options.first.name == options.second.name) {
+    options.first.name += " (1)";
+    options.second.name += " (2)";
+  }
+  const Tools::MatchSummary summary = Tools::RunMatch(options, std::cerr);
+  Tools::PrintMatchReport(options, summary, std::cout);
+  return summary.faults.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +146,7 @@ int main(int argc, char** argv) {
     if (command == "import-problems") return ImportProblems(arguments);
     if (command == "make-book") return MakeBook(arguments);
     if (command == "run-levels") return RunLevels(arguments);
+    if (command == "match") return Match(arguments);
   } catch (const std::exception& error) {
     std::cerr << command << ": " << error.what() << "\n";
     return 1;
