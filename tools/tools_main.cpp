@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "book_command.h"
 #include "import_problems.h"
 #include "make_book.h"
 #include "match.h"
@@ -24,7 +25,9 @@ int Usage() {
                "       zelvar-tools match --engine1 PATH --engine2 PATH [--name1 NAME] [--name2 NAME]\n"
                "                          [--option1 NAME=VALUE]... [--option2 NAME=VALUE]... [--games N]\n"
                "                          [--time MS] [--inc MS] [--margin MS] [--concurrency N]\n"
-               "                          [--openings FILE] [--book FILE] [--plies N] [--seed N]\n";
+               "                          [--openings FILE] [--book FILE] [--plies N] [--seed N]\n"
+               "       zelvar-tools book show [--book FILE] [FEN | MOVE...]\n"
+               "       zelvar-tools book check [--book FILE]\n";
   return 2;
 }
 
@@ -147,6 +150,10 @@ int main(int argc, char** argv) {
     if (command == "make-book") return MakeBook(arguments);
     if (command == "run-levels") return RunLevels(arguments);
     if (command == "match") return Match(arguments);
+    if (command == "book") {
+      const int status = Tools::BookCommand(arguments, std::cout, std::cerr);
+      return status == 2 ? Usage() : status;
+    }
   } catch (const std::exception& error) {
     std::cerr << command << ": " << error.what() << "\n";
     return 1;
