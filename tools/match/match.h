@@ -20,7 +20,7 @@ struct MatchOptions {
   // One opening per line (see ReadOpenings); without a file the openings come from the book.
   std::filesystem::path openings;
   std::filesystem::path book;
-  int bookPlies = 8;
+  int bookPlies = 6;
   uint64_t seed = 1;
 };
 

@@ -125,13 +125,13 @@ CheckOutcome PlaySolution(const RecordCheckContext& context, const PuzzleEntry& 
         return {"game ended early",
                 std::string(ResultName(scene.Game().gameResult)) + " before " + MoveAt(k, line[k], scene.Fen()),
                 deviated};
+      // The first reply that left the stored line is what the rest of the attempt follows from.
       const Move reply = scene.Game().gameMoves.back();
       const Move stored = record.defenderReplies.at(k - 1);
-      afterReply.clear();
-      if (!Move::SameMove(reply, stored)) {
+      if (!deviated && !Move::SameMove(reply, stored)) {
         deviated = true;
-        afterReply = ", after the defender's " + Uci::ToLongAlgebraic(reply) + " instead of the stored " +
-                     Uci::ToLongAlgebraic(stored);
+        afterReply = ", after the defender's reply " + std::to_string(k) + " " + Uci::ToLongAlgebraic(reply) +
+                     " instead of the stored " + Uci::ToLongAlgebraic(stored);
       }
     }
     const std::string where = MoveAt(static_cast<int>(k), line[k], scene.Fen()) + afterReply;
