@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -32,6 +33,16 @@ int Usage() {
 }
 
 int Jobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+// Reads "--name value" pairs; `take` says whether it knew the name and value. False for a name
+// without a value or one `take` does not know.
+bool ReadOptions(const std::vector<std::string>& arguments,
+                 const std::function<bool(const std::string& name, const std::string& value)>& take) {
+  if (arguments.size() % 2 != 0) return false;
+  for (size_t i = 0; i < arguments.size(); i += 2)
+    if (!take(arguments[i], arguments[i + 1])) return false;
+  return true;
+}
 
 int ImportProblems(const std::vector<std::string>& arguments) {
   Tools::ImportOptions options;
@@ -75,10 +86,7 @@ int RunLevels(const std::vector<std::string>& arguments) {
   Tools::RunLevelsOptions options;
   options.assets = Platform::AssetsFolder();
   options.jobs = Jobs();
-  for (size_t i = 0; i < arguments.size(); i += 2) {
-    if (i + 1 >= arguments.size()) return Usage();
-    const std::string& name = arguments[i];
-    const std::string& value = arguments[i + 1];
+  const bool understood = ReadOptions(arguments, [&](const std::string& name, const std::string& value) {
     if (name == "--assets") options.assets = value;
     else if (name == "--jobs") options.jobs = std::max(1, std::atoi(value.c_str()));
     else if (name == "--seed") options.seed = std::strtoull(value.c_str(), nullptr, 10);
@@ -86,8 +94,10 @@ int RunLevels(const std::vector<std::string>& arguments) {
     else if (name == "--only" && (value == "levels" || value == "challenges")) {
       options.levels = value == "levels";
       options.challenges = value == "challenges";
-    } else return Usage();
-  }
+    } else return false;
+    return true;
+  });
+  if (!understood) return Usage();
   const Tools::RunLevelsSummary summary = Tools::RunLevels(options, std::cerr);
   Tools::PrintRunLevelsReport(summary, std::cout);
   return summary.failures.empty() ? 0 : 1;
@@ -105,17 +115,14 @@ int Match(const std::vector<std::string>& arguments) {
   Tools::MatchOptions options;
   options.book = Platform::AssetsFolder() / "book" / "opening_book.txt";
   options.concurrency = std::max(1, Jobs() / 2);
-  for (size_t i = 0; i < arguments.size(); i += 2) {
-    if (i + 1 >= arguments.size()) return Usage();
-    const std::string& name = arguments[i];
-    const std::string& value = arguments[i + 1];
+  const bool understood = ReadOptions(arguments, [&](const std::string& name, const std::string& value) {
     const int number = std::atoi(value.c_str());
     if (name == "--engine1") options.first.executable = value;
     else if (name == "--engine2") options.second.executable = value;
     else if (name == "--name1") options.first.name = value;
     else if (name == "--name2") options.second.name = value;
-    else if (name == "--option1") { if (!AddOption(options.first, value)) return Usage(); }
-    else if (name == "--option2") { if (!AddOption(options.second, value)) return Usage(); }
+    else if (name == "--option1") return AddOption(options.first, value);
+    else if (name == "--option2") return AddOption(options.second, value);
     else if (name == "--games") options.games = std::max(1, number);
     else if (name == "--time") options.clock.baseMillis = std::max(1, number);
     else if (name == "--inc") options.clock.incrementMillis = std::max(0, number);
@@ -125,8 +132,10 @@ int Match(const std::vector<std::string>& arguments) {
     else if (name == "--book") options.book = value;
     else if (name == "--plies") options.bookPlies = std::max(0, number);
     else if (name == "--seed") options.seed = std::strtoull(value.c_str(), nullptr, 10);
-    else return Usage();
-  }
+    else return false;
+    return true;
+  });
+  if (!understood) return Usage();
   if (options.first.executable.empty() || options.second.executable.empty()) return Usage();
   for (Tools::EngineSpec* engine : {&options.first, &options.second})
     if (engine->name.empty()) engine->name = std::filesystem::path(engine->executable).filename().string();

@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include "chess/fen_utility.h"
-#include "chess/move_generator.h"
 #include "chess/pgn_creator.h"
 #include "uci/long_algebraic.h"
 
@@ -19,11 +18,9 @@ namespace {
 // The strength with which the computer player's pick smooths the play counts towards their mean.
 constexpr float bookSmoothing = 0.5f;
 
+// The legal move a move's long algebraic name reads back as is the move itself only when it is legal.
 bool IsLegal(Board& board, Move move) {
-  MoveGenerator generator;
-  for (const Move legal : generator.GenerateMoves(board))
-    if (Move::SameMove(legal, move)) return true;
-  return false;
+  return Move::SameMove(Uci::FromLongAlgebraic(board, Uci::ToLongAlgebraic(move)), move);
 }
 
 }  // namespace
