@@ -1,6 +1,8 @@
 #include "engine/move_ordering.h"
 
 
+#include <array>
+
 #include "chess/bitboard_utility.h"
 #include "chess/piece.h"
 #include "engine/evaluation.h"
@@ -8,15 +10,14 @@
 namespace Chess {
 namespace {
 
-int PromotionValue(int moveFlag) {
-  switch (moveFlag) {
-    case Move::Flag::PromoteToQueen: return Evaluation::queenValue;
-    case Move::Flag::PromoteToKnight: return Evaluation::knightValue;
-    case Move::Flag::PromoteToRook: return Evaluation::rookValue;
-    case Move::Flag::PromoteToBishop: return Evaluation::bishopValue;
-    default: return 0;
-  }
-}
+// By move flag: what a promotion to each piece adds (flags 3 to 6: queen, knight, rook, bishop).
+constexpr std::array<int, 16> promotionValues = {
+    0, 0, 0, Evaluation::queenValue, Evaluation::knightValue, Evaluation::rookValue, Evaluation::bishopValue};
+
+// By piece type, as GetPieceValue gives them: the lookups of every scored move.
+constexpr std::array<int, 8> pieceValues = {
+    0, 0, Evaluation::pawnValue, Evaluation::knightValue, 0, Evaluation::bishopValue, Evaluation::rookValue,
+    Evaluation::queenValue};
 
 }  // namespace
 
@@ -24,29 +25,22 @@ MoveOrdering::MoveOrdering(const MoveGenerator& moveGenerator, const Transpositi
     : moveGenerator(moveGenerator), transpositionTable(transpositionTable) {}
 
 int MoveOrdering::GetPieceValue(int pieceType) {
-  switch (pieceType) {
-    case Piece::Pawn: return Evaluation::pawnValue;
-    case Piece::Knight: return Evaluation::knightValue;
-    case Piece::Bishop: return Evaluation::bishopValue;
-    case Piece::Rook: return Evaluation::rookValue;
-    case Piece::Queen: return Evaluation::queenValue;
-    default: return 0;
-  }
+  return pieceType >= 0 && pieceType < static_cast<int>(pieceValues.size()) ? pieceValues[pieceType] : 0;
 }
 
 void MoveOrdering::OrderMoves(const Board& board, MoveList& moves, bool useTT) {
   const Move tableMove = useTT ? transpositionTable.GetStoredMove() : invalidMove;
+  const uint64_t pawnAttacks = moveGenerator.opponentPawnAttackMap;
   for (int i = 0; i < moves.Count(); i++) {
     const Move move = moves[i];
     const int mover = Piece::PieceType(board.Square[move.StartSquare()]);
     // En passant lands on an empty square, so it earns no capture score.
     const int captured = Piece::PieceType(board.Square[move.TargetSquare()]);
     int score = 0;
-    if (captured != Piece::None)
-      score = capturedPieceValueMultiplier * GetPieceValue(captured) - GetPieceValue(mover);
+    if (captured != Piece::None) score = capturedPieceValueMultiplier * pieceValues[captured] - pieceValues[mover];
     if (mover == Piece::Pawn) {
-      score += PromotionValue(move.MoveFlag());
-    } else if (BitBoardUtility::ContainsSquare(moveGenerator.opponentPawnAttackMap, move.TargetSquare())) {
+      score += promotionValues[move.MoveFlag()];
+    } else if (BitBoardUtility::ContainsSquare(pawnAttacks, move.TargetSquare())) {
       score -= squareControlledByOpponentPawnPenalty;
     }
     if (move == tableMove) score += tableMoveBonus;
