@@ -154,6 +154,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
   Move bestMoveInThisPosition = invalidMove;
   for (const Move move : moves) {
     board.MakeMove(move, true);
+    tt.Prefetch();  // the child looks its position up first
     const int score = -SearchMoves(depth - 1, plyFromRoot + 1, -beta, -alpha);
     board.UnmakeMove(move, true);
     numNodes++;

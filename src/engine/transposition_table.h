@@ -42,6 +42,9 @@ class TranspositionTable {
   }
   // The slot's move whoever owns the slot: move ordering only uses it as a first guess.
   Move GetStoredMove() const { return entries[Index()].move; }
+  // Starts loading the slot of the board's position, which a lookup will soon need: the table is
+  // too large for the caches, and the load is most of a lookup's time.
+  void Prefetch() const { __builtin_prefetch(&entries[Index()]); }
   const Entry& StoredEntry() const { return entries[Index()]; }
 
   int LookupEvaluation(int depth, int plyFromRoot, int alpha, int beta) const;
