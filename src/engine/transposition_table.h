@@ -34,8 +34,9 @@ class TranspositionTable {
   // The size is no power of two, so this is a true modulo: the key times a 128-bit inverse of the
   // size keeps the remainder as a fraction, which a multiplication by the size turns back into an
   // integer (exact for every 64-bit key). A division here cost more than the rest of a lookup.
-  uint64_t Index() const {
-    const unsigned __int128 fraction = sizeInverse * board.ZobristKey;
+  uint64_t Index() const { return IndexOf(board.ZobristKey); }
+  uint64_t IndexOf(uint64_t key) const {
+    const unsigned __int128 fraction = sizeInverse * key;
     const unsigned __int128 low = static_cast<uint64_t>(fraction);
     const unsigned __int128 high = fraction >> 64;
     return static_cast<uint64_t>(((low * size >> 64) + high * size) >> 64);
@@ -44,7 +45,8 @@ class TranspositionTable {
   Move GetStoredMove() const { return entries[Index()].move; }
   // Starts loading the slot of the board's position, which a lookup will soon need: the table is
   // too large for the caches, and the load is most of a lookup's time.
-  void Prefetch() const { __builtin_prefetch(&entries[Index()]); }
+  void Prefetch() const { Prefetch(board.ZobristKey); }
+  void Prefetch(uint64_t key) const { __builtin_prefetch(&entries[IndexOf(key)]); }
   const Entry& StoredEntry() const { return entries[Index()]; }
 
   int LookupEvaluation(int depth, int plyFromRoot, int alpha, int beta) const;
