@@ -49,20 +49,26 @@ void MoveOrdering::OrderMoves(const Board& board, MoveList& moves, bool useTT) {
   Sort(moves);
 }
 
-// Insertion sort: stable, so ties keep their generation order, and a move only moves past those
-// that score strictly less. Most lists are short and nearly in order already (quiet moves all
-// score 0), which it passes through in one comparison per move.
+// Insertion sort on one 64-bit key per move: the score (sign flipped, so keys compare as the
+// scores do), then the generation index inverted, so that of two equal scores the earlier move has
+// the larger key, then the move itself. Descending keys are the moves by descending score with ties
+// in generation order, and each step of the sort moves one word instead of a move and a score.
+// Most lists are short and nearly in order already (quiet moves all score 0).
 void MoveOrdering::Sort(MoveList& moves) {
-  for (int i = 1; i < moves.Count(); i++) {
-    const Move move = moves[i];
-    const int score = moveScores[i];
+  const int count = moves.Count();
+  std::array<uint64_t, maxMoveCount> keys;
+  for (int i = 0; i < count; i++)
+    keys[i] = static_cast<uint64_t>(static_cast<uint32_t>(moveScores[i]) ^ 0x80000000u) << 32 |
+              static_cast<uint64_t>(0xffff - i) << 16 | moves[i].Value();
+  for (int i = 1; i < count; i++) {
+    const uint64_t key = keys[i];
     int j = i;
-    for (; j > 0 && moveScores[j - 1] < score; j--) {
-      moves[j] = moves[j - 1];
-      moveScores[j] = moveScores[j - 1];
-    }
-    moves[j] = move;
-    moveScores[j] = score;
+    for (; j > 0 && keys[j - 1] < key; j--) keys[j] = keys[j - 1];
+    keys[j] = key;
+  }
+  for (int i = 0; i < count; i++) {
+    moves[i] = Move(static_cast<uint16_t>(keys[i]));
+    moveScores[i] = static_cast<int>(static_cast<uint32_t>(keys[i] >> 32) ^ 0x80000000u);
   }
 }
 
