@@ -6,7 +6,7 @@
 #include "chess/board.h"
 #include "chess/fen_utility.h"
 #include "chess/move_generator.h"
-#include "mate_solver.h"
+#include "engine/mate_solver.h"
 
 namespace Tools {
 namespace {
@@ -60,7 +60,7 @@ std::optional<SourceProblem> SideLineMateInOne(const SourceProblem& parent, cons
   const Move parentMate = line.solverMoves.back();
 
   Chess::MoveGenerator generator;
-  MateSolver solver;
+  Chess::MateSolver solver;
   std::optional<SourceProblem> best;
   int bestRank = 3;
   for (const Move reply : generator.GenerateMoves(board)) {

@@ -1,24 +1,21 @@
-#include "mate_solver.h"
+#include "engine/mate_solver.h"
 
 #include <algorithm>
 
 #include "chess/square_attacks.h"
 
-namespace Tools {
+namespace Chess {
 
-using Chess::Board;
-using Chess::Move;
-using Chess::MoveList;
-
-MateSolver::MateSolver(uint64_t nodeBudget) : nodeBudget(nodeBudget) {}
+MateSolver::MateSolver(uint64_t nodeBudget, const std::atomic<bool>* stop) : nodeBudget(nodeBudget), stop(stop) {}
 
 void MateSolver::Make(Board& board, Move move) {
   if (++nodes > nodeBudget) throw SolverBudgetExceeded();
+  if (stop != nullptr && stop->load(std::memory_order_relaxed)) throw SolverStopped();
   board.MakeMove(move, true);
 }
 
 bool MateSolver::IsCheckmate(Board& board) {
-  if (!Chess::SideToMoveInCheck(board)) return false;
+  if (!SideToMoveInCheck(board)) return false;
   MoveList replies;
   generator.GenerateMoves(board, replies);
   return replies.Empty();
@@ -123,7 +120,7 @@ void MateSolver::OrderAttackerMoves(Board& board, MoveList& moves, int ply) {
     const Move move = moves[i];
     int score = board.Square[move.TargetSquare()] != 0 ? 1 : 0;
     board.MakeMove(move, true);
-    if (Chess::SideToMoveInCheck(board)) score += 2;
+    if (SideToMoveInCheck(board)) score += 2;
     board.UnmakeMove(move, true);
     if (ply < maxPly && move == killers[ply]) score += 8;
     rank[i] = score;
@@ -145,4 +142,4 @@ void MateSolver::OrderDefenderMoves(const Board& board, MoveList& moves, int ply
   std::stable_partition(moves.begin(), moves.end(), [&](Move move) { return move == killer; });
 }
 
-}  // namespace Tools
+}  // namespace Chess
