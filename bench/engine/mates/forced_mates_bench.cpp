@@ -21,7 +21,6 @@
 #include "engine/search.h"
 #include "forced_mates.h"
 #include "platform/core/log.h"
-#include "reference_engine.h"
 #include "uci_engine.h"
 #include "uci/long_algebraic.h"
 
