@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "chess/board.h"
 #include "chess/board_representation.h"
 #include "chess/fen_utility.h"
-#include "chess/move_generator.h"
+#include "chess/piece.h"
 #include "chess/precomputed_move_data.h"
+#include "chess/slider_attacks.h"
 
 namespace Chess {
 namespace {
@@ -152,18 +152,31 @@ std::optional<std::string> EnPassantProblem(const Info& info) {
   return std::nullopt;
 }
 
-std::optional<std::string> OpponentInCheckProblem(std::string_view fen) {
-  // A catalogue load checks thousands of positions; one board per thread saves building each one.
-  thread_local Board board;
-  board.LoadPosition(std::string(fen));
-  // Look at the position from the other side: if that side could move, would it be in check?
-  board.WhiteToMove = !board.WhiteToMove;
-  std::swap(board.ColourToMove, board.OpponentColour);
-  board.ColourToMoveIndex = 1 - board.ColourToMoveIndex;
-  board.currentGameState &= 0b1111;  // its en-passant file would name no square of that side
-  MoveGenerator generator;
-  generator.GenerateMoves(board);
-  if (generator.InCheck()) return std::string("the side not to move is in check");
+// Read from the squares alone: loading a board and generating its moves for this one question
+// was most of the cost of checking a catalogue.
+std::optional<std::string> OpponentInCheckProblem(const Info& info) {
+  const int attacker = info.whiteToMove ? Piece::White : Piece::Black;
+  const int attackerIndex = info.whiteToMove ? 0 : 1;
+  const int king = SquareOf(info, Piece::King | (info.whiteToMove ? Piece::Black : Piece::White));
+  uint64_t occupancy = 0, pawns = 0, knights = 0, orthogonalSliders = 0, diagonalSliders = 0;
+  for (int square = 0; square < 64; square++) {
+    const int piece = info.squares[square];
+    if (piece == Piece::None) continue;
+    const uint64_t bit = uint64_t{1} << square;
+    occupancy |= bit;
+    if (!Piece::IsColour(piece, attacker)) continue;
+    if (Piece::PieceType(piece) == Piece::Pawn) pawns |= bit;
+    if (Piece::PieceType(piece) == Piece::Knight) knights |= bit;
+    if (Piece::IsRookOrQueen(piece)) orthogonalSliders |= bit;
+    if (Piece::IsBishopOrQueen(piece)) diagonalSliders |= bit;
+  }
+  // The attacking pawns stand where a pawn of the king's side on the king's square would capture;
+  // the kings themselves are already known to stand apart.
+  const uint64_t checkers = (PrecomputedMoveData::pawnAttackBitboards[king][1 - attackerIndex] & pawns) |
+                            (PrecomputedMoveData::knightAttackBitboards[king] & knights) |
+                            (SliderAttacks::Rook(king, occupancy) & orthogonalSliders) |
+                            (SliderAttacks::Bishop(king, occupancy) & diagonalSliders);
+  if (checkers != 0) return std::string("the side not to move is in check");
   return std::nullopt;
 }
 
@@ -184,7 +197,7 @@ std::optional<std::string> FindPositionProblem(std::string_view fen) {
   if (auto problem = PlyCountProblem(info)) return problem;
   if (auto problem = CastlingProblem(info)) return problem;
   if (auto problem = EnPassantProblem(info)) return problem;
-  return OpponentInCheckProblem(fen);
+  return OpponentInCheckProblem(info);
 }
 
 }  // namespace Chess
