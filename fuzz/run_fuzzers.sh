@@ -42,43 +42,64 @@ trap 'rm -rf "$work"' EXIT
 # The targets' private data folders go here too, so even a crashed target leaves nothing behind.
 export TMPDIR=$work
 
-failed=()
-for target in $(printf '%s\n' "${!max_len[@]}" | sort); do
-  binary=$build_dir/fuzz/$target
+# One target's run; its report goes to $work/<target>.report, its verdict to $work/<target>.failed.
+run_target() {
+  local target=$1
+  local binary=$build_dir/fuzz/$target
+  local report=$work/$target.report
   if [ ! -x "$binary" ]; then
-    echo "$target: missing $binary" >&2
-    failed+=("$target")
-    continue
+    echo "$target: missing $binary" >"$report"
+    touch "$work/$target.failed"
+    return
   fi
-  corpus=$work/corpus/$target
-  artifacts=$work/artifacts/$target
+  local corpus=$work/corpus/$target
+  local artifacts=$work/artifacts/$target
   mkdir -p "$corpus" "$artifacts"
   cp "$fuzz_dir/corpus/$target"/* "$corpus"/
-  tokens=()
+  local tokens=()
   [ -n "${dictionary[$target]:-}" ] && tokens=(-dict="$fuzz_dir/dict/${dictionary[$target]}.dict")
-  log=$work/$target.log
+  local log=$work/$target.log
 
   "$binary" "$corpus" "${tokens[@]}" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
     -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1
-  status=$?
+  local status=$?
 
+  local runs
   runs=$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$log" | grep -oE '[0-9]+$' || true)
   if [ $status -eq 0 ]; then
-    echo "$target: ${runs:-?} executions in ${seconds} s, nothing found"
-    continue
+    echo "$target: ${runs:-?} executions in ${seconds} s, nothing found" >"$report"
+    return
   fi
-  failed+=("$target")
-  echo "$target: FAILED (exit $status) after ${runs:-?} executions"
-  grep -E '^(==[0-9]+==|SUMMARY|invariant broken|board changed|  (before|after):|.*runtime error)' "$log" | head -20
-  grep -E '^    #[0-9]+ ' "$log" | head -15
-  for input in "$artifacts"/*; do
-    [ -f "$input" ] || continue
-    echo "input $(basename "$input") ($(wc -c <"$input") bytes), as text:"
-    cat -v "$input"
-    echo
-    echo "as hex:"
-    od -An -tx1 -v "$input" | head -20
-  done
+  touch "$work/$target.failed"
+  {
+    echo "$target: FAILED (exit $status) after ${runs:-?} executions"
+    grep -E '^(==[0-9]+==|SUMMARY|invariant broken|board changed|  (before|after):|.*runtime error)' "$log" | head -20
+    grep -E '^    #[0-9]+ ' "$log" | head -15
+    for input in "$artifacts"/*; do
+      [ -f "$input" ] || continue
+      echo "input $(basename "$input") ($(wc -c <"$input") bytes), as text:"
+      cat -v "$input"
+      echo
+      echo "as hex:"
+      od -An -tx1 -v "$input" | head -20
+    done
+  } >"$report"
+}
+
+# The targets run side by side, one per core, so the stage costs the time of a few targets on a
+# small machine instead of the sum of all; the reports are printed in name order.
+targets=$(printf '%s\n' "${!max_len[@]}" | sort)
+parallel=${ZELVAR_FUZZ_JOBS:-$(nproc)}
+for target in $targets; do
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n; done
+  run_target "$target" &
+done
+wait
+
+failed=()
+for target in $targets; do
+  cat "$work/$target.report"
+  [ -e "$work/$target.failed" ] && failed+=("$target")
 done
 
 if [ ${#failed[@]} -gt 0 ]; then
