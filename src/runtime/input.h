@@ -21,6 +21,12 @@ struct InputEvent {
   ScreenPoint position;
   PointerButton button = PointerButton::Primary;
   std::string key;
+
+  static InputEvent Moved(ScreenPoint at) { return {Kind::PointerMoved, at, PointerButton::Primary, {}}; }
+  static InputEvent Down(PointerButton button, ScreenPoint at) { return {Kind::ButtonDown, at, button, {}}; }
+  static InputEvent Up(PointerButton button, ScreenPoint at) { return {Kind::ButtonUp, at, button, {}}; }
+  static InputEvent KeyDown(std::string name) { return {Kind::KeyDown, {}, PointerButton::Primary, std::move(name)}; }
+  static InputEvent KeyUp(std::string name) { return {Kind::KeyUp, {}, PointerButton::Primary, std::move(name)}; }
 };
 
 // The input of the current frame, as the components read it. Events are queued as they come and
