@@ -4,61 +4,58 @@
 #include <array>
 #include <cctype>
 #include <tweeny/easing.h>
-#include <utility>
 
 namespace Runtime {
 namespace {
 
 using tweeny::easing;
 
-constexpr std::array<std::pair<std::string_view, Ease>, 13> kNames{{
-    {"linear", Ease::Linear},
-    {"inquad", Ease::InQuad},
-    {"outquad", Ease::OutQuad},
-    {"inoutquad", Ease::InOutQuad},
-    {"incubic", Ease::InCubic},
-    {"outcubic", Ease::OutCubic},
-    {"inoutcubic", Ease::InOutCubic},
-    {"inback", Ease::InBack},
-    {"outback", Ease::OutBack},
-    {"inoutback", Ease::InOutBack},
-    {"inbounce", Ease::InBounce},
-    {"outbounce", Ease::OutBounce},
-    {"inoutbounce", Ease::InOutBounce},
-}};
+struct Curve {
+  Ease ease;
+  std::string_view name;  // lower case
+  float (*evaluate)(float t);
+};
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+template <typename Easing>
+constexpr Curve MakeCurve(Ease ease, std::string_view name, Easing) {
+  return {ease, name, [](float t) { return Easing::run(t, 0.0f, 1.0f); }};
+}
+
+// In the order of the enumeration, so an ease indexes its own row.
+constexpr std::array kCurves{
+    MakeCurve(Ease::Linear, "linear", easing::linear),
+    MakeCurve(Ease::InQuad, "inquad", easing::quadraticIn),
+    MakeCurve(Ease::OutQuad, "outquad", easing::quadraticOut),
+    MakeCurve(Ease::InOutQuad, "inoutquad", easing::quadraticInOut),
+    MakeCurve(Ease::InCubic, "incubic", easing::cubicIn),
+    MakeCurve(Ease::OutCubic, "outcubic", easing::cubicOut),
+    MakeCurve(Ease::InOutCubic, "inoutcubic", easing::cubicInOut),
+    MakeCurve(Ease::InBack, "inback", easing::backIn),
+    MakeCurve(Ease::OutBack, "outback", easing::backOut),
+    MakeCurve(Ease::InOutBack, "inoutback", easing::backInOut),
+    MakeCurve(Ease::InBounce, "inbounce", easing::bounceIn),
+    MakeCurve(Ease::OutBounce, "outbounce", easing::bounceOut),
+    MakeCurve(Ease::InOutBounce, "inoutbounce", easing::bounceInOut),
+};
+static_assert(std::ranges::all_of(kCurves, [](const Curve& curve) {
+  return &curve - kCurves.data() == static_cast<std::ptrdiff_t>(curve.ease);
+}));
+
+bool SameIgnoringCase(std::string_view lower, std::string_view name) {
+  return std::ranges::equal(lower, name, [](char x, char y) {
+    return x == std::tolower(static_cast<unsigned char>(y));
   });
 }
 
 }  // namespace
 
-float Evaluate(Ease ease, float t) {
-  switch (ease) {
-    case Ease::Linear: return easing::linear.run(t, 0.0f, 1.0f);
-    case Ease::InQuad: return easing::quadraticIn.run(t, 0.0f, 1.0f);
-    case Ease::OutQuad: return easing::quadraticOut.run(t, 0.0f, 1.0f);
-    case Ease::InOutQuad: return easing::quadraticInOut.run(t, 0.0f, 1.0f);
-    case Ease::InCubic: return easing::cubicIn.run(t, 0.0f, 1.0f);
-    case Ease::OutCubic: return easing::cubicOut.run(t, 0.0f, 1.0f);
-    case Ease::InOutCubic: return easing::cubicInOut.run(t, 0.0f, 1.0f);
-    case Ease::InBack: return easing::backIn.run(t, 0.0f, 1.0f);
-    case Ease::OutBack: return easing::backOut.run(t, 0.0f, 1.0f);
-    case Ease::InOutBack: return easing::backInOut.run(t, 0.0f, 1.0f);
-    case Ease::InBounce: return easing::bounceIn.run(t, 0.0f, 1.0f);
-    case Ease::OutBounce: return easing::bounceOut.run(t, 0.0f, 1.0f);
-    case Ease::InOutBounce: return easing::bounceInOut.run(t, 0.0f, 1.0f);
-  }
-  return t;
-}
+float Evaluate(Ease ease, float t) { return kCurves[static_cast<std::size_t>(ease)].evaluate(t); }
 
 std::optional<Ease> EaseFromName(std::string_view name) {
-  for (const auto& [known, ease] : kNames) {
-    if (SameIgnoringCase(known, name)) return ease;
-  }
-  return std::nullopt;
+  const auto found = std::ranges::find_if(
+      kCurves, [name](const Curve& curve) { return SameIgnoringCase(curve.name, name); });
+  if (found == kCurves.end()) return std::nullopt;
+  return found->ease;
 }
 
 }  // namespace Runtime

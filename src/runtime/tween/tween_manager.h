@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,6 +72,11 @@ concept FadableTarget = requires(T& target, float opacity) {
 // A target must outlive its tweens or be killed (Kill(target)) before it goes.
 class TweenManager final : public TweenStage {
  public:
+  TweenManager();
+  ~TweenManager() override;
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+
   template <typename Value>
   TweenHandle To(TweenKey key, std::function<Value()> get, std::function<void(Value)> set, Value end,
                  float duration) {
@@ -113,7 +119,10 @@ class TweenManager final : public TweenStage {
   friend class TweenHandle;
   struct Tween;
 
-  static float Interpolate(float from, float to, float progress) { return from * (1.0f - progress) + to * progress; }
+  // Weighted so that progress 1 gives exactly `to`.
+  static float Interpolate(float from, float to, float progress) {
+    return from * (1.0f - progress) + to * progress;
+  }
   static Vec2 Interpolate(Vec2 from, Vec2 to, float progress) {
     return {Interpolate(from.x, to.x, progress), Interpolate(from.y, to.y, progress)};
   }

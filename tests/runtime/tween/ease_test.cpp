@@ -5,9 +5,11 @@
 namespace Runtime {
 namespace {
 
-constexpr Ease kAllEases[] = {Ease::Linear,   Ease::InQuad,    Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,
-                              Ease::OutCubic, Ease::InOutCubic, Ease::InBack,   Ease::OutBack,   Ease::InOutBack,
-                              Ease::InBounce, Ease::OutBounce, Ease::InOutBounce};
+constexpr Ease kAllEases[] = {
+    Ease::Linear,    Ease::InQuad,   Ease::OutQuad,    Ease::InOutQuad, Ease::InCubic,
+    Ease::OutCubic,  Ease::InOutCubic, Ease::InBack,   Ease::OutBack,   Ease::InOutBack,
+    Ease::InBounce,  Ease::OutBounce,  Ease::InOutBounce,
+};
 
 TEST(EaseTest, EveryCurveStartsAtZeroAndEndsAtOne) {
   for (Ease ease : kAllEases) {

@@ -49,6 +49,17 @@ TEST_F(TweenManagerTest, EasesTowardsTheEndAndCompletesOnceExactlyThere) {
   EXPECT_EQ(completions, 1);
 }
 
+// At 60 frames a second the float sum of sixty frame times falls short of 1 s; a 1 s tween must
+// still end on the sixtieth frame.
+TEST_F(TweenManagerTest, ATweenEndsOnTheFrameItsDurationIsReached) {
+  tweens.ScaleTo(panel, 2.0f, 1.0f).OnComplete(countCompletion);
+  for (int frame = 0; frame < 59; ++frame) tweens.Advance(1.0f / 60.0f);
+  EXPECT_EQ(completions, 0);
+  tweens.Advance(1.0f / 60.0f);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(panel.scale, 2.0f);
+}
+
 TEST_F(TweenManagerTest, OvershootingCurvesStillLeaveExactlyTheEndValue) {
   for (Ease ease : {Ease::OutBack, Ease::OutBounce, Ease::InOutBounce}) {
     panel.scale = 0.3f;
@@ -147,6 +158,21 @@ TEST_F(TweenManagerTest, KillingStopsWhereTheValueIsWithoutCompletion) {
   EXPECT_FLOAT_EQ(panel.scale, 1.5f);
   EXPECT_FLOAT_EQ(panel.opacity, 0.5f);
   EXPECT_FLOAT_EQ(panel.anchored.x, 5.0f);
+  EXPECT_EQ(completions, 0);
+}
+
+// A setter can end its own tween, e.g. a canvas group that switches itself off at opacity 0 and so
+// kills its tweens: killed is killed, even on the last step.
+TEST_F(TweenManagerTest, ATweenKilledByItsOwnLastStepDoesNotComplete) {
+  tweens.To<float>({&panel, "opacity"}, [&] { return panel.opacity; },
+                   [&](float opacity) {
+                     panel.opacity = opacity;
+                     if (opacity == 0.0f) tweens.Kill(&panel);
+                   },
+                   0.0f, 0.2f)
+      .OnComplete(countCompletion);
+  tweens.Advance(0.3f);
+  EXPECT_EQ(panel.opacity, 0.0f);
   EXPECT_EQ(completions, 0);
 }
 
