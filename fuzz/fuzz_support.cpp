@@ -7,7 +7,7 @@
 
 #include "chess/fen_utility.h"
 #include "chess/move_generator.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace FuzzSupport {
 namespace {

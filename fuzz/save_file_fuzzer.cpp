@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/store_file_format.h"
-#include "platform/xml_record.h"
+#include "platform/storage/store_file_format.h"
+#include "platform/storage/xml_record.h"
 #include "puzzle/game/save_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,7 +7,7 @@
 
 #include "import_problems.h"
 #include "make_book.h"
-#include "platform/assets_folder.h"
+#include "platform/core/assets_folder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "chess/board_representation.h"
 #include "chess/move_generator.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace Chess {
 namespace {

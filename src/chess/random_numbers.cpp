@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "chess/seeded_random.h"
-#include "platform/data_folder.h"
-#include "platform/log.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/log.h"
 
 namespace Chess {
 namespace {

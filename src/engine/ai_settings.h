@@ -4,7 +4,7 @@
 
 #include "chess/move_generator.h"
 #include "engine/search_diagnostics.h"
-#include "platform/event.h"
+#include "platform/core/event.h"
 
 namespace Chess {
 

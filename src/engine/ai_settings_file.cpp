@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/assets_folder.h"
-#include "platform/log.h"
+#include "platform/core/assets_folder.h"
+#include "platform/core/log.h"
 
 namespace Chess {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/move_ordering.h"
 #include "engine/search_diagnostics.h"
 #include "engine/transposition_table.h"
-#include "platform/event.h"
+#include "platform/core/event.h"
 
 namespace Chess {
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "engine/search.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace Chess {
 

@@ -1,6 +1,6 @@
 #include "platform/desktop_platform.h"
 
-#include "platform/launch_options.h"
+#include "platform/core/launch_options.h"
 
 namespace Platform {
 

@@ -3,16 +3,17 @@
 #include <span>
 #include <string_view>
 
-#include "platform/clipboard.h"
-#include "platform/desktop_adverts.h"
-#include "platform/desktop_notifications.h"
-#include "platform/device_clock.h"
-#include "platform/json_lines_analytics.h"
-#include "platform/preferences.h"
-#include "platform/process_launcher.h"
-#include "platform/reachability.h"
-#include "platform/save_file_backend.h"
-#include "platform/url_opener.h"
+#include "platform/adverts/desktop_adverts.h"
+#include "platform/analytics/json_lines_analytics.h"
+#include "platform/device/desktop_url_opener.h"
+#include "platform/device/detached_process_launcher.h"
+#include "platform/device/in_memory_clipboard.h"
+#include "platform/device/interface_reachability.h"
+#include "platform/notifications/desktop_notification_presenter.h"
+#include "platform/notifications/desktop_notifications.h"
+#include "platform/storage/file_preference_store.h"
+#include "platform/storage/file_save_backend.h"
+#include "platform/time/system_device_clock.h"
 
 namespace Platform {
 

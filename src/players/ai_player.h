@@ -6,7 +6,7 @@
 #include "chess/move.h"
 #include "engine/ai_settings.h"
 #include "engine/search_diagnostics.h"
-#include "platform/event.h"
+#include "platform/core/event.h"
 #include "players/player.h"
 #include "players/player_book.h"
 #include "players/player_search.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "chess/move.h"
-#include "platform/event.h"
+#include "platform/core/event.h"
 
 namespace Chess::Game {
 

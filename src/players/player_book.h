@@ -9,7 +9,7 @@
 #include "engine/ai_settings.h"
 #include "engine/book/book.h"
 #include "engine/search_diagnostics.h"
-#include "platform/delay_timer.h"
+#include "platform/time/delay_timer.h"
 
 namespace Chess::Game {
 

@@ -10,7 +10,7 @@
 #include "engine/ai_settings.h"
 #include "engine/search.h"
 #include "engine/search_diagnostics.h"
-#include "platform/delay_timer.h"
+#include "platform/time/delay_timer.h"
 
 namespace Chess::Game {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop_adverts.h"
+#include "platform/adverts/desktop_adverts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/json_lines_analytics.h"
+#include "platform/analytics/json_lines_analytics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/delay_timer.h"
+#include "platform/time/delay_timer.h"
 
 #include <gtest/gtest.h>
 

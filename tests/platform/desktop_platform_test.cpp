@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/save_store.h"
+#include "platform/storage/save_store.h"
 #include "support/scoped_data_folder.h"
 
 namespace {

@@ -4,12 +4,13 @@
 #include <fstream>
 #include <thread>
 
-#include "support/log_capture.h"
+#include "platform/core/launch_options.h"
+#include "platform/device/desktop_url_opener.h"
+#include "platform/device/detached_process_launcher.h"
+#include "platform/device/interface_reachability.h"
 #include "platform/fakes/recording_launcher.h"
-#include "platform/launch_options.h"
-#include "platform/notification_presenter.h"
-#include "platform/reachability.h"
-#include "platform/url_opener.h"
+#include "platform/notifications/desktop_notification_presenter.h"
+#include "support/log_capture.h"
 #include "support/scoped_data_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/frame_scheduler.h"
+#include "platform/time/frame_scheduler.h"
 
 #include <gtest/gtest.h>
 

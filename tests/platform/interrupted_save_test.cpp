@@ -6,7 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/save_store.h"
+#include "platform/storage/file_save_backend.h"
+#include "platform/storage/save_store.h"
 #include "support/scoped_data_folder.h"
 
 namespace {

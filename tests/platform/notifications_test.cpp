@@ -1,4 +1,4 @@
-#include "platform/desktop_notifications.h"
+#include "platform/notifications/desktop_notifications.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/preferences.h"
+#include "platform/storage/file_preference_store.h"
 
 #include <gtest/gtest.h>
 

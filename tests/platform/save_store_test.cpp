@@ -1,4 +1,5 @@
-#include "platform/save_store.h"
+#include "platform/storage/file_save_backend.h"
+#include "platform/storage/save_store.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <vector>
 
 #include "support/log_capture.h"
-#include "platform/atomic_file.h"
+#include "platform/storage/atomic_file.h"
 #include "support/scoped_data_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/store_file_format.h"
+#include "platform/storage/store_file_format.h"
 
 #include <gtest/gtest.h>
 

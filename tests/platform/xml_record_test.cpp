@@ -1,9 +1,10 @@
-#include "platform/xml_record.h"
+#include "platform/storage/xml_record.h"
 
 #include <gtest/gtest.h>
 
 #include "support/log_capture.h"
-#include "platform/save_store.h"
+#include "platform/storage/file_save_backend.h"
+#include "platform/storage/save_store.h"
 #include "support/scoped_data_folder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 // Collects the log lines written while it lives.
 class LogCapture {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/book/book_creator.h"
-#include "platform/assets_folder.h"
+#include "platform/core/assets_folder.h"
 #include "puzzle/catalogue/catalogue_files.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "chess/board.h"
 #include "engine/search.h"
 #include "forced_mates.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "reference_engine.h"
 #include "uci/long_algebraic.h"
 

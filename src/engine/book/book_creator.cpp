@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace Chess {
 namespace {

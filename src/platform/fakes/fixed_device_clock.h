@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/device_clock.h"
+#include "platform/time/device_clock.h"
 
 namespace Platform::Fakes {
 

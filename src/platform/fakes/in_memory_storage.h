@@ -2,8 +2,8 @@
 #include <map>
 #include <string>
 
-#include "platform/preferences.h"
-#include "platform/save_file_backend.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/save_file_backend.h"
 
 namespace Platform::Fakes {
 

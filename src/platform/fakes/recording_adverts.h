@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/adverts.h"
+#include "platform/adverts/adverts.h"
 
 namespace Platform::Fakes {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/analytics.h"
+#include "platform/analytics/analytics.h"
 
 namespace Platform::Fakes {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/process_launcher.h"
-#include "platform/url_opener.h"
+#include "platform/device/process_launcher.h"
+#include "platform/device/url_opener.h"
 
 namespace Platform::Fakes {
 

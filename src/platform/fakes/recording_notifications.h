@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/notification_presenter.h"
-#include "platform/notification_services.h"
+#include "platform/notifications/notification_presenter.h"
+#include "platform/notifications/notification_services.h"
 
 namespace Platform::Fakes {
 

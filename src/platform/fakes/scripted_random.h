@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/random_source.h"
+#include "platform/time/random_source.h"
 
 namespace Platform::Fakes {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/reachability.h"
+#include "platform/device/reachability.h"
 
 namespace Platform::Fakes {
 

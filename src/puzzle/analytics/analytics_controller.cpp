@@ -1,6 +1,6 @@
 #include "puzzle/analytics/analytics_controller.h"
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/analytics.h"
+#include "platform/analytics/analytics.h"
 #include "puzzle/analytics/game_analytics.h"
 
 // Reports gameplay milestones to the two analytics services. The first controller created is the

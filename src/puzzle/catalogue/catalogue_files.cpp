@@ -4,7 +4,7 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "puzzle/catalogue/level_record.h"
 
 namespace Chess::Game {

@@ -1,7 +1,7 @@
 #include "puzzle/currency/currency_manager.h"
 
-#include "platform/log.h"
-#include "platform/save_store.h"
+#include "platform/core/log.h"
+#include "platform/storage/save_store.h"
 
 namespace Kora {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/adverts.h"
-#include "platform/event.h"
-#include "platform/preferences.h"
-#include "platform/save_file_backend.h"
-#include "platform/url_opener.h"
+#include "platform/adverts/adverts.h"
+#include "platform/core/event.h"
+#include "platform/device/url_opener.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/save_file_backend.h"
 #include "puzzle/currency/hint_wallet.h"
 #include "view/currency_counter.h"
 #include "view/follow_reward_view.h"

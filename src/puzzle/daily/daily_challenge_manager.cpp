@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/log.h"
-#include "platform/save_store.h"
+#include "platform/core/log.h"
+#include "platform/storage/save_store.h"
 #include "puzzle/game/game_manager.h"
 
 namespace Chess::Game {

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/date_time.h"
-#include "platform/device_clock.h"
-#include "platform/event.h"
-#include "platform/save_file_backend.h"
+#include "platform/core/event.h"
+#include "platform/storage/save_file_backend.h"
+#include "platform/time/date_time.h"
+#include "platform/time/device_clock.h"
 #include "puzzle/catalogue/challenge_levels.h"
 #include "puzzle/daily/daily_challenge_source.h"
 #include "view/challenge_over_panel.h"

@@ -1,6 +1,6 @@
 #include "chess/fen_utility.h"
 #include "chess/move_generator.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "players/ai_player.h"
 #include "puzzle/game/game_manager.h"
 

@@ -4,7 +4,7 @@
 #include "chess/fen_utility.h"
 #include "chess/move_generator.h"
 #include "chess/pgn_creator.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "puzzle/game/game_manager.h"
 
 namespace Chess::Game {

@@ -1,7 +1,7 @@
 #include "puzzle/reminders/game_helper.h"
 
-#include "platform/log.h"
-#include "platform/save_store.h"
+#include "platform/core/log.h"
+#include "platform/storage/save_store.h"
 #include "puzzle/reminders/mobile_notification.h"
 
 namespace {

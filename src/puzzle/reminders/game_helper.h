@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/date_time.h"
-#include "platform/device_clock.h"
-#include "platform/notification_services.h"
-#include "platform/save_file_backend.h"
+#include "platform/notifications/notification_services.h"
+#include "platform/storage/save_file_backend.h"
+#include "platform/time/date_time.h"
+#include "platform/time/device_clock.h"
 #include "puzzle/analytics/analytics_controller.h"
 #include "puzzle/currency/currency_manager.h"
 #include "puzzle/daily/daily_challenge_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/notification_services.h"
+#include "platform/notifications/notification_services.h"
 
 namespace Kora {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/data_folder.h"
-#include "platform/log.h"
-#include "platform/save_store.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/log.h"
+#include "platform/storage/save_store.h"
 #include "puzzle/game/game_manager.h"
 
 namespace Chess::Game {

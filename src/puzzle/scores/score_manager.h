@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/event.h"
-#include "platform/save_file_backend.h"
+#include "platform/core/event.h"
+#include "platform/storage/save_file_backend.h"
 #include "puzzle/daily/daily_challenge_source.h"
 #include "view/game_screen_presenter.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "support/fresh_data_folder.h"
 
 namespace Chess {

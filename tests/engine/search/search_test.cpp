@@ -8,7 +8,7 @@
 #include "chess/board_representation.h"
 #include "chess/zobrist.h"
 #include "engine/ai_settings_file.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace Chess {
 namespace {

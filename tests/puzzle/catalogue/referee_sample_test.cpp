@@ -7,7 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "platform/assets_folder.h"
+#include "platform/core/assets_folder.h"
 #include "puzzle/catalogue/catalogue_files.h"
 #include "puzzle/catalogue/level_record.h"
 #include "referee.h"

@@ -10,8 +10,8 @@
 #include "chess/board.h"
 #include "chess/move_generator.h"
 #include "engine/book/book_creator.h"
-#include "platform/log.h"
-#include "platform/assets_folder.h"
+#include "platform/core/log.h"
+#include "platform/core/assets_folder.h"
 
 namespace Chess {
 namespace {

@@ -11,7 +11,7 @@
 #include "chess/board.h"
 #include "chess/move_generator.h"
 #include "chess/position_check.h"
-#include "platform/assets_folder.h"
+#include "platform/core/assets_folder.h"
 #include "puzzle/catalogue/catalogue_files.h"
 #include "puzzle/catalogue/level_record.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "chess/board_representation.h"
-#include "platform/clipboard.h"
-#include "platform/url_opener.h"
+#include "platform/device/clipboard.h"
+#include "platform/device/url_opener.h"
 #include "puzzle/analytics/game_analytics.h"
 #include "puzzle/currency/hint_wallet.h"
 #include "puzzle/daily/daily_challenge_source.h"

@@ -7,9 +7,10 @@
 
 #include "chess/fen_utility.h"
 #include "chess/move_generator.h"
+#include "platform/device/in_memory_clipboard.h"
 #include "platform/fakes/in_memory_storage.h"
 #include "platform/fakes/recording_adverts.h"
-#include "platform/frame_scheduler.h"
+#include "platform/time/frame_scheduler.h"
 #include "puzzle/game/game_manager.h"
 #include "puzzle/game/game_scene_fakes.h"
 

@@ -7,7 +7,7 @@
 #include "platform/fakes/recording_adverts.h"
 #include "platform/fakes/recording_analytics.h"
 #include "platform/fakes/recording_notifications.h"
-#include "platform/save_store.h"
+#include "platform/storage/save_store.h"
 #include "puzzle/currency/currency_manager.h"
 #include "puzzle/game/game_scene_fakes.h"
 #include "puzzle/reminders/game_helper.h"

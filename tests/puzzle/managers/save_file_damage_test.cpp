@@ -4,8 +4,9 @@
 
 #include "support/log_capture.h"
 #include "support/scoped_data_folder.h"
-#include "platform/atomic_file.h"
-#include "platform/save_store.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/storage/file_save_backend.h"
+#include "platform/storage/save_store.h"
 #include "whole_scene.h"
 
 namespace Chess::Game {

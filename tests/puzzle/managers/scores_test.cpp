@@ -1,4 +1,4 @@
-#include "platform/save_store.h"
+#include "platform/storage/save_store.h"
 #include "puzzle/game/game_story.h"
 #include "puzzle/scores/score_manager.h"
 

@@ -1,7 +1,0 @@
-#include "platform/assets_folder.h"
-
-namespace Platform {
-
-std::filesystem::path AssetsFolder() { return ZELVAR_ASSETS_DIR; }
-
-}  // namespace Platform

@@ -1,0 +1,43 @@
+#include "platform/core/log.h"
+#include "platform/storage/file_save_backend.h"
+#include "platform/storage/store_file.h"
+
+#include <string>
+
+namespace Platform {
+
+FileSaveBackend::FileSaveBackend(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+std::optional<std::filesystem::path> FileSaveBackend::PathFor(std::string_view name) const {
+  const bool leavesFolder = name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+                            name.find('\0') != std::string_view::npos;
+  if (leavesFolder) {
+    Log("Save file name '" + std::string(name) + "' refused: it is not a plain file name");
+    return std::nullopt;
+  }
+  return folder_ / (std::string(name) + ".dat");
+}
+
+std::optional<StoreDictionary> FileSaveBackend::Read(std::string_view name) {
+  const auto path = PathFor(name);
+  if (!path) return std::nullopt;
+  return StoreFile(*path).Read();
+}
+
+std::optional<StoreDictionary> FileSaveBackend::ReadBackup(std::string_view name) {
+  const auto path = PathFor(name);
+  if (!path) return std::nullopt;
+  return StoreFile(*path).ReadBackup();
+}
+
+bool FileSaveBackend::Write(std::string_view name, const StoreDictionary& dictionary) {
+  const auto path = PathFor(name);
+  return path && StoreFile(*path).Write(dictionary);
+}
+
+bool FileSaveBackend::Remove(std::string_view name) {
+  const auto path = PathFor(name);
+  return path && StoreFile(*path).Remove();
+}
+
+}  // namespace Platform
