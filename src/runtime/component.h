@@ -2,8 +2,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/frame_scheduler.h"
-#include "platform/routine.h"
+#include "platform/time/frame_scheduler.h"
+#include "platform/time/routine.h"
 
 namespace Runtime {
 

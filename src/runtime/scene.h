@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/frame_scheduler.h"
+#include "platform/time/frame_scheduler.h"
 #include "runtime/camera.h"
 #include "runtime/scene_object.h"
 #include "runtime/tween_stage.h"
