@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev nlohmann-json3-dev libfmt-dev zlib1g-dev libnotify-bin xdg-utils
+  libpugixml-dev nlohmann-json3-dev zlib1g-dev libnotify-bin xdg-utils
   stockfish nodejs python3
 )
 

@@ -15,15 +15,9 @@ trap 'rm -rf "$ZELVAR_DATA_DIR"' EXIT
 
 stage() { printf '\n=== %s ===\n' "$1"; }
 
-# Sanitizer builds: -O1 keeps the engine quick enough for the reference checks, and line tables
-# (-g1) are all a sanitizer report needs; both cost far less to compile than -O2 -g.
-sanitizer_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1")
-
-configure_and_build() {  # dir, extra cmake arguments...
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
-}
+# Every build is a preset in CMakePresets.json, so `cmake --preset <name>` reproduces it exactly;
+# each one builds in build/<name>.
+configure() { cmake --preset "$1" >/dev/null; }
 
 stage "reference tools (chess.js)"
 if [ -f tests/reference/js/package.json ]; then
@@ -33,33 +27,34 @@ fi
 # One optimised ASan+UBSan build runs every test, reference checks included: a separate plain
 # build would double the compile time on a 2-core machine and catch less.
 stage "build and test (optimised, ASan + UBSan)"
-configure_and_build build/test "${sanitizer_flags[@]}" -DZELVAR_SANITIZE=address,undefined -DZELVAR_BUILD_BENCH=OFF
-ctest --test-dir build/test -j "$jobs" --output-on-failure | tee build/test/ctest-summary.log
+configure test
+cmake --build --preset test -j "$jobs"
+ctest --preset test -j "$jobs" | tee build/test/ctest-summary.log
 
 # Only the executables that hold threaded tests are rebuilt under TSan.
 stage "TSan (threaded tests)"
-threaded_targets=$(ctest --test-dir build/test -L threaded --show-only=json-v1 | python3 -c '
+threaded_targets=$(ctest --preset test -L threaded --show-only=json-v1 | python3 -c '
 import json, os, sys
 tests = json.load(sys.stdin).get("tests", [])
 print(" ".join(sorted({os.path.basename(t["command"][0]) for t in tests if t.get("command")})))')
 if [ -n "$threaded_targets" ]; then
-  cmake -S . -B build/tsan -G Ninja "${sanitizer_flags[@]}" -DZELVAR_SANITIZE=thread -DZELVAR_BUILD_BENCH=OFF >/dev/null
-  cmake --build build/tsan -j "$jobs" --target $threaded_targets
-  ctest --test-dir build/tsan -j "$jobs" --output-on-failure -L threaded
+  configure tsan
+  cmake --build --preset tsan -j "$jobs" --target $threaded_targets
+  ctest --preset tsan -j "$jobs"
 else
   echo "no threaded tests yet"
 fi
 
 stage "fuzzing (${fuzz_seconds}s per target, ASan + UBSan)"
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja "${sanitizer_flags[@]}" -DZELVAR_BUILD_FUZZ=ON \
-  -DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCH=OFF >/dev/null
+configure fuzz
 fuzz_targets=$(ninja -C build/fuzz -t targets all | grep -oE '^fuzz/fuzz_[a-z_]+:' | sed 's|fuzz/||; s|:||' | sort -u)
-cmake --build build/fuzz -j "$jobs" --target $fuzz_targets
+cmake --build --preset fuzz -j "$jobs" --target $fuzz_targets
 fuzz/run_fuzzers.sh build/fuzz "$fuzz_seconds"
 
 # The benchmarks and the programs in the configuration they are measured and shipped in.
 stage "release build (programs and benchmarks)"
-configure_and_build build/release-check -DCMAKE_BUILD_TYPE=Release -DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCH=ON
+configure release-check
+cmake --build --preset release-check -j "$jobs"
 
 stage "summary"
 total=$(grep -oE 'tests failed out of [0-9]+' build/test/ctest-summary.log | grep -oE '[0-9]+$' || echo 0)

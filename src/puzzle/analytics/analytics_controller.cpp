@@ -63,6 +63,7 @@ void AnalyticsController::AnalyticsLevelUp(int level, int mateName, int score) {
 
 void AnalyticsController::AnalyticsLevelHint(int level, int mateName) {
   Platform::Log("AnalyticsLevelHint " + Text(level) + " " + Text(mateName));
+  // The analytics back ends group events by these names as written; their mixed case stays.
   services.LogEvent(AnalyticsService::Main, "Hint_taken",
                     {{std::string(Names::kParameterLevel), int64_t{level}},
                      {std::string(Names::kParameterItemId), int64_t{mateName}}});

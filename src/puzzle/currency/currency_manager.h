@@ -50,6 +50,7 @@ class CurrencyManager : public Chess::Game::HintWallet {
   void Give(const std::string& id, int amount);
   bool trySpent(const std::string& currencyName, int amount) override;
   int getAmount(const std::string& id) const;
+  // The misspelt name is part of the manager's public interface, kept beside the right one.
   int getAmout(const std::string& id) const { return getAmount(id); }
   const CurrencyInfo* getCurrencyInfo(const std::string& id) const;
   void updateCurrency(const std::string& id, int amount);

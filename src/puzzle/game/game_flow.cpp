@@ -66,6 +66,7 @@ void GameManager::SetMode(Modes mode) {
   if (mode == Modes::Player_Vs_Ai) {
     whitePlayerType = PlayerType::Human;
     blackPlayerType = PlayerType::AI;
+    // "AI" here, "Ai" once the game starts: both titles are shown as written.
     title = "Player vs AI";
   } else if (mode == Modes::Player_Vs_Player) {
     whitePlayerType = PlayerType::Human;
@@ -195,7 +196,7 @@ void GameManager::OnMoveChosen(Move move) {
                          : Move::SameMove(expected, move));
       if (!correct) {
         moveJudgedIncorrect = true;
-        OnGameOver(move, "InCorrect\nMove");
+        OnGameOver(move, "InCorrect\nMove");  // the capital C is the game's own spelling
       }
     }
   }

@@ -20,6 +20,7 @@ struct SaveData {
     }
   };
 
+  // "Date", not "Data": the name is the element name in every stored save file.
   struct MateSaveDate {
     std::vector<LevelSaveData> levelsData;
     // Bookmarked level indices in the order they were bookmarked.

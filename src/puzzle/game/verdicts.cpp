@@ -101,6 +101,8 @@ void GameManager::CheckGameResult(Result result) {
     return;
   }
 
+  // The texts are shown letter for letter: "CheckMate" beside the puzzles' "Checkmate" and
+  // "Repetion" are the game's own spelling, not slips to correct.
   const bool againstComputer = currentSelectedMode == Modes::Player_Vs_Ai;
   const Colour positive = scene.gameScreen.positiveColor();
   switch (result) {

@@ -60,7 +60,7 @@ void GameHelper::save() {
 void GameHelper::updateData() {
   Platform::SaveStore database(dataKey, services.saves);
   if (!database.Load()) {
-    Platform::Log("Error While Retriving Data");
+    Platform::Log("Error While Retriving Data");  // the game's own log text, spelling included
     return;
   }
   if (auto stored = database.GetDeserialized<HintEndTracker>(hintKey)) hintData = *stored;

@@ -18,6 +18,7 @@ class GameHelper : public Kora::CurrencyEndListener, public Chess::Game::Challen
   struct HintEndTracker {
     bool isHintEnd = false;
     Platform::DateTime scheduledDate = Platform::kMinDateTime;
+    // "Sheduled" as in the stored trackers' field names, which existing save files use.
     bool isRewardSheduled = false;
     std::int32_t notificationId = 0;
     Platform::DateTime dueDate = Platform::kMinDateTime;
@@ -35,7 +36,7 @@ class GameHelper : public Kora::CurrencyEndListener, public Chess::Game::Challen
 
   struct DailyChallengeTracker {
     std::int32_t notificationId = 0;
-    bool isSheduled = false;
+    bool isSheduled = false;  // spelt as the stored field name
     Platform::DateTime dueDate = Platform::kMinDateTime;
 
     static constexpr std::string_view XmlName = "DailyChallengeTracker";

@@ -135,7 +135,7 @@ void ScoreManager::setChallengeScore(int score) {
 void ScoreManager::updateData() {
   Platform::SaveStore database(saveId, saves);
   if (!database.Load()) {
-    Platform::Log("Problem In Retriving Data");
+    Platform::Log("Problem In Retriving Data");  // the game's own log text, spelling included
     return;
   }
   if (std::optional<std::vector<MateData>> stored = database.GetDeserialized<std::vector<MateData>>("scores_lists"))

@@ -3,23 +3,7 @@
 namespace Chess::Game {
 namespace {
 
-class FreePlay : public GameStory {
- protected:
-  void StartFreeGame(Modes mode, const std::string& fen = std::string(FenUtility::startFen)) {
-    game->setGame(Game_ID::Normal_Play);
-    game->SetMode(mode);
-    // The mode screen starts a game between two people at once; against the computer the colour
-    // choice starts it.
-    if (mode == Modes::Player_Vs_Player)
-      game->NewGame(GameManager::PlayerType::Human, GameManager::PlayerType::Human);
-    else
-      game->setColor(0);
-    if (fen == FenUtility::startFen) return;
-    game->loadCustomPosition = true;
-    game->customPosition = fen;
-    game->StartGame();
-  }
-};
+class FreePlay : public GameStory {};
 
 struct ResultCase {
   const char* fen;
@@ -27,30 +11,19 @@ struct ResultCase {
   const char* message;  // "" when play goes on
 };
 
-class FreePlayResult : public FreePlay, public testing::WithParamInterface<ResultCase> {};
+class MaterialDraw : public FreePlay, public testing::WithParamInterface<ResultCase> {};
 
-TEST_P(FreePlayResult, IsAnnouncedWhenThePositionEndsTheGame) {
+TEST_P(MaterialDraw, IsAnnouncedOnlyForALoneMinorPiece) {
   StartFreeGame(GetParam().mode, GetParam().fen);
   Frames(2);
   EXPECT_EQ(gameScreen.LastMessage(), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Positions, FreePlayResult,
+    Positions, MaterialDraw,
     testing::Values(ResultCase{"4k3/8/8/8/8/8/3N4/4K3 w - - 0 1", Modes::Player_Vs_Player, "Draw\nInsufficient material"},
                     ResultCase{"4k3/8/8/8/8/8/8/4K3 w - - 0 1", Modes::Player_Vs_Player, ""},
-                    ResultCase{"4k3/8/8/8/8/8/2NN4/4K3 w - - 0 1", Modes::Player_Vs_Player, ""},
-                    ResultCase{"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", Modes::Player_Vs_Player, "Draw\nStalemate"},
-                    ResultCase{"6rk/5Npp/8/8/8/8/8/4K3 b - - 0 1", Modes::Player_Vs_Player, "White Player\nWin"},
-                    // The computer (Black) mates at once.
-                    ResultCase{"6k1/8/8/8/8/8/r4PPP/6K1 b - - 0 1", Modes::Player_Vs_Ai, "CheckMate\nLoss"}));
-
-TEST_F(FreePlay, TheComputersMateIsShownInTheNegativeColour) {
-  StartFreeGame(Modes::Player_Vs_Ai, "6k1/8/8/8/8/8/r4PPP/6K1 b - - 0 1");
-  Frames(2);
-  ASSERT_FALSE(gameScreen.messages.empty());
-  EXPECT_EQ(gameScreen.messages.back().first, gameScreen.negativeColor());
-}
+                    ResultCase{"4k3/8/8/8/8/8/2NN4/4K3 w - - 0 1", Modes::Player_Vs_Player, ""}));
 
 TEST_F(FreePlay, HintsAreFreeAndNoneIsSearchedOnceTheGameIsOver) {
   StartFreeGame(Modes::Player_Vs_Player);

@@ -34,6 +34,14 @@ inline LevelData StoryCatalogue() {
   return data;
 }
 
+// Test names for a table whose cases carry a `story`: its words joined by underscores.
+template <typename Case>
+std::string StoryName(const testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.story;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+}
+
 // The game controller in a scene of fakes, stepped frame by frame as the engine would.
 class GameStory : public testing::Test {
  protected:
@@ -90,6 +98,21 @@ class GameStory : public testing::Test {
     game->setGame(Game_ID::Checkmate_Puzzle);
     game->setMate(group);
     game->setFEN(level, group);
+  }
+
+  void StartFreeGame(Modes mode, const std::string& fen = std::string(FenUtility::startFen)) {
+    game->setGame(Game_ID::Normal_Play);
+    game->SetMode(mode);
+    // The mode screen starts a game between two people at once; against the computer the colour
+    // choice starts it.
+    if (mode == Modes::Player_Vs_Player)
+      game->NewGame(GameManager::PlayerType::Human, GameManager::PlayerType::Human);
+    else
+      game->setColor(0);
+    if (fen == FenUtility::startFen) return;
+    game->loadCustomPosition = true;
+    game->customPosition = fen;
+    game->StartGame();
   }
 
   // The legal move of the displayed board named in long algebraic notation ("e2e4", "c7c8q").

@@ -153,11 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MateInTwoCase{"mating promotion to another piece", 1, "h2h3", "c7c8q", 1, ""},
                     MateInTwoCase{"promotion to a piece that does not mate", 1, "h2h3", "c7c8q", 3,
                                   "Checkmate\nFailed"}),
-    [](const testing::TestParamInfo<MateInTwoCase>& info) {
-      std::string name = info.param.story;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      return name;
-    });
+    StoryName<MateInTwoCase>);
 
 TEST_F(PuzzlePlay, TheLastLevelsOfAGroupLeadBackToTheMainScreen) {
   const auto solve = [&](int level) {

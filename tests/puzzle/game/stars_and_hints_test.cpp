@@ -48,11 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StarsCase{"clean", 1, 0, false, 3}, StarsCase{"one retry", 1, 1, false, 2},
                     StarsCase{"two retries", 1, 2, false, 0}, StarsCase{"two hints", 1, 0, true, 1},
                     StarsCase{"mate in 1 with a hint", 0, 0, true, 0}),
-    [](const testing::TestParamInfo<StarsCase>& info) {
-      std::string name = info.param.story;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      return name;
-    });
+    StoryName<StarsCase>);
 
 TEST_F(GameStory, StoredStarsNeverDecreaseAndAnEqualCountIsRewardedAgain) {
   std::vector<int> rewarded;
