@@ -64,7 +64,10 @@ void SdlPainter::DrawSprite(const Sprite& sprite, WorldPoint centre, float scale
   const float height = sprite.size.y * scale * PixelsPerUnit();
   if (width <= 0.0f || height <= 0.0f) return;
   const Vec2 middle = ToPixels(centre.x, centre.y);
-  const SDL_FRect rect{middle.x - width * 0.5f, middle.y - height * 0.5f, width, height};
+  // Edges on whole pixels: neighbouring squares then meet without a seam or an overlap.
+  const float left = std::round(middle.x - width * 0.5f);
+  const float top = std::round(middle.y - height * 0.5f);
+  const SDL_FRect rect{left, top, std::round(middle.x + width * 0.5f) - left, std::round(middle.y + height * 0.5f) - top};
   SDL_Renderer* renderer = display_.Renderer();
   if (sprite.file.empty()) {
     const SDL_Color c = ToSdl(tint);
@@ -73,7 +76,7 @@ void SdlPainter::DrawSprite(const Sprite& sprite, WorldPoint centre, float scale
     return;
   }
   SDL_Texture* texture =
-      textures_.Image(sprite.file, static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
+      textures_.Image(sprite.file, static_cast<int>(rect.w), static_cast<int>(rect.h));
   if (!texture) return;
   Tint(texture, tint);
   SDL_RenderCopyF(renderer, texture, nullptr, &rect);

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+
+#include "runtime/component.h"
+#include "runtime/input.h"
+#include "view/developer_keys.h"
+
+namespace Chess::Game {
+class GameManager;
+}
+
+namespace Zelvar {
+
+// The desktop's keys for the game's buttons: H hint, R retry, P replay, S skip, N next level,
+// U undo, B bookmark, 1-4 the promotion piece while the choice is open; E is the developer's export.
+class DesktopKeys final : public Runtime::Component, public Chess::Game::DeveloperKeys {
+ public:
+  explicit DesktopKeys(const Runtime::Input& input) : input_(input) {}
+  // The controller the keys press the buttons of, and whether the promotion choice is open.
+  void Follow(Chess::Game::GameManager& game, std::function<bool()> promotionOpen) {
+    game_ = &game;
+    promotionOpen_ = std::move(promotionOpen);
+  }
+
+  void Update() override;
+  bool ExportKeyWentDown() const override { return input_.KeyWentDown("e"); }
+
+ private:
+  const Runtime::Input& input_;
+  Chess::Game::GameManager* game_ = nullptr;
+  std::function<bool()> promotionOpen_;
+};
+
+}  // namespace Zelvar

@@ -1,0 +1,186 @@
+#include "game_scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "board_view/arrow_drawer.h"
+#include "board_view/board_look.h"
+#include "board_view/piece_images.h"
+#include "engine/ai_settings_file.h"
+#include "platform/core/assets_folder.h"
+#include "players/ai_player.h"
+#include "players/human_player.h"
+#include "puzzle/catalogue/catalogue_files.h"
+
+namespace Zelvar {
+namespace {
+
+using namespace Chess::Game;
+
+// The desktop remembers which group was played last, so a plain start goes back to it. Group
+// index 1 is "Mate in 2", where a new player starts.
+constexpr const char* lastGroupKey = "Last Played Group";
+constexpr int firstGroup = 1;
+constexpr int startingHints = 3;
+constexpr const char* socialPageUrl = "https://www.instagram.com/";
+
+}  // namespace
+
+// The scene's human players, built on the board view, the camera, the input and the sounds.
+class GameScene::Humans final : public HumanPlayerFactory {
+ public:
+  Humans(GameScene& owner) : owner_(owner) {}
+  std::unique_ptr<Player> CreateHuman(Chess::Board& searchBoard, Chess::AISettings& settings) override {
+    return std::make_unique<HumanPlayer>(
+        searchBoard, settings,
+        HumanPlayerScene{*owner_.board_, owner_.scene_.MainCamera(), owner_.services_.input, *owner_.game_,
+                         owner_.sounds_});
+  }
+
+ private:
+  GameScene& owner_;
+};
+
+// Last in the scene, so everything else has started when it plays the start option.
+class GameScene::Launcher final : public Runtime::Component {
+ public:
+  Launcher(GameScene& owner, GameOptions options) : owner_(owner), options_(std::move(options)) {}
+
+  void Start() override {
+    GameManager& game = *owner_.game_;
+    Platform::PreferenceStore& preferences = owner_.services_.platform.preferences;
+    switch (options_.start) {
+      case GameOptions::Start::Challenge:
+        game.startDailyChallenge(owner_.daily_->TodaysChallengeIndex());
+        break;
+      case GameOptions::Start::Free:
+        if (options_.freeSide == GameOptions::FreeSide::TwoPlayers) {
+          game.setGame(Game_ID::Normal_Play);
+          game.SetMode(Modes::Player_Vs_Player);
+          game.NewGame(GameManager::PlayerType::Human, GameManager::PlayerType::Human);
+        } else {
+          game.setGame(Game_ID::Normal_Play);
+          game.SetMode(Modes::Player_Vs_Ai);
+          game.setColor(options_.freeSide == GameOptions::FreeSide::White ? 0 : 1);
+        }
+        break;
+      case GameOptions::Start::LastPlayed: {
+        const int groups = static_cast<int>(game.mateSaveData.size());
+        const int group = std::clamp(preferences.GetInt(lastGroupKey, firstGroup), 0, groups - 1);
+        const int level = std::clamp(game.mateSaveData[group].activeLevels - 1, 0, game.getTotalLevelsCount(group) - 1);
+        StartLevel(game, group, level);
+        break;
+      }
+      case GameOptions::Start::Level:
+        StartLevel(game, options_.group, options_.level);
+        break;
+    }
+    owner_.screens_->show("game");
+  }
+
+  void Update() override {
+    const GameManager& game = *owner_.game_;
+    if (game.currentSelectedGame != Game_ID::Checkmate_Puzzle || game.currentSelectedMate == lastGroup_) return;
+    lastGroup_ = game.currentSelectedMate;
+    owner_.services_.platform.preferences.SetInt(lastGroupKey, lastGroup_);
+  }
+
+ private:
+  static void StartLevel(GameManager& game, int group, int level) {
+    game.setGame(Game_ID::Checkmate_Puzzle);
+    game.setMate(group);
+    game.setFEN(level, group);
+  }
+
+  GameScene& owner_;
+  GameOptions options_;
+  int lastGroup_ = -1;
+};
+
+GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const GameOptions& options)
+    : scene_(scene), services_(services), humans_(std::make_unique<Humans>(*this)) {
+  const std::filesystem::path assets = Platform::AssetsFolder();
+  Platform::DesktopPlatform& platform = services_.platform;
+
+  GameManagerSettings settings;
+  settings.levelData = LoadLevelData(assets);
+  Chess::ApplyShippedAISettings(settings.aiSettings);
+  Chess::LoadAISettings(settings.aiSettings);
+  const int groups = static_cast<int>(settings.levelData.mates.size());
+  if (groups == 0) throw std::runtime_error("the level catalogue in " + assets.string() + " is empty");
+  if (options.start == GameOptions::Start::Level) {
+    if (options.group >= groups)
+      throw std::invalid_argument("--level: there are " + std::to_string(groups) + " groups");
+    const int levels = static_cast<int>(settings.levelData.mates[options.group].levels.size());
+    if (options.level >= levels)
+      throw std::invalid_argument("--level: group " + std::to_string(options.group + 1) + " has " +
+                                  std::to_string(levels) + " levels");
+  }
+
+  // The scene's objects in the order the game creates its components; inactive until wired.
+  root_ = &scene_.CreateObject("MainGame");
+  root_->SetActive(false);
+  auto child = [this](const char* name) -> Runtime::SceneObject& { return scene_.CreateObject(name, root_); };
+  auto& gameHost = child("GameManager").AddComponent<Hosted<GameManager>>();
+  screens_ = &child("ScreenManager").AddComponent<ScreenStandIn>();
+  strip_ = &child("GameScreen").AddComponent<TextStrip>(LoadStripLook(assets));
+  const BoardLook look = LoadBoardLook();
+  Runtime::SceneObject& boardObject = child("Board");
+  board_ = &boardObject.AddComponent<BoardUI>(look, PieceThemeFromFolder());
+  const float squareSize = BoardGeometry::FromHalfWidth(scene_.MainCamera().HalfWidth()).SquareSize();
+  tick_ = &scene_.CreateObject("VerdictTick", &boardObject).AddComponent<VerdictTickView>(look, squareSize);
+  arrow_ = &scene_.CreateObject("HintArrow", &boardObject).AddComponent<HintArrowView>(look, squareSize);
+  scene_.CreateObject("Arrows", &boardObject).AddComponent<ArrowDrawer>(*board_, services_.input);
+  auto& scoresHost = child("ScoreManager").AddComponent<Hosted<ScoreManager>>();
+  auto& dailyHost = child("DailyChallengeManager").AddComponent<Hosted<DailyChallengeManager>>();
+  auto& currencyHost = child("CurrencyManager").AddComponent<Hosted<Kora::CurrencyManager>>();
+  auto& remindersHost = child("GameHelper").AddComponent<Hosted<GameHelper>>();
+  keys_ = &child("DesktopKeys").AddComponent<DesktopKeys>(services_.input);
+
+  // The managers, in the order their constructors need one another.
+  analytics_ = std::make_unique<AnalyticsController>(platform.analytics);
+  currency_ = std::make_unique<Kora::CurrencyManager>(
+      Kora::CurrencyManager::Services{platform.saveFiles, platform.preferences, platform.adverts, platform.urlOpener,
+                                      followView_},
+      std::vector<Kora::CurrencyManager::CurrencyInfo>{{"hint", startingHints, strip_}}, socialPageUrl);
+  reminders_ = std::make_unique<GameHelper>(GameHelper::Services{
+      platform.saveFiles, services_.clock, platform.notifications, platform.notifications, *currency_, *analytics_});
+  daily_ = std::make_unique<DailyChallengeManager>(
+      DailyChallengeManager::Scene{platform.saveFiles, services_.clock, challengePanel_, *screens_, *reminders_},
+      LoadChallengeLevels(assets));
+  std::vector<ScoreManager::MateData> authoredScores(groups + 1);
+  scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *strip_, *daily_, std::move(authoredScores));
+  game_ = std::make_unique<GameManager>(
+      GameManagerScene{*board_, *strip_, *screens_, fader_, network_, *tick_, *arrow_, sounds_, *humans_, *keys_,
+                       *daily_, *currency_, *analytics_, platform.adverts, scene_.Scheduler(), platform.saveFiles,
+                       platform.preferences, platform.clipboard, platform.urlOpener},
+      std::move(settings));
+
+  gameHost.Bind(*game_);
+  scoresHost.Bind(*scores_);
+  dailyHost.Bind(*daily_);
+  currencyHost.Bind(*currency_);
+  remindersHost.Bind(*reminders_);
+  boardLink_ = std::make_unique<GameManagerLink>(*game_);
+  board_->Connect(*boardLink_);
+  strip_->Follow(*game_);
+  keys_->Follow(*game_, [this] { return strip_->PromotionOpen(); });
+  child("Launcher").AddComponent<Launcher>(*this, options);
+  root_->SetActive(true);
+}
+
+GameScene::~GameScene() {
+  scene_.Destroy(*root_);
+  game_.reset();
+  scores_.reset();
+  daily_.reset();
+  reminders_.reset();
+  currency_.reset();
+  analytics_.reset();
+}
+
+bool GameScene::ComputerToMove() const {
+  return game_->isPlaying && dynamic_cast<const Chess::Game::AIPlayer*>(game_->playerToMove) != nullptr;
+}
+
+}  // namespace Zelvar

@@ -1,0 +1,68 @@
+#pragma once
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/geometry.h"
+#include "runtime/input.h"
+#include "script.h"
+
+namespace Zelvar {
+
+using Chess::Game::ScreenPoint;
+
+// What a script looks at and acts on in the running game.
+class ScriptTarget {
+ public:
+  virtual ~ScriptTarget() = default;
+  virtual Runtime::Vec2 ScreenSize() const = 0;
+  // The centre of a board square ("e4") on the screen.
+  virtual ScreenPoint SquareOnScreen(int square) const = 0;
+  virtual std::vector<std::string> VisibleTexts() const = 0;
+  // The FEN letter of the piece on the displayed board's square, '-' when it is empty.
+  virtual char PieceOn(int square) const = 0;
+  virtual std::string CurrentScreen() const = 0;
+  // The centre of the button with that id or label, if one is on the screen.
+  virtual std::optional<ScreenPoint> ButtonOnScreen(std::string_view idOrLabel) const = 0;
+  // Saves the frame about to be drawn.
+  virtual void RequestScreenshot(const std::filesystem::path& file) = 0;
+};
+
+// Plays a script one frame at a time: gestures become input events spread over frames, waits
+// consume frame time, expectations and screenshots take no time. Positions of `tap` are logical
+// pixels from the top-left corner, as a screenshot shows them.
+class ScriptRunner {
+ public:
+  enum class Status { Running, Finished, Quit, Failed };
+
+  ScriptRunner(std::vector<ScriptStep> steps, Runtime::Input& input, ScriptTarget& target);
+
+  // Before each frame, with the frame time the frame will advance by.
+  Status BeforeFrame(float frameSeconds);
+  // The one line that says which step failed and what was seen.
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  using Frame = std::vector<Runtime::InputEvent>;
+
+  // False when the step failed.
+  bool Begin(const ScriptStep& step);
+  bool Fail(const ScriptStep& step, const std::string& seen);
+  void Gesture(Runtime::PointerButton button, ScreenPoint from, ScreenPoint to);
+  std::optional<int> Square(const std::string& name) const;
+
+  std::vector<ScriptStep> steps_;
+  std::size_t next_ = 0;
+  Runtime::Input& input_;
+  ScriptTarget& target_;
+  std::deque<Frame> frames_;
+  float secondsLeft_ = 0.0f;
+  int framesLeft_ = 0;
+  bool quit_ = false;
+  std::string failure_;
+};
+
+}  // namespace Zelvar
