@@ -99,9 +99,10 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
 
     display.BeginFrame(game.Background());
     scene.Draw(painter);
-    if (auto file = probe.TakeScreenshotRequest()) display.SavePng(*file);
     textures.EndFrame();
     stats.FrameEnds(game.ComputerToMove());
+    // A test's screenshot is not the game's work: it stays out of the frame's figures.
+    if (auto file = probe.TakeScreenshotRequest()) display.SavePng(*file);
     display.Present();
     stats.FramePresented();
   }

@@ -11,6 +11,7 @@
 #include "players/ai_player.h"
 #include "players/human_player.h"
 #include "puzzle/catalogue/catalogue_files.h"
+#include "ui/audio/sound_table_file.h"
 
 namespace Zelvar {
 namespace {
@@ -34,7 +35,7 @@ class GameScene::Humans final : public HumanPlayerFactory {
     return std::make_unique<HumanPlayer>(
         searchBoard, settings,
         HumanPlayerScene{*owner_.board_, owner_.scene_.MainCamera(), owner_.services_.input, *owner_.game_,
-                         owner_.sounds_});
+                         *owner_.audio_});
   }
 
  private:
@@ -135,9 +136,13 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   auto& dailyHost = child("DailyChallengeManager").AddComponent<Hosted<DailyChallengeManager>>();
   auto& currencyHost = child("CurrencyManager").AddComponent<Hosted<Kora::CurrencyManager>>();
   auto& remindersHost = child("GameHelper").AddComponent<Hosted<GameHelper>>();
+  auto& audioHost = child("AudioManager").AddComponent<Hosted<Kora::AudioManager>>();
   keys_ = &child("DesktopKeys").AddComponent<DesktopKeys>(services_.input);
 
   // The managers, in the order their constructors need one another.
+  const Kora::SoundTable sounds = Kora::LoadSoundTable();
+  audio_ = std::make_unique<Kora::AudioManager>(platform.saveFiles, &services_.effects, &services_.music, sounds.sounds);
+  if (!sounds.music.empty()) services_.music.PlayLoop(sounds.music);
   analytics_ = std::make_unique<AnalyticsController>(platform.analytics);
   currency_ = std::make_unique<Kora::CurrencyManager>(
       Kora::CurrencyManager::Services{platform.saveFiles, platform.preferences, platform.adverts, platform.urlOpener,
@@ -151,7 +156,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   std::vector<ScoreManager::MateData> authoredScores(groups + 1);
   scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *strip_, *daily_, std::move(authoredScores));
   game_ = std::make_unique<GameManager>(
-      GameManagerScene{*board_, *strip_, *screens_, fader_, network_, *tick_, *arrow_, sounds_, *humans_, *keys_,
+      GameManagerScene{*board_, *strip_, *screens_, fader_, network_, *tick_, *arrow_, *audio_, *humans_, *keys_,
                        *daily_, *currency_, *analytics_, platform.adverts, scene_.Scheduler(), platform.saveFiles,
                        platform.preferences, platform.clipboard, platform.urlOpener},
       std::move(settings));
@@ -160,6 +165,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   scoresHost.Bind(*scores_);
   dailyHost.Bind(*daily_);
   currencyHost.Bind(*currency_);
+  audioHost.Bind(*audio_);
   remindersHost.Bind(*reminders_);
   boardLink_ = std::make_unique<GameManagerLink>(*game_);
   board_->Connect(*boardLink_);
@@ -177,6 +183,7 @@ GameScene::~GameScene() {
   reminders_.reset();
   currency_.reset();
   analytics_.reset();
+  audio_.reset();
 }
 
 bool GameScene::ComputerToMove() const {

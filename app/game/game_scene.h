@@ -20,6 +20,7 @@
 #include "runtime/scene.h"
 #include "stand_ins.h"
 #include "text_strip.h"
+#include "ui/audio/audio_manager.h"
 
 namespace Zelvar {
 
@@ -64,7 +65,6 @@ class GameScene {
   NoNetworkCheck network_;
   NoFollowView followView_;
   NoChallengePanel challengePanel_;
-  SilentSounds sounds_;
   std::unique_ptr<Humans> humans_;
 
   ScreenStandIn* screens_ = nullptr;
@@ -74,6 +74,7 @@ class GameScene {
   Chess::Game::HintArrowView* arrow_ = nullptr;
   DesktopKeys* keys_ = nullptr;
 
+  std::unique_ptr<Kora::AudioManager> audio_;
   std::unique_ptr<::AnalyticsController> analytics_;
   std::unique_ptr<Kora::CurrencyManager> currency_;
   std::unique_ptr<::GameHelper> reminders_;

@@ -9,7 +9,6 @@
 #include "view/level_completion_network_check.h"
 #include "view/scene_fader.h"
 #include "view/screen_navigator.h"
-#include "view/sound_player.h"
 
 namespace Zelvar {
 
@@ -49,12 +48,6 @@ class NoChallengePanel final : public Chess::Game::ChallengeOverPanel {
   void MoveOutOfView() override {}
   void SlideIn() override {}
   void SlideOut() override {}
-};
-
-// Until the audio manager is in the scene.
-class SilentSounds final : public Chess::Game::SoundPlayer {
- public:
-  void PlaySound(std::string_view) override {}
 };
 
 }  // namespace Zelvar

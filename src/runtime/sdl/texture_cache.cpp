@@ -83,8 +83,11 @@ SDL_Texture* TextureCache::Text(const std::string& text, int pixelSize, bool bol
   TTF_SetFontWrappedAlign(font, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == TextAlign::Centre ? TTF_WRAPPED_ALIGN_CENTER
                                                              : TTF_WRAPPED_ALIGN_RIGHT);
-  // Wrap length 0: lines break only at line breaks.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  // Wrap length 0: lines break only at line breaks. A single line skips the wrapping pass.
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surface = text.find('\n') == std::string::npos
+                             ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
+                             : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
   if (!surface) return Remember(texts_, key, nullptr);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
