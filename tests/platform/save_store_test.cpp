@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <vector>
 
-#include "support/log_capture.h"
 #include "platform/storage/atomic_file.h"
+#include "support/file_damage.h"
+#include "support/log_capture.h"
 #include "support/scoped_data_folder.h"
 
 namespace {
@@ -15,10 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using Platform::FileSaveBackend;
 using Platform::SaveStore;
-
-void Overwrite(const fs::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
+using TestSupport::FileDamage;
+using TestSupport::Overwrite;
 
 class SaveStoreTest : public testing::Test {
  protected:
@@ -128,18 +126,27 @@ TEST_F(SaveStoreTest, NamesThatWouldLeaveTheFolderAreRefused) {
   EXPECT_FALSE(fs::exists(folder.parent_path() / "escape.dat"));
 }
 
-// The file the game reads is damaged; the previous version is still in the backup.
-struct DamageCase {
-  const char* what;
-  void (*damage)(const fs::path& file);
-};
+// The file the game reads is damaged or gone; the previous version is still in the backup.
+std::vector<FileDamage> DamagesAndLosses() {
+  std::vector<FileDamage> cases = TestSupport::FileDamages();
+  cases.push_back({"missing", [](const fs::path& file) { fs::remove(file); }});
+  cases.push_back({"a folder in its place", [](const fs::path& file) {
+                     fs::remove(file);
+                     fs::create_directory(file);
+                   }});
+  return cases;
+}
 
-class DamagedSaveFile : public SaveStoreTest, public testing::WithParamInterface<DamageCase> {};
+std::string DamageName(const testing::TestParamInfo<FileDamage>& info) {
+  return TestSupport::NamePart(info.param.what);
+}
+
+class DamagedSaveFile : public SaveStoreTest, public testing::WithParamInterface<FileDamage> {};
 
 TEST_P(DamagedSaveFile, FallsBackToTheBackupAndLogsIt) {
   SaveInt("Chess Save", "version", 1);
   SaveInt("Chess Save", "version", 2);
-  GetParam().damage(FileOf("Chess Save"));
+  GetParam().apply(FileOf("Chess Save"));
 
   LogCapture log;
   EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 1);
@@ -149,7 +156,7 @@ TEST_P(DamagedSaveFile, FallsBackToTheBackupAndLogsIt) {
 TEST_P(DamagedSaveFile, WithADamagedBackupTooStartsFreshAndLogsIt) {
   SaveInt("Chess Save", "version", 1);
   SaveInt("Chess Save", "version", 2);
-  GetParam().damage(FileOf("Chess Save"));
+  GetParam().apply(FileOf("Chess Save"));
   Overwrite(Platform::BackupPathFor(FileOf("Chess Save")), "zelvar-store 1 12");
 
   LogCapture log;
@@ -158,24 +165,30 @@ TEST_P(DamagedSaveFile, WithADamagedBackupTooStartsFreshAndLogsIt) {
   EXPECT_TRUE(log.Contains("starting with no data"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, DamagedSaveFile,
-    testing::Values(
-        DamageCase{"truncated",
-                   [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 3); }},
-        DamageCase{"garbage", [](const fs::path& file) { Overwrite(file, "\x7f" "ELF garbage"); }},
-        DamageCase{"empty", [](const fs::path& file) { Overwrite(file, ""); }},
-        DamageCase{"missing", [](const fs::path& file) { fs::remove(file); }},
-        DamageCase{"a folder in its place",
-                   [](const fs::path& file) {
-                     fs::remove(file);
-                     fs::create_directory(file);
-                   }}),
-    [](const testing::TestParamInfo<DamageCase>& info) {
-      std::string name = info.param.what;
-      std::erase(name, ' ');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedSaveFile, testing::ValuesIn(DamagesAndLosses()), DamageName);
+
+// A damaged file is never kept as the backup: after a recovery, the backup it came from is the
+// only good version left, and the next save must not replace it.
+using UndecodableSaveFile = DamagedSaveFile;
+
+TEST_P(UndecodableSaveFile, TheNextSaveKeepsTheBackupItWasRecoveredFrom) {
+  SaveInt("Chess Save", "version", 1);
+  SaveInt("Chess Save", "version", 2);
+  GetParam().apply(FileOf("Chess Save"));
+  ASSERT_EQ(ReadAfterRestart("Chess Save", "version"), 1);
+
+  SaveInt("Chess Save", "version", 3);
+  EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 3);
+  GetParam().apply(FileOf("Chess Save"));
+  EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 1) << "the backup still holds the recovered version";
+
+  SaveInt("Chess Save", "version", 4);
+  SaveInt("Chess Save", "version", 5);
+  fs::remove(FileOf("Chess Save"));
+  EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 4) << "a sound file becomes the backup again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, UndecodableSaveFile, testing::ValuesIn(TestSupport::FileDamages()), DamageName);
 
 // A file that reads fine but whose record under one key cannot be rebuilt: the record is taken from
 // the backup when that version holds it whole.
@@ -219,6 +232,24 @@ INSTANTIATE_TEST_SUITE_P(
       std::erase(name, ' ');
       return name;
     });
+
+// Links planted at the temporary names a save writes through must not make it write elsewhere.
+TEST_F(SaveStoreTest, LinksAtTheTemporaryNamesAreReplacedNotFollowed) {
+  SaveInt("Chess Save", "version", 1);
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directory(elsewhere);
+  for (const char* name : {"Chess Save.dat.tmp", "Chess Save.dat.bak.tmp"}) {
+    Overwrite(elsewhere / name, "precious");
+    fs::create_symlink(elsewhere / name, folder / name);
+  }
+
+  SaveInt("Chess Save", "version", 2);
+  for (const char* name : {"Chess Save.dat.tmp", "Chess Save.dat.bak.tmp"})
+    EXPECT_EQ(TestSupport::ContentOf(elsewhere / name), "precious") << name;
+  EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 2);
+  fs::remove(FileOf("Chess Save"));
+  EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 1) << "the backup was kept as well";
+}
 
 TEST_F(SaveStoreTest, AFailedSaveKeepsTheOldFileAndReportsFalse) {
   SaveInt("Chess Save", "version", 1);

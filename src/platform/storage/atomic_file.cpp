@@ -43,8 +43,12 @@ class FileDescriptor {
   int fd_;
 };
 
+// The temporary file is made anew, never opened through whatever has its name: a link planted
+// there would otherwise have the save overwrite a file outside the data folder. What a killed save
+// left behind is removed first (unlink removes a link, not its target).
 void WriteAllAndFlush(const fs::path& path, std::string_view content) {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  ::unlink(path.c_str());
+  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (file.get() < 0) ThrowLastError("cannot create", path);
   while (!content.empty()) {
     const ssize_t written = ::write(file.get(), content.data(), content.size());
@@ -73,11 +77,8 @@ void KeepAsBackup(const fs::path& file) {
   const fs::path backup = BackupPathFor(file);
   const fs::path pending = TemporaryPathFor(backup);
   ::unlink(pending.c_str());
-  if (::link(file.c_str(), pending.c_str()) != 0) {
-    std::error_code error;  // file systems without hard links get a copy
-    fs::copy_file(file, pending, fs::copy_options::overwrite_existing, error);
-    if (error) throw std::system_error(error, "cannot copy " + file.string() + " to " + pending.string());
-  }
+  // File systems without hard links get a copy, made as exclusively as the new content.
+  if (::link(file.c_str(), pending.c_str()) != 0) WriteAllAndFlush(pending, ReadWholeFile(file).value_or(""));
   if (::rename(pending.c_str(), backup.c_str()) != 0) ThrowLastError("cannot rename", pending);
 }
 
@@ -85,10 +86,10 @@ void KeepAsBackup(const fs::path& file) {
 
 fs::path BackupPathFor(const fs::path& file) { return WithSuffix(file, ".bak"); }
 
-void ReplaceFileKeepingBackup(const fs::path& file, std::string_view content) {
+void ReplaceFileKeepingBackup(const fs::path& file, std::string_view content, CurrentVersion current) {
   const fs::path temporary = TemporaryPathFor(file);
   WriteAllAndFlush(temporary, content);
-  KeepAsBackup(file);
+  if (current == CurrentVersion::BecomesBackup) KeepAsBackup(file);
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());

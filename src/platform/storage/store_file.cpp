@@ -59,7 +59,11 @@ std::optional<StoreDictionary> StoreFile::ReadBackup() const {
 bool StoreFile::Write(const StoreDictionary& dictionary) const {
   try {
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path());
-    ReplaceFileKeepingBackup(path_, EncodeStoreFile(dictionary));
+    // Only a version that decodes is worth keeping; after a recovery from the backup the current
+    // file is the damaged one, and the backup it was recovered from must stay.
+    const CurrentVersion current =
+        TryRead(path_).dictionary ? CurrentVersion::BecomesBackup : CurrentVersion::IsDropped;
+    ReplaceFileKeepingBackup(path_, EncodeStoreFile(dictionary), current);
     return true;
   } catch (const std::exception& error) {
     Log("Save file " + path_.string() + " could not be written (" + error.what() + ")");

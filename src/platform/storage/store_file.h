@@ -20,7 +20,8 @@ class StoreFile {
   // The backup's dictionary alone: the version before the last write, for a caller that found
   // something unreadable inside the current one. Nothing (logged) when there is no readable backup.
   std::optional<StoreDictionary> ReadBackup() const;
-  // Replaces the file crash-safely, keeping the previous version as the backup.
+  // Replaces the file crash-safely, keeping the previous version as the backup when it decodes;
+  // a damaged previous version leaves the backup as it is.
   bool Write(const StoreDictionary& dictionary) const;
   // Removes the file and its backup, so that nothing can come back from the backup later.
   bool Remove() const;

@@ -58,7 +58,6 @@ void DailyChallengeManager::Start() {
     data.currentDate = scene.clock.Now();
     data.isLevelPlayed = false;
     save();
-    updateData();
   } else {
     scene.reminders.resetChallengeData();
   }
@@ -95,7 +94,6 @@ void DailyChallengeManager::LevelComplete(int index) {
   data.completedLevelsList.push_back(index);
   data.isLevelPlayed = true;
   save();
-  updateData();
 }
 
 void DailyChallengeManager::OnGameOver(int, const std::string&) {
@@ -137,8 +135,8 @@ void DailyChallengeManager::OnMorePressed() {
 void DailyChallengeManager::save() {
   Platform::SaveStore database(dataKey, scene.saves);
   database.AddSerialized(currentDataKey, data);
-  database.Save();
-  updateData();
+  // After a failed write the file still holds the old record: reading it back would undo the day.
+  if (database.Save()) updateData();
 }
 
 void DailyChallengeManager::updateData() {

@@ -53,8 +53,8 @@ void GameHelper::save() {
   database.AddSerialized(dailyChallengeKey, challengeData);
   database.AddSerialized(dailyNotificationKey, dailyNotificationData);
   database.AddSerialized(weeklyNotificationKey, weeklyNotificationData);
-  database.Save();
-  updateData();
+  // After a failed write the file still holds the old trackers: reading them back would undo the change.
+  if (database.Save()) updateData();
 }
 
 void GameHelper::updateData() {

@@ -107,16 +107,16 @@ void ScoreManager::OnGameOver(int moveCounts, const std::string& hintResult) {
   setScore(mate, score);
 }
 
-void ScoreManager::Store() {
+bool ScoreManager::Store() {
   Platform::SaveStore database(saveId, saves);
   database.AddSerialized("scores_lists", saveData);
-  database.Save();
+  return database.Save();
 }
 
 void ScoreManager::setScore(int mate, int score) {
   saveData[mate].scores.push_back(std::max(score, 0));
-  Store();
-  updateData();
+  // After a failed write the file still holds the old histories: reading them back would lose the score.
+  if (Store()) updateData();
   if (GameManager::Instance && GameManager::Instance->currentSelectedGame != Game_ID::Normal_Play)
     gameScreen.showGraph();
 }
@@ -127,8 +127,7 @@ void ScoreManager::setChallengeScore(int score) {
   // A running total that a loss can bring down to 0 but not below.
   const int next = last >= std::abs(score) ? last + score : (score < 0 ? 0 : last + score);
   history.push_back(next);
-  Store();
-  updateData();
+  if (Store()) updateData();
   gameScreen.showGraph();
 }
 

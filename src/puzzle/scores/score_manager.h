@@ -59,7 +59,8 @@ class ScoreManager {
  private:
   // Only the first outcome of the newest level or of today's challenge counts.
   bool ShouldScore(const GameManager& game) const;
-  void Store();
+  // Returns whether the histories reached the file.
+  bool Store();
 
   Platform::SaveFileBackend& saves;
   GameScreenPresenter& gameScreen;

@@ -1,12 +1,14 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
-#include "support/log_capture.h"
-#include "support/scoped_data_folder.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/file_save_backend.h"
 #include "platform/storage/save_store.h"
+#include "support/file_damage.h"
+#include "support/log_capture.h"
+#include "support/scoped_data_folder.h"
 #include "whole_scene.h"
 
 namespace Chess::Game {
@@ -129,6 +131,80 @@ INSTANTIATE_TEST_SUITE_P(EverySaveFile, DamagedSaveFile,
                                          StoreCase{"Daily Challenge Key"}, StoreCase{"Currency"},
                                          StoreCase{"Game_Helper_Data"}),
                          TestNameOf);
+
+// The real save files, with a look at one file's backup after every save of it.
+class BackupWatch final : public Platform::SaveFileBackend {
+ public:
+  BackupWatch(Platform::FileSaveBackend& files, std::string watched) : files_(files), watched_(std::move(watched)) {}
+
+  std::optional<Platform::StoreDictionary> Read(std::string_view name) override { return files_.Read(name); }
+  std::optional<Platform::StoreDictionary> ReadBackup(std::string_view name) override { return files_.ReadBackup(name); }
+  bool Write(std::string_view name, const Platform::StoreDictionary& dictionary) override {
+    const bool written = files_.Write(name, dictionary);
+    if (written && name == watched_) backupReadableAfterSave.push_back(files_.ReadBackup(name).has_value());
+    return written;
+  }
+  bool Remove(std::string_view name) override { return files_.Remove(name); }
+
+  std::vector<bool> backupReadableAfterSave;
+
+ private:
+  Platform::FileSaveBackend& files_;
+  std::string watched_;
+};
+
+// The owner's save file is damaged after a good version went to the backup. The game recovers
+// from the backup, and that backup must stay readable through every save that follows, or one
+// more damaged file would lose the records: a damaged file is never kept as the backup.
+class DamagedAfterBackup : public SceneOnSaveFiles,
+                           public testing::WithParamInterface<std::tuple<const char*, TestSupport::FileDamage>> {
+ protected:
+  // The scene saves as it closes, while the watch is still there.
+  ~DamagedAfterBackup() override { Close(); }
+
+  const char* Owner() const { return std::get<0>(GetParam()); }
+  fs::path File() const { return folder.Path() / (std::string(Owner()) + ".dat"); }
+
+  void SaveAgain() {
+    const std::string owner = Owner();
+    if (owner == "SAVE_FILE_KEY") game->saveData();
+    if (owner == "Currency") currency->Save();
+    if (owner == "Game_Helper_Data") reminders->save();
+  }
+
+  BackupWatch watch{files, Owner()};
+};
+
+TEST_P(DamagedAfterBackup, TheRecoveredBackupOutlivesTheNextSaves) {
+  MakeProgress();
+  const std::map<std::string, std::string> before = Summary();
+  ASSERT_NE(before.at(Owner()), fresh.at(Owner())) << "the story changed this file";
+  Close();
+  const std::optional<Platform::StoreDictionary> good = files.Read(Owner());
+  fs::copy_file(File(), Platform::BackupPathFor(File()), fs::copy_options::overwrite_existing);
+  std::get<1>(GetParam()).apply(File());
+
+  storage = &watch;
+  LogCapture log;
+  Launch();
+  ASSERT_EQ(Summary(), before);
+  ASSERT_TRUE(log.Contains("using its backup"));
+  SaveAgain();
+  Close();
+
+  ASSERT_FALSE(watch.backupReadableAfterSave.empty());
+  EXPECT_EQ(std::count(watch.backupReadableAfterSave.begin(), watch.backupReadableAfterSave.end(), false), 0)
+      << "of " << watch.backupReadableAfterSave.size() << " saves";
+  EXPECT_EQ(files.Read(Owner()), good) << "the recovered records were saved again";
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnersAndDamages, DamagedAfterBackup,
+                         testing::Combine(testing::Values("SAVE_FILE_KEY", "Game_Helper_Data", "Currency"),
+                                          testing::ValuesIn(TestSupport::FileDamages())),
+                         [](const auto& info) {
+                           return TestSupport::NamePart(std::get<0>(info.param)) +
+                                  TestSupport::NamePart(std::get<1>(info.param).what);
+                         });
 
 // A file that reads fine but holds, under its owner's keys, XML that is not the owner's record.
 using WrongShapedRecord = DamagedSaveFile;

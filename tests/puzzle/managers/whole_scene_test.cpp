@@ -63,5 +63,28 @@ TEST_F(WholeScene, TheDailyChallengeOpensOncePerDayAndKeepsARunningScore) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "Daily_Challenge_Level_Complete"), 1);
 }
 
+// Saves that fail (the data folder became unwritable) must not take back what the player did: the
+// owners read their files back only after a write that succeeded.
+TEST_F(WholeScene, AfterFailedSavesPlayGoesOnWithTheRecordsInMemory) {
+  saves.failWrites = true;
+  const int writesBefore = saves.writes;
+  dailyManager->startDailyChallenge();
+  Play("a1a8");
+  EXPECT_EQ(dailyManager->data.completedLevelsList, std::vector<int32_t>{0});
+  EXPECT_EQ(scores->getListByMateIndex(2), (std::vector<int32_t>{5, 6}));
+  dailyManager->startDailyChallenge();
+  EXPECT_TRUE(panel.visible) << "today's won challenge is not offered again";
+
+  const std::size_t scoresBefore = scores->getListByMateIndex(0).size();
+  StartPuzzle(0, 0);
+  Play("a1a8");
+  EXPECT_EQ(scores->getListByMateIndex(0).size(), scoresBefore + 1) << "the new score stays";
+
+  currency->trySpent("hint", 1);
+  currency->trySpent("hint", 1);  // none left: the reward is planned
+  EXPECT_TRUE(reminders->hintData.isRewardSheduled);
+  EXPECT_GT(saves.writes, writesBefore + 3) << "every owner tried to save";
+}
+
 }  // namespace
 }  // namespace Chess::Game
