@@ -105,6 +105,7 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
     if (auto file = probe.TakeScreenshotRequest()) display.SavePng(*file);
     display.Present();
     stats.FramePresented();
+    audio.Open();
   }
   scene.AppQuitting();
   if (options.stats) stats.Print(std::cout);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/log.h"
 
@@ -15,7 +16,9 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path assetsFolder) : assets_(std::move(assetsFolder)) {
+void SdlAudio::Open() {
+  if (tried_) return;
+  tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Platform::Log(std::string("no audio, the game runs silently: ") + SDL_GetError());
     return;
@@ -29,6 +32,7 @@ SdlAudio::SdlAudio(std::filesystem::path assetsFolder) : assets_(std::move(asset
   }
   Mix_AllocateChannels(16);
   open_ = true;
+  if (!pendingMusic_.empty()) music_.PlayLoop(std::exchange(pendingMusic_, {}));
 }
 
 SdlAudio::~SdlAudio() {
@@ -62,7 +66,10 @@ void SdlAudio::EffectChannel::PlayOnce(const std::string& clip) {
 void SdlAudio::EffectChannel::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
 
 void SdlAudio::MusicChannel::PlayLoop(const std::string& clip) {
-  if (!audio_.open_) return;
+  if (!audio_.open_) {
+    if (!audio_.tried_) audio_.pendingMusic_ = clip;
+    return;
+  }
   Stop();
   audio_.musicClip_ = Mix_LoadMUS((audio_.assets_ / clip).c_str());
   if (!audio_.musicClip_) {
@@ -74,6 +81,7 @@ void SdlAudio::MusicChannel::PlayLoop(const std::string& clip) {
 }
 
 void SdlAudio::MusicChannel::Stop() {
+  audio_.pendingMusic_.clear();
   if (!audio_.open_ || !audio_.musicClip_) return;
   Mix_HaltMusic();
   Mix_FreeMusic(audio_.musicClip_);

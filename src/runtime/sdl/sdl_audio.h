@@ -11,11 +11,13 @@ struct Mix_Chunk;
 
 namespace Runtime {
 
-// SDL_mixer behind the two players. When no audio device opens (a machine without sound, the dummy
-// driver) both stay silent and only keep their volumes; that is logged once.
+// SDL_mixer behind the two players. The device is opened by Open, once the first frame is on the
+// screen: finding out that a machine has no sound can take half a second. Until then, and when no
+// device opens (a machine without sound, the dummy driver), both players are silent and only keep
+// their volumes and the music asked for; a failed open is logged once.
 class SdlAudio {
  public:
-  explicit SdlAudio(std::filesystem::path assetsFolder);
+  explicit SdlAudio(std::filesystem::path assetsFolder) : assets_(std::move(assetsFolder)) {}
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
   ~SdlAudio();
@@ -23,6 +25,7 @@ class SdlAudio {
   Platform::EffectPlayer& Effects() { return effects_; }
   Platform::MusicPlayer& Music() { return music_; }
   bool HasDevice() const { return open_; }
+  void Open();
 
  private:
   class EffectChannel final : public Platform::EffectPlayer {
@@ -53,6 +56,9 @@ class SdlAudio {
 
   std::filesystem::path assets_;
   bool open_ = false;
+  bool tried_ = false;
+  // The loop asked for before the device was open.
+  std::string pendingMusic_;
   std::map<std::string, Mix_Chunk*> chunks_;
   Mix_Music* musicClip_ = nullptr;
   EffectChannel effects_{*this};

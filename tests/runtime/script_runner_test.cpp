@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script.h"
+#include "script_runner.h"
+
+namespace Zelvar {
+namespace {
+
+using Runtime::Input;
+
+// A 100×200 screen whose square n lies at (n, 2n) and whose board holds one white pawn on e4.
+class FakeGame final : public ScriptTarget {
+ public:
+  Runtime::Vec2 ScreenSize() const override { return {100, 200}; }
+  ScreenPoint SquareOnScreen(int square) const override {
+    return {static_cast<float>(square), static_cast<float>(2 * square)};
+  }
+  std::vector<std::string> VisibleTexts() const override { return texts; }
+  char PieceOn(int square) const override { return square == 28 ? 'P' : '-'; }
+  std::string CurrentScreen() const override { return "game"; }
+  std::optional<ScreenPoint> ButtonOnScreen(std::string_view) const override { return std::nullopt; }
+  void RequestScreenshot(const std::filesystem::path& file) override { screenshots.push_back(file.string()); }
+
+  std::vector<std::string> texts{"Mate in 2", "InCorrect\nMove"};
+  std::vector<std::string> screenshots;
+};
+
+class Script : public ::testing::Test {
+ protected:
+  void Run(const std::string& source) { runner.emplace(ParseScript(source), input, game); }
+  // One frame as the game loop runs it: the script, then the input.
+  ScriptRunner::Status Frame() {
+    const ScriptRunner::Status status = runner->BeforeFrame(1.0f / 60);
+    input.BeginFrame();
+    return status;
+  }
+
+  Input input;
+  FakeGame game;
+  std::optional<ScriptRunner> runner;
+};
+
+TEST(ScriptParsing, NamesTheLineOfAnUnknownStepOrWrongArguments) {
+  EXPECT_EQ(ParseScript("# comment\n\nwait 1\nexpect-text CheckMate Win\n").size(), 2u);
+  for (const auto& [source, message] : std::vector<std::pair<std::string, std::string>>{
+           {"wait 1\nfly e2\n", "script line 2: unknown step \"fly\""},
+           {"drag e2\n", "script line 1: drag takes 2 values"},
+           {"expect-text\n", "script line 1: expect-text takes a text"},
+       }) {
+    try {
+      ParseScript(source);
+      ADD_FAILURE() << source;
+    } catch (const std::invalid_argument& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+  }
+}
+
+TEST_F(Script, ATapPressesInOneFrameAndReleasesInTheNextFromTheTopLeft) {
+  Run("tap 10 50\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_TRUE(input.PrimaryWentDown());
+  EXPECT_FLOAT_EQ(input.PointerPosition().x, 10);
+  EXPECT_FLOAT_EQ(input.PointerPosition().y, 150);
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_TRUE(input.PrimaryWentUp());
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Finished);
+}
+
+TEST_F(Script, ADragHoldsTheButtonFromSquareToSquare) {
+  Run("rdrag e2 e4\n");
+  Frame();
+  EXPECT_TRUE(input.SecondaryWentDown());
+  EXPECT_FLOAT_EQ(input.PointerPosition().x, 12);
+  Frame();
+  EXPECT_TRUE(input.SecondaryHeld());
+  EXPECT_FLOAT_EQ(input.PointerPosition().x, 20);
+  Frame();
+  EXPECT_FLOAT_EQ(input.PointerPosition().x, 28);
+  EXPECT_FLOAT_EQ(input.PointerPosition().y, 56);
+  Frame();
+  EXPECT_TRUE(input.SecondaryWentUp());
+  EXPECT_FALSE(input.PrimaryHeld());
+}
+
+TEST_F(Script, WaitsSpendFrameTimeAndFramesSpendFrames) {
+  Run("wait 0.05\nframes 2\nkey Left Shift\n");
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_EQ(Frame(), ScriptRunner::Status::Running) << frame;
+    EXPECT_FALSE(input.LeftShiftHeld()) << frame;
+  }
+  Frame();
+  EXPECT_TRUE(input.LeftShiftHeld());
+}
+
+TEST_F(Script, ExpectationsPassOrFailWithOneLineNamingStepAndSight) {
+  Run("expect-text InCorrect Move\nexpect-square e4 P\nexpect-square e5 -\nexpect-screen game\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Finished);
+
+  for (const auto& [source, failure] : std::vector<std::pair<std::string, std::string>>{
+           {"frames 1\nexpect-square e4 n\n", "script line 2: expect-square e4 n: saw P"},
+           {"expect-text Win\n", "script line 1: expect-text Win: not among the visible texts: \"Mate in 2\" "
+                                 "\"InCorrect Move\""},
+           {"expect-screen main\n", "script line 1: expect-screen main: the screen is \"game\""},
+           {"tap-square z9\n", "script line 1: tap-square z9: not a square name"},
+           {"press Hint\n", "script line 1: press Hint: no such button on the screen"},
+       }) {
+    Run(source);
+    ScriptRunner::Status status = ScriptRunner::Status::Running;
+    for (int frame = 0; frame < 3 && status == ScriptRunner::Status::Running; ++frame) status = Frame();
+    EXPECT_EQ(status, ScriptRunner::Status::Failed) << source;
+    EXPECT_EQ(runner->Failure(), failure);
+  }
+}
+
+TEST_F(Script, AScreenshotWaitsForTheNextFrameAndQuitEnds) {
+  Run("screenshot shots/first.png\nquit\nframes 5\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_EQ(game.screenshots, std::vector<std::string>{"shots/first.png"});
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Quit);
+}
+
+}  // namespace
+}  // namespace Zelvar

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs the game program on a play script, headless or in a real window under Xvfb, and checks what
+# a player would: the expected texts are on the screen, the screenshot has the screen's size, a
+# failed expectation ends the run with one line and a non-zero exit, and --stats reports.
+# Usage: zelvar_run_test.sh <zelvar> <headless|windowed> <artefact folder>
+set -euo pipefail
+zelvar=$1
+mode=$2
+out=$3
+mkdir -p "$out"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+script="$out/$mode.script"
+cat > "$script" <<STEPS
+wait 0.3
+expect-text Mate in 2
+expect-text White to Move
+expect-square a5 K
+screenshot $out/$mode.png
+quit
+STEPS
+
+run() {
+  if [ "$mode" = windowed ]; then
+    # SDL's software renderer: Xvfb has no GPU, and the figures compare with the headless run.
+    SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1080x1920x24" "$zelvar" "$@"
+  else
+    "$zelvar" --headless "$@"
+  fi
+}
+
+# --date fixes the device clock, so the run is the same whatever day it is.
+run --data-dir "$data" --date 2026-12-21T09:00 --script "$script" --stats > "$out/$mode.stats" 2> "$out/$mode.log"
+cat "$out/$mode.stats"
+grep -q '^first frame: [0-9.]* ms$' "$out/$mode.stats"
+grep -q '^frame cpu: median [0-9.]* ms, p99 [0-9.]* ms, max [0-9.]* ms, max while searching [0-9.]* ms$' "$out/$mode.stats"
+grep -q '^peak memory: [0-9.]* MB$' "$out/$mode.stats"
+python3 - "$out/$mode.png" <<'PY'
+import struct, sys
+with open(sys.argv[1], 'rb') as png:
+    header = png.read(24)
+assert header[:8] == b'\x89PNG\r\n\x1a\n', 'not a PNG'
+width, height = struct.unpack('>II', header[16:24])
+assert (width, height) == (540, 960), f'screenshot is {width}x{height}'
+PY
+
+# A wrong expectation: exit 1 and one line naming the step and what was seen.
+printf 'frames 2\nexpect-square a5 q\n' > "$out/$mode-failing.script"
+if run --data-dir "$data" --script "$out/$mode-failing.script" > /dev/null 2> "$out/$mode-failing.log"; then
+  echo "a failed expectation did not fail the run"; exit 1
+fi
+grep -qx 'script line 2: expect-square a5 q: saw K' "$out/$mode-failing.log"
+echo "$mode run passed"
