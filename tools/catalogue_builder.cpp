@@ -13,6 +13,8 @@ namespace {
 
 using Chess::Game::CatalogueFiles;
 
+constexpr const char* mirroredNote = "mirrored: colours swapped and ranks flipped, Black to move instead of White";
+
 std::string LevelRecordText(const VerifiedPuzzle& puzzle) {
   Chess::Game::LevelRecord record;
   record.identifier = puzzle.identifier;
@@ -44,10 +46,14 @@ std::string PositionKey(const std::string& fen) {
   return placement + " " + side;
 }
 
-int64_t IdentifierFor(const std::string& positionKey, std::vector<int64_t>& taken) {
-  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+uint64_t PositionHash(const std::string& positionKey) {
+  uint64_t hash = 14695981039346656037ull;
   for (const char c : positionKey) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  auto identifier = static_cast<int64_t>(100'000'000 + hash % 900'000'000);
+  return hash;
+}
+
+int64_t IdentifierFor(const std::string& positionKey, std::vector<int64_t>& taken) {
+  auto identifier = static_cast<int64_t>(100'000'000 + PositionHash(positionKey) % 900'000'000);
   while (std::find(taken.begin(), taken.end(), identifier) != taken.end())
     identifier = identifier == 999'999'999 ? 100'000'000 : identifier + 1;
   taken.push_back(identifier);
@@ -99,10 +105,11 @@ void WriteCatalogue(const ShippedCatalogue& catalogue, const std::filesystem::pa
   const std::filesystem::path levels = assetsFolder / CatalogueFiles::levelsFolder;
   std::ofstream provenance = OpenForWriting(levels / "provenance.tsv");
   provenance << "# Where every level and challenge comes from. Written by zelvar-tools import-problems.\n"
-             << "# identifier\tcollection\tauthors\tyear\torigin\n";
+             << "# identifier\tcollection\tauthors\tyear\torigin\tchange\n";
   const auto cite = [&](const VerifiedPuzzle& puzzle) {
     provenance << puzzle.identifier << '\t' << Cell(puzzle.source.collection) << '\t' << Cell(puzzle.source.authors)
-               << '\t' << Cell(puzzle.source.year) << '\t' << Cell(puzzle.source.origin) << '\n';
+               << '\t' << Cell(puzzle.source.year) << '\t' << Cell(puzzle.source.origin) << '\t'
+               << (puzzle.source.mirrored ? mirroredNote : "") << '\n';
   };
   for (int group = 0; group < groupCount; group++) {
     std::ofstream out = OpenForWriting(levels / CatalogueFiles::GroupFileName(group));

@@ -24,6 +24,9 @@ struct VerifiedPuzzle {
 // that do not change the picture do not count).
 std::string PositionKey(const std::string& fen);
 
+// A hash of the position key that is the same on every machine and run (FNV-1a).
+uint64_t PositionHash(const std::string& positionKey);
+
 // Stable 9-digit identifier of a position, so a record keeps its number when the catalogue is
 // rebuilt; `taken` resolves the rare clash by counting up.
 int64_t IdentifierFor(const std::string& positionKey, std::vector<int64_t>& taken);
@@ -52,7 +55,8 @@ bool PromotesBeforeTheLastMove(const PuzzleLine& line);
 ShippedCatalogue AllocateCatalogue(std::array<std::vector<VerifiedPuzzle>, groupCount> pools, int challengeDays,
                                    const std::array<size_t, groupCount>& maxLevels);
 
-// Writes levels/mate_in_<N>.txt, challenges/challenges.tsv and levels/provenance.tsv.
+// Writes levels/mate_in_<N>.txt, challenges/challenges.tsv and levels/provenance.tsv (one row per
+// record: identifier, collection, authors, year, origin, and what was changed from the source).
 void WriteCatalogue(const ShippedCatalogue& catalogue, const std::filesystem::path& assetsFolder);
 
 }  // namespace Tools

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -12,13 +11,14 @@
 #include <thread>
 
 #include "catalogue_builder.h"
-#include "chess/board.h"
-#include "chess/fen_utility.h"
 #include "difficulty.h"
+#include "mate_in_one_supply.h"
+#include "mirror.h"
 #include "olv_reader.h"
 #include "pgn_puzzle_reader.h"
 #include "puzzle_line.h"
 #include "referee.h"
+#include "source_text.h"
 
 namespace Tools {
 namespace {
@@ -26,7 +26,9 @@ namespace {
 // What happened to the problems of each group, for the closing summary.
 struct ImportTally {
   std::array<int, groupCount> read{};
-  std::array<int, groupCount> derived{};
+  std::array<int, groupCount> mirrored{};
+  std::array<int, groupCount> derivedBeforeMate{};
+  std::array<int, groupCount> derivedSideLine{};
   std::array<int, groupCount> kept{};
   std::array<int, groupCount> castlingDropped{};
   std::map<std::string, int> skippedByReader;
@@ -34,13 +36,6 @@ struct ImportTally {
 
   void Drop(int group, const std::string& reason) { dropped[reason][group]++; }
 };
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<SourceProblem> ReadSources(const std::filesystem::path& folder, ImportTally& tally) {
   std::vector<std::filesystem::path> files;
@@ -52,10 +47,10 @@ std::vector<SourceProblem> ReadSources(const std::filesystem::path& folder, Impo
     std::vector<SourceProblem> read;
     std::vector<SkippedProblem> skipped;
     if (file.extension() == ".olv") {
-      auto result = ReadOlv(ReadFile(file), name);
+      auto result = ReadOlv(ReadSourceText(file), name);
       read = std::move(result.problems), skipped = std::move(result.skipped);
     } else if (file.extension() == ".pgn" && (name.rfind("mate_in_", 0) == 0 || name.rfind("lichess_study_", 0) == 0)) {
-      auto result = ReadPgnPuzzles(ReadFile(file), name);
+      auto result = ReadPgnPuzzles(ReadSourceText(file), name);
       read = std::move(result.problems), skipped = std::move(result.skipped);
     } else {
       continue;
@@ -126,28 +121,6 @@ std::vector<Candidate> Solve(std::vector<SourceProblem> problems, const ImportOp
   return candidates;
 }
 
-// The position one solver move before the mate: a mate in 1 with a single mating move, since the
-// parent's last move was proven the only one.
-SourceProblem PositionBeforeMate(const Candidate& parent) {
-  Chess::Board board;
-  board.LoadPosition(parent.source.fen);
-  const PuzzleLine& line = parent.result.line;
-  for (size_t i = 0; i + 1 < line.solverMoves.size(); i++) {
-    board.MakeMove(line.solverMoves[i]);
-    board.MakeMove(line.defenderReplies[i]);
-  }
-  std::istringstream fields(Chess::FenUtility::CurrentFen(board));
-  std::string placement, side, castling, enPassant;
-  fields >> placement >> side >> castling >> enPassant;
-  SourceProblem derived = parent.source;
-  derived.fen = placement + " " + side + " " + castling + " " + enPassant + " 0 1";
-  derived.mateIn = 1;
-  derived.origin = "the position before the mate of a mate in " + std::to_string(parent.source.mateIn) +
-                   (parent.source.origin.empty() ? "" : " (" + parent.source.origin + ")");
-  derived.castlingGuessed = false;
-  return derived;
-}
-
 // The referee's word on every proven line; the confirmed ones get their difficulty and number.
 std::array<std::vector<VerifiedPuzzle>, groupCount> RefereeAndScore(const std::vector<Candidate>& kept,
                                                                     const ImportOptions& options, ImportTally& tally) {
@@ -183,38 +156,77 @@ std::array<std::vector<VerifiedPuzzle>, groupCount> RefereeAndScore(const std::v
   return pools;
 }
 
-// Any mate wins a mate in 1, but a single mating move makes the fairer puzzle: when there are
-// enough of those for the levels and the challenges, the others stay out.
-void PreferSingleMatingMoves(std::vector<VerifiedPuzzle>& matesInOne, size_t needed, ImportTally& tally) {
-  const auto single = static_cast<size_t>(
-      std::count_if(matesInOne.begin(), matesInOne.end(), [](const auto& p) { return p.line.matingMoves == 1; }));
-  if (single < needed) return;
+// Keeps only the mates in 1 that `preferred` accepts, when there are enough of those for the
+// levels and the challenges; the others are dropped for `reason`.
+template <typename Preferred>
+void PreferMatesInOne(std::vector<VerifiedPuzzle>& matesInOne, size_t needed, Preferred preferred,
+                      const std::string& reason, ImportTally& tally) {
+  if (static_cast<size_t>(std::count_if(matesInOne.begin(), matesInOne.end(), preferred)) < needed) return;
   std::erase_if(matesInOne, [&](const VerifiedPuzzle& p) {
-    if (p.line.matingMoves == 1) return false;
-    tally.Drop(0, "more than one mating move (enough with one)");
+    if (preferred(p)) return false;
+    tally.Drop(0, reason);
     tally.kept[0]--;
     return true;
   });
 }
 
+// Every position a player meets with the solver to move while solving the deeper puzzles.
+std::set<std::string> PositionsOnLines(const std::vector<VerifiedPuzzle>& puzzles) {
+  std::set<std::string> positions;
+  for (const VerifiedPuzzle& puzzle : puzzles) {
+    if (puzzle.line.solverMoves.size() < 2) continue;
+    for (std::string& key : SolverPositionsOnLine(puzzle.source.fen, puzzle.line)) positions.insert(std::move(key));
+  }
+  return positions;
+}
+
+// A third of the positions from played games, chosen by their hash so a rebuild picks the same
+// ones, become Black-to-move puzzles: the sources hardly ever have Black to move, so the board
+// would otherwise almost never be seen from Black. Compositions stay as their composers set them.
+void MirrorAShareOfGames(std::vector<SourceProblem>& problems, ImportTally& tally) {
+  for (SourceProblem& problem : problems) {
+    if (!problem.fromGame || PositionHash(PositionKey(problem.fen)) % 3 != 0) continue;
+    problem.fen = MirroredFen(problem.fen);
+    problem.mirrored = true;
+    tally.mirrored[problem.mateIn - 1]++;
+  }
+}
+
 void PrintSummary(const ImportTally& tally, const ShippedCatalogue& shipped) {
   const auto row = [](const std::string& label, const std::array<int, groupCount>& counts) {
-    std::cout << std::left << std::setw(46) << label << std::right;
+    std::cout << std::left << std::setw(58) << label << std::right;
     for (const int count : counts) std::cout << std::setw(8) << count;
     std::cout << "\n";
   };
   std::cout << "\nsummary            (columns: mate in 1, 2, 3, 4)\n";
   row("read from the sources", tally.read);
-  row("derived mates in 1 (position before the mate)", tally.derived);
+  row("mirrored to Black to move (games only)", tally.mirrored);
+  row("derived mates in 1: another defence", tally.derivedSideLine);
+  row("derived mates in 1: position before the mate", tally.derivedBeforeMate);
   for (const auto& [reason, counts] : tally.dropped) row("dropped: " + reason, counts);
   row("proven only once guessed castling was removed", tally.castlingDropped);
   row("kept (proven, refereed, distinct)", tally.kept);
-  std::array<int, groupCount> levels{}, challenges{};
-  for (int g = 0; g < groupCount; g++) levels[g] = static_cast<int>(shipped.groups[g].size());
+  std::array<int, groupCount> levels{}, challenges{}, blackToMove{}, mirrored{};
+  std::vector<VerifiedPuzzle> all = shipped.challenges;
+  for (int g = 0; g < groupCount; g++) {
+    levels[g] = static_cast<int>(shipped.groups[g].size());
+    all.insert(all.end(), shipped.groups[g].begin(), shipped.groups[g].end());
+  }
   for (const VerifiedPuzzle& challenge : shipped.challenges) challenges[challenge.line.solverMoves.size() - 1]++;
+  const std::set<std::string> onLines = PositionsOnLines(all);
+  int matesInOneOnLines = 0;
+  for (const VerifiedPuzzle& puzzle : all) {
+    const size_t group = puzzle.line.solverMoves.size() - 1;
+    if (PositionKey(puzzle.source.fen).ends_with(" b")) blackToMove[group]++;
+    if (puzzle.source.mirrored) mirrored[group]++;
+    if (group == 0 && onLines.count(PositionKey(puzzle.source.fen))) matesInOneOnLines++;
+  }
   row("left out of levels: promotes before its last move", shipped.earlyPromotionsLeftOut);
   row("shipped as levels", levels);
   row("shipped as challenges", challenges);
+  row("shipped with Black to move", blackToMove);
+  row("shipped mirrored from a game", mirrored);
+  std::cout << "shipped mates in 1 on a shipped line of a deeper puzzle: " << matesInOneOnLines << "\n";
   std::cout << "skipped while reading (not direct mates in 1-4, fairy, twins, illegal):\n";
   for (const auto& [reason, count] : tally.skippedByReader) std::cout << "  " << reason << ": " << count << "\n";
 }
@@ -231,6 +243,7 @@ int ImportProblems(const ImportOptions& options) {
     if (!seen.insert(PositionKey(problem.fen)).second) tally.Drop(problem.mateIn - 1, "the same position twice in the sources");
     else distinct.push_back(std::move(problem));
   }
+  MirrorAShareOfGames(distinct, tally);
   std::vector<Candidate> solved = Solve(std::move(distinct), options, "proving");
 
   std::vector<Candidate> kept;
@@ -243,15 +256,20 @@ int ImportProblems(const ImportOptions& options) {
     kept.push_back(std::move(candidate));
   }
 
-  std::vector<SourceProblem> beforeMate;
+  std::vector<SourceProblem> derived;
   for (const Candidate& candidate : kept) {
     if (candidate.source.mateIn < 2) continue;
-    SourceProblem derived = PositionBeforeMate(candidate);
-    if (!seen.insert(PositionKey(derived.fen)).second) continue;  // common in real games and in twins of ideas
-    tally.derived[0]++;
-    beforeMate.push_back(std::move(derived));
+    if (auto sideLine = SideLineMateInOne(candidate.source, candidate.result.line, seen)) {
+      seen.insert(PositionKey(sideLine->fen));
+      tally.derivedSideLine[0]++;
+      derived.push_back(std::move(*sideLine));
+    }
+    SourceProblem beforeMate = PositionBeforeMate(candidate.source, candidate.result.line);
+    if (!seen.insert(PositionKey(beforeMate.fen)).second) continue;  // common in real games and in twins of ideas
+    tally.derivedBeforeMate[0]++;
+    derived.push_back(std::move(beforeMate));
   }
-  for (Candidate& candidate : Solve(std::move(beforeMate), options, "proving derived mates in 1")) {
+  for (Candidate& candidate : Solve(std::move(derived), options, "proving derived mates in 1")) {
     if (candidate.result.fault == LineFault::None) kept.push_back(std::move(candidate));
     else tally.Drop(0, LineFaultName(candidate.result.fault));
   }
@@ -260,7 +278,16 @@ int ImportProblems(const ImportOptions& options) {
   // A thousand mates in 1 are plenty of levels; every further record only lengthens the start.
   const std::array<size_t, groupCount> maxLevels = {1000, 100000, 100000, 100000};
   const std::vector<int> schedule = ChallengeSchedule(options.challengeDays);
-  PreferSingleMatingMoves(pools[0], maxLevels[0] + static_cast<size_t>(std::count(schedule.begin(), schedule.end(), 0)), tally);
+  const size_t matesInOneNeeded = maxLevels[0] + static_cast<size_t>(std::count(schedule.begin(), schedule.end(), 0));
+  // A mate in 1 met again at the end of a deeper puzzle is no new puzzle to the player.
+  std::vector<VerifiedPuzzle> deeper;
+  for (int g = 1; g < groupCount; g++) deeper.insert(deeper.end(), pools[g].begin(), pools[g].end());
+  const std::set<std::string> onLines = PositionsOnLines(deeper);
+  PreferMatesInOne(pools[0], matesInOneNeeded, [&](const VerifiedPuzzle& p) { return !onLines.count(PositionKey(p.source.fen)); },
+                   "lies on a deeper puzzle's line (enough off them)", tally);
+  // Any mate wins a mate in 1, but a single mating move makes the fairer puzzle.
+  PreferMatesInOne(pools[0], matesInOneNeeded, [](const VerifiedPuzzle& p) { return p.line.matingMoves == 1; },
+                   "more than one mating move (enough with one)", tally);
   const ShippedCatalogue shipped = AllocateCatalogue(std::move(pools), options.challengeDays, maxLevels);
   WriteCatalogue(shipped, options.assets);
   PrintSummary(tally, shipped);

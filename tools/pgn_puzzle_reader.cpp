@@ -84,6 +84,7 @@ PgnReadResult ReadPgnPuzzles(std::string_view text, const std::string& collectio
     problem.mateIn = termination.back() - '0';
     problem.collection = collection;
     problem.authors = Players(tags);
+    problem.fromGame = !Tag(tags, "White").empty() || !Tag(tags, "Black").empty();
     problem.year = Year(tags);
     problem.origin = Tag(tags, "Event").empty() ? Tag(tags, "Site") : Tag(tags, "Event");
     result.problems.push_back(std::move(problem));

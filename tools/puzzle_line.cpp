@@ -11,8 +11,6 @@ namespace {
 using Chess::Board;
 using Chess::Move;
 
-bool SameSquares(Move a, Move b) { return a.StartSquare() == b.StartSquare() && a.TargetSquare() == b.TargetSquare(); }
-
 bool AllOnSameSquares(const std::vector<Move>& moves) {
   return std::all_of(moves.begin(), moves.end(), [&](Move m) { return SameSquares(m, moves.front()); });
 }
@@ -64,6 +62,8 @@ class LineBuilder {
 };
 
 }  // namespace
+
+bool SameSquares(Move a, Move b) { return a.StartSquare() == b.StartSquare() && a.TargetSquare() == b.TargetSquare(); }
 
 const char* LineFaultName(LineFault fault) {
   switch (fault) {

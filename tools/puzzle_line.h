@@ -23,6 +23,9 @@ const char* LineFaultName(LineFault fault);
 // every solver move stays the only winning one. Moves are told apart by their squares (the game
 // judges catalogue moves by start and target), so promotions to two pieces that both win count as
 // one move; promotionTwins records that it happened, since challenges compare whole moves.
+// Two moves on the same start and target squares: one move to the game's judge of levels.
+bool SameSquares(Chess::Move a, Chess::Move b);
+
 struct PuzzleLine {
   std::vector<Chess::Move> solverMoves;
   std::vector<Chess::Move> defenderReplies;

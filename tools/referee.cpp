@@ -8,13 +8,12 @@
 #include "chess/board.h"
 #include "chess/board_representation.h"
 #include "chess/move_generator.h"
+#include "puzzle_line.h"
 
 namespace Tools {
 namespace {
 
 using Chess::Move;
-
-bool SameSquares(Move a, Move b) { return a.StartSquare() == b.StartSquare() && a.TargetSquare() == b.TargetSquare(); }
 
 // The score of an info line ("... score mate 3 ..."), skipping bound-only reports.
 struct InfoScore {

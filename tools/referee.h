@@ -28,7 +28,8 @@ struct RefereeVerdict {
 // and 4 take the engine millions of nodes, not thousands.
 struct RefereeLimits {
   int64_t confirmNodes = 20'000'000;  // to see every defence after the stored move mated
-  int64_t rivalNodes = 1'000'000;     // to look for a second winning move
+  int64_t rivalNodes = 1'000'000;     // to look for a second winning move: finding none proves
+                                      // nothing (quiet keys can hide longer), our solver does
 };
 
 // Checks a stored line with an independent UCI engine: at every solver step with r moves left,

@@ -13,6 +13,8 @@ struct SourceProblem {
   std::string year;        // empty when unknown
   std::string origin;      // the publication or event, when known
   bool castlingGuessed = false;  // rights given because king and rook stand at home
+  bool fromGame = false;         // a position from a played game, not a composition
+  bool mirrored = false;         // colours swapped and ranks flipped from the source's position
 };
 
 // A problem the reader skipped, with the reason counted in the import summary.

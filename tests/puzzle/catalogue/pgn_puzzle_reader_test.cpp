@@ -25,6 +25,7 @@ TEST(PgnPuzzleReader, ResetsImpossibleCountersAndKeepsThePlayers) {
   EXPECT_EQ(problem.authors, "Henry Buckle - NN");
   EXPECT_EQ(problem.year, "1840");
   EXPECT_EQ(problem.origin, "London");
+  EXPECT_TRUE(problem.fromGame) << "a game with its players";
 }
 
 TEST(PgnPuzzleReader, SplitsGamesWhoseFirstTagIsTheTermination) {
@@ -52,6 +53,7 @@ TEST(PgnPuzzleReader, SplitsGamesWhoseFirstTagIsTheTermination) {
   ASSERT_EQ(result.problems.size(), 2u);
   EXPECT_EQ(result.problems[0].origin, "Back-Rank Mate #1");
   EXPECT_EQ(result.problems[0].year, "2017");
+  EXPECT_FALSE(result.problems[0].fromGame) << "a teaching position names no players";
   EXPECT_EQ(result.problems[1].mateIn, 2);
   EXPECT_EQ(result.problems[1].fen, "4r1k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1");
   ASSERT_EQ(result.skipped.size(), 1u);

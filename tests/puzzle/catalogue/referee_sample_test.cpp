@@ -1,5 +1,7 @@
-// A fixed sample of the shipped records proven again by an independent engine: the forced mate
-// and the uniqueness of every stored solver move. The sample is drawn the same way on every run.
+// A fixed sample of the shipped records checked again by an independent engine: the forced mate
+// after every stored solver move, and no second winning move found within its node limit (that
+// search can miss a quiet key, so uniqueness itself is our solver's proof). The sample is drawn
+// the same way on every run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +36,7 @@ std::vector<ShippedRecord> AllShippedRecords() {
   return records;
 }
 
-TEST(RefereeSample, ConfirmsTheForcedMateAndEveryUniqueSolverMove) {
+TEST(RefereeSample, ConfirmsTheForcedMateAndFindsNoSecondWinningMove) {
   const std::vector<ShippedRecord> records = AllShippedRecords();
   ASSERT_GE(records.size(), sampleSize);
 

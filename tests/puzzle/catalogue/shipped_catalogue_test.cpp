@@ -2,18 +2,22 @@
 // that a stored line is legal and ends in mate.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "chess/board.h"
+#include "chess/fen_utility.h"
 #include "chess/move_generator.h"
 #include "chess/position_check.h"
 #include "platform/core/assets_folder.h"
 #include "puzzle/catalogue/catalogue_files.h"
 #include "puzzle/catalogue/level_record.h"
+#include "source_text.h"
 
 namespace Chess::Game {
 namespace {
@@ -139,15 +143,95 @@ TEST_F(ShippedCatalogue, IdentifiersAndPositionsNeverRepeat) {
   for (const Challenge_Data& challenge : challenges->levels) add(challenge.fen);
 }
 
-TEST_F(ShippedCatalogue, EveryRecordHasItsProvenance) {
+// Provenance rows by identifier: collection, authors, year, origin, change.
+std::map<std::string, std::vector<std::string>> ReadProvenance() {
   std::ifstream in(Platform::AssetsFolder() / "levels" / "provenance.tsv");
-  std::set<std::string> cited;
+  std::map<std::string, std::vector<std::string>> rows;
   std::string row;
-  while (std::getline(in, row))
-    if (!row.empty() && row[0] != '#') cited.insert(row.substr(0, row.find('\t')));
+  while (std::getline(in, row)) {
+    if (row.empty() || row[0] == '#') continue;
+    std::vector<std::string> cells;
+    std::istringstream fields(row);
+    for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
+    cells.resize(6);
+    rows[cells[0]] = std::vector<std::string>(cells.begin() + 1, cells.end());
+  }
+  return rows;
+}
+
+TEST_F(ShippedCatalogue, EveryRecordHasItsProvenance) {
+  const auto cited = ReadProvenance();
   for (const Mate& mate : levels->mates)
     for (const std::string& line : mate.levels) EXPECT_TRUE(cited.count(Identifier(line))) << line;
   for (const Challenge_Data& challenge : challenges->levels) EXPECT_TRUE(cited.count(Identifier(challenge.fen))) << challenge.fen;
+}
+
+TEST_F(ShippedCatalogue, EveryTextFileIsUtf8) {
+  const std::set<std::string> textKinds = {".txt", ".tsv", ".json", ".pgn", ".csv", ".md", ".xml"};
+  std::set<std::string> checked;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Platform::AssetsFolder())) {
+    if (!entry.is_regular_file() || !textKinds.count(entry.path().extension().string())) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_TRUE(Tools::IsUtf8(bytes.str())) << entry.path();
+    checked.insert(entry.path().filename().string());
+  }
+  for (const char* file : {"provenance.tsv", "challenges.tsv", "mate_in_1.txt", "opening_book.txt", "ai_settings.json"})
+    EXPECT_TRUE(checked.count(file)) << file << " was not checked";
+}
+
+// Positions from played games are mirrored in part, so the board is seen from Black too;
+// compositions are shown as their composers set them.
+TEST_F(ShippedCatalogue, AThirdOfTheGamesAreMirroredToBlackAndNoComposition) {
+  const auto provenance = ReadProvenance();
+  int fromGames = 0, mirrored = 0;
+  const auto check = [&](const std::string& line) {
+    const std::vector<std::string>& row = provenance.at(Identifier(line));
+    const bool blackToMove = PositionKey(line).ends_with(" b");
+    const bool isMirrored = row[4].rfind("mirrored", 0) == 0;
+    if (row[0].ends_with(".olv")) {
+      EXPECT_FALSE(blackToMove || isMirrored) << "a composition changed: " << line;
+    }
+    if (isMirrored) {
+      EXPECT_TRUE(blackToMove) << line;
+    }
+    if (row[0].rfind("mate_in_", 0) == 0) {
+      fromGames++;
+      mirrored += isMirrored;
+    }
+  };
+  for (const Mate& mate : levels->mates)
+    for (const std::string& line : mate.levels) check(line);
+  for (const Challenge_Data& challenge : challenges->levels) check(challenge.fen);
+  ASSERT_GT(fromGames, 300);
+  EXPECT_NEAR(static_cast<double>(mirrored) / fromGames, 1.0 / 3, 0.05) << mirrored << " of " << fromGames;
+}
+
+// A mate in 1 that a deeper puzzle's stored line passes through is met twice by the player.
+TEST_F(ShippedCatalogue, MatesInOneLieOnNoDeeperLine) {
+  std::set<std::string> onLines;
+  const auto walk = [&](const std::string& line, int mateCount) {
+    if (mateCount == 0) return;
+    const LevelRecord record = ParseLevelRecord(line, mateCount);
+    Board board;
+    board.LoadPosition(record.fen);
+    for (size_t i = 0; i < record.defenderReplies.size(); i++) {
+      board.MakeMove(record.solverMoves[i]);
+      board.MakeMove(record.defenderReplies[i]);
+      onLines.insert(PositionKey("0," + FenUtility::CurrentFen(board)));
+    }
+  };
+  for (size_t g = 0; g < levels->mates.size(); g++)
+    for (const std::string& line : levels->mates[g].levels) walk(line, static_cast<int>(g));
+  for (const Challenge_Data& challenge : challenges->levels) walk(challenge.fen, challenge.mateIn);
+
+  std::vector<std::string> repeated;
+  for (const std::string& line : levels->mates[0].levels)
+    if (onLines.count(PositionKey(line))) repeated.push_back(line);
+  for (const Challenge_Data& challenge : challenges->levels)
+    if (challenge.mateIn == 0 && onLines.count(PositionKey(challenge.fen))) repeated.push_back(challenge.fen);
+  EXPECT_EQ(repeated.size(), 0u) << "first: " << (repeated.empty() ? "" : repeated.front());
 }
 
 }  // namespace
