@@ -203,16 +203,18 @@ void Scene::RunFrame(float deltaSeconds) {
   });
   scheduler_.Advance(deltaSeconds);
   if (tweens_) tweens_->Advance(deltaSeconds);
-  inFrame_ = false;
-  for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
-    SceneObject* object = pendingDestroy_[i];
-    // An object may be listed twice, or sit under one destroyed before it.
-    bool gone = true;
-    for (const auto* up = object; up; up = up->parent_)
-      if (up == root_.get()) gone = false;
-    if (!gone && !object->destroying_) DestroyNow(*object);
+  // Still "in the frame": what the destroy hooks destroy joins the list instead of going at once.
+  while (!pendingDestroy_.empty()) {
+    SceneObject* object = pendingDestroy_.front();
+    // Everything listed at or under it goes with it; listed objects are all alive until here.
+    std::erase_if(pendingDestroy_, [object](const SceneObject* listed) {
+      for (const SceneObject* up = listed; up; up = up->parent_)
+        if (up == object) return true;
+      return false;
+    });
+    DestroyNow(*object);
   }
-  pendingDestroy_.clear();
+  inFrame_ = false;
   std::erase(components_, nullptr);
 }
 

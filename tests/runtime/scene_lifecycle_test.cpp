@@ -103,11 +103,18 @@ TEST_F(SceneLifecycle, AnInactiveObjectWakesWhenFirstActivated) {
 TEST_F(SceneLifecycle, DestroyInsideAFrameWaitsForTheFrameToEnd) {
   class Destroyer : public Component {
    public:
-    explicit Destroyer(SceneObject& victim) : victim_(victim) {}
-    void Update() override { GetScene().Destroy(victim_); }
+    explicit Destroyer(SceneObject& victim) : victim_(&victim) {}
+    void Update() override {
+      if (!victim_) return;
+      // Twice, and its child too: each goes once.
+      GetScene().Destroy(*victim_);
+      GetScene().Destroy(victim_->Child(0));
+      GetScene().Destroy(*victim_);
+      victim_ = nullptr;
+    }
 
    private:
-    SceneObject& victim_;
+    SceneObject* victim_;
   };
   SceneObject& victim = scene.CreateObject("victim");
   scene.CreateObject("destroyer").AddComponent<Destroyer>(victim);
