@@ -42,13 +42,23 @@ bool IsWithin(const SceneObject* object, const SceneObject& root) {
   return false;
 }
 
-PointerHandler* HandlerOf(const Graphic& graphic) {
-  for (SceneObject* object = &graphic.Object(); object; object = object->Parent())
+// The first live handler on the object or above it that passes the test.
+template <typename Test>
+PointerHandler* HandlerFrom(SceneObject* object, Test test) {
+  for (; object; object = object->Parent())
     for (int i = 0; i < object->ComponentCount(); ++i)
-      if (auto* handler = dynamic_cast<PointerHandler*>(&object->ComponentAt(i)); handler && handler->IsActiveAndEnabled())
+      if (auto* handler = dynamic_cast<PointerHandler*>(&object->ComponentAt(i));
+          handler && handler->IsActiveAndEnabled() && test(*handler))
         return handler;
   return nullptr;
 }
+
+PointerHandler* HandlerOf(const Graphic& graphic) {
+  return HandlerFrom(&graphic.Object(), [](const PointerHandler&) { return true; });
+}
+
+// Points a press may wander before it counts as a drag.
+constexpr float kDragStart = 10.0f;
 
 std::vector<const Canvas*> CanvasesByOrder(const Scene& scene) {
   std::vector<const Canvas*> canvases;
@@ -95,8 +105,10 @@ void Canvas::Update() {
   if (input_->PrimaryWentDown()) {
     PointerHandler* handler = handlerHere();
     pressed_ = handler && handler->TakesInput() ? handler : nullptr;
+    pressedAt_ = screen;
     if (pressed_) pressed_->OnPointerDown(screen);
   } else if (pressed_ && input_->PrimaryHeld()) {
+    PassDragOn(screen);
     pressed_->OnDrag(screen);
   }
   if (pressed_ && input_->PrimaryWentUp()) {
@@ -104,6 +116,17 @@ void Canvas::Update() {
     released->OnPointerUp(screen);
     if (handlerHere() == released && released->TakesInput()) released->OnPointerClick();
   }
+}
+
+void Canvas::PassDragOn(Vec2 screen) {
+  if (pressed_->Drags() || std::hypot(screen.x - pressedAt_.x, screen.y - pressedAt_.y) < kDragStart) return;
+  PointerHandler* dragger = HandlerFrom(pressed_->Object().Parent(), [](const PointerHandler& handler) {
+    return handler.Drags() && handler.TakesInput();
+  });
+  if (!dragger) return;
+  pressed_->OnPointerUp(screen);
+  pressed_ = dragger;
+  pressed_->OnPointerDown(pressedAt_);
 }
 
 bool CanvasesBlockPointerAt(const Scene& scene, Chess::Game::ScreenPoint screen) {

@@ -44,8 +44,12 @@ class Canvas final : public Component {
   void OnDisable() override { pressed_ = nullptr; }
 
  private:
+  // Hands a press that moved far enough to a dragging handler above the pressed one.
+  void PassDragOn(Vec2 screen);
+
   const Chess::Game::PointerInput* input_;
   PointerHandler* pressed_ = nullptr;
+  Vec2 pressedAt_;
 };
 
 // All live canvases of the scene: the query the frame loop asks before giving the pointer to the

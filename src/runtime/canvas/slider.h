@@ -22,6 +22,7 @@ class Slider final : public PointerHandler {
   void SetValueWithoutNotify(float value);
 
   void Awake() override { ShowValue(); }
+  bool Drags() const override { return true; }
   void OnPointerDown(Vec2 screen) override { SetValue(ValueAt(screen)); }
   void OnDrag(Vec2 screen) override { SetValue(ValueAt(screen)); }
 

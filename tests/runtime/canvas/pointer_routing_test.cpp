@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "canvas_scene.h"
 #include "runtime/canvas/button.h"
 #include "runtime/canvas/canvas_group.h"
 #include "runtime/canvas/image.h"
@@ -22,23 +23,7 @@ Image& Panel(Scene& scene, const std::string& name, SceneObject& parent, Rect at
   return rect.Object().AddComponent<Image>();
 }
 
-class CanvasInput : public ::testing::Test {
- protected:
-  void Frame(std::initializer_list<InputEvent> events = {}) {
-    for (const InputEvent& event : events) input.Push(event);
-    input.BeginFrame();
-    scene.RunFrame(kFrame);
-  }
-  void Tap(Vec2 down, Vec2 up) {
-    Frame({InputEvent::Down(PointerButton::Primary, {down.x, down.y})});
-    Frame({InputEvent::Moved({up.x, up.y})});
-    Frame({InputEvent::Up(PointerButton::Primary, {up.x, up.y})});
-  }
-
-  Scene scene{{540, 960}};
-  Input input;
-  Canvas& canvas = CreateCanvas(scene, "Canvas", &input);
-};
+using CanvasInput = CanvasScene;
 
 TEST_F(CanvasInput, TheTopmostHitTargetTakesThePointer) {
   Image& back = Panel(scene, "Back", canvas.Object(), {0, 0, 300, 300});
@@ -137,10 +122,10 @@ TEST_F(CanvasInput, APressedButtonShrinksAndDarkensThenComesBack) {
   Button& button = image.Object().AddComponent<Button>();
   Frame({InputEvent::Down(PointerButton::Primary, {150, 150})});
   EXPECT_TRUE(button.IsPressed());
-  for (int i = 0; i < 10; ++i) Frame();
+  Frames(10);
   EXPECT_FLOAT_EQ(image.Object().LocalScale(), 0.96f);
   Frame({InputEvent::Up(PointerButton::Primary, {150, 150})});
-  for (int i = 0; i < 10; ++i) Frame();
+  Frames(10);
   EXPECT_FLOAT_EQ(image.Object().LocalScale(), 1.0f);
 }
 
