@@ -27,6 +27,10 @@ void BoardUI::Connect(BoardGameLink& game) {
   Unsubscribe();
   game_ = &game;
   if (IsActiveAndEnabled()) Subscribe();
+  // The squares were labelled before the controller existed.
+  for (const auto& column : tiles)
+    for (Tile* tile : column)
+      if (tile && tile->DebugIndexText) tile->DebugIndexText->Object().SetActive(game.showDebugIndex());
 }
 
 // The geometry is read from the screen once, when the board is created.

@@ -56,6 +56,17 @@ TEST_F(BoardViewTest, LabelsSitOnTheOuterFileAndRankInTheCornersFacingTheEdge) {
   EXPECT_EQ(boardUI.TileAt(At("b1")).placeText->style.colour, look.squares.darkSquares.normal);
 }
 
+TEST_F(BoardViewTest, DebugIndicesShowWhenTheControllerAsks) {
+  const Tile& h2 = boardUI.TileAt(At("h2"));
+  EXPECT_EQ(h2.DebugIndexText->text, "15");
+  EXPECT_FALSE(h2.DebugIndexText->Object().ActiveSelf());
+  FakeGameLink debugging;
+  debugging.debugIndex = true;
+  boardUI.Connect(debugging);
+  EXPECT_TRUE(h2.DebugIndexText->Object().ActiveSelf());
+  boardUI.Connect(link);
+}
+
 TEST_F(BoardViewTest, FlipMovesObjectsNotGridEntries) {
   Board board;
   board.LoadStartPosition();

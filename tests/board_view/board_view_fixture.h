@@ -19,11 +19,12 @@ class FakeGameLink final : public BoardGameLink {
   bool IsMouseOver() const override { return mouseOver; }
   void showMouseOver(bool isOver) override { mouseOver = isOver; }
   void deactivateHintLine() override { ++hintHides; }
-  bool showDebugIndex() const override { return false; }
+  bool showDebugIndex() const override { return debugIndex; }
   Platform::Event<int, int>& OnGameRetry() override { return retry; }
 
   bool mouseOver = false;
   int hintHides = 0;
+  bool debugIndex = false;
   Platform::Event<int, int> retry;
 };
 
