@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "game_scene.h"
 #include "platform/core/assets_folder.h"
@@ -106,6 +107,11 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
     display.Present();
     stats.FramePresented();
     audio.Open();
+    // A fixed step never runs ahead of the clock: the computer's searches and the book's delays
+    // take real time, and a script's "wait 2" must give them two seconds.
+    if (options.fixedStep)
+      std::this_thread::sleep_until(now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<float>(*options.fixedStep)));
   }
   scene.AppQuitting();
   if (options.stats) stats.Print(std::cout);

@@ -2,21 +2,40 @@
 # Runs the game program on a play script, headless or in a real window under Xvfb, and checks what
 # a player would: the expected texts are on the screen, the screenshot has the screen's size, a
 # failed expectation ends the run with one line and a non-zero exit, and --stats reports.
-# Usage: zelvar_run_test.sh <zelvar> <headless|windowed> <artefact folder>
+# A fresh data folder starts on the first level of "Mate in 2": what it shows is read from the
+# shipped catalogue (the side to move, and a square with its piece).
+# Usage: zelvar_run_test.sh <zelvar> <headless|windowed> <artefact folder> <catalogue file>
 set -euo pipefail
 zelvar=$1
 mode=$2
 out=$3
+catalogue=$4
 mkdir -p "$out"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+
+read -r side square piece < <(python3 - "$catalogue" <<'PY'
+import sys
+record = next(line for line in open(sys.argv[1]) if line.strip() and not line.startswith('#'))
+placement, side = record.split(',')[1].split()[:2]
+for rank_index, rank in enumerate(placement.split('/')):
+    file = 0
+    for char in rank:
+        if char.isdigit():
+            file += int(char)
+            continue
+        print('White' if side == 'w' else 'Black', 'abcdefgh'[file] + str(8 - rank_index), char)
+        sys.exit()
+PY
+)
+wrong=$([ "$piece" = q ] && echo n || echo q)
 
 script="$out/$mode.script"
 cat > "$script" <<STEPS
 wait 0.3
 expect-text Mate in 2
-expect-text White to Move
-expect-square a5 K
+expect-text $side to Move
+expect-square $square $piece
 screenshot $out/$mode.png
 quit
 STEPS
@@ -46,9 +65,9 @@ assert (width, height) == (540, 960), f'screenshot is {width}x{height}'
 PY
 
 # A wrong expectation: exit 1 and one line naming the step and what was seen.
-printf 'frames 2\nexpect-square a5 q\n' > "$out/$mode-failing.script"
+printf 'frames 2\nexpect-square %s %s\n' "$square" "$wrong" > "$out/$mode-failing.script"
 if run --data-dir "$data" --script "$out/$mode-failing.script" > /dev/null 2> "$out/$mode-failing.log"; then
   echo "a failed expectation did not fail the run"; exit 1
 fi
-grep -qx 'script line 2: expect-square a5 q: saw K' "$out/$mode-failing.log"
+grep -qx "script line 2: expect-square $square $wrong: saw $piece" "$out/$mode-failing.log"
 echo "$mode run passed"
