@@ -7,7 +7,7 @@
 #include "view/challenge_over_panel.h"
 #include "view/follow_reward_view.h"
 #include "view/level_completion_network_check.h"
-#include "view/scene_fader.h"
+#include "view/level_fader.h"
 #include "view/screen_navigator.h"
 
 namespace Zelvar {
@@ -27,7 +27,7 @@ class ScreenStandIn final : public Runtime::Component, public Chess::Game::Scree
   std::string current_ = "main";
 };
 
-class NoFader final : public Chess::Game::SceneFader {
+class NoFader final : public Chess::Game::LevelFader {
  public:
   void FadeInThenOut() override {}
 };
