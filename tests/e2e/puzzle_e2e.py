@@ -246,11 +246,13 @@ def scenario_free_game_to_mate(assets, script, oracle):
     """Black against the computer, weakening the king's diagonal at once: White mates within a few
     moves, whatever its book and search pick. A move made illegal by White's play is refused and the
     next one tried, so the game reaches the mate either way."""
-    script.step("wait %g" % SEARCH_SECONDS)
+    # A computer move takes at most a second of wall-clock time: six seconds of frames are more.
+    wait = "wait 6"
+    script.step(wait)
     script.screenshot("start")
-    for move in ["f7 f6", "g7 g5", "a7 a6", "a6 a5", "b7 b6", "b6 b5", "c7 c6", "h7 h6"]:
+    for move in ["f7 f6", "g7 g5", "a7 a6", "a6 a5", "b7 b6", "b6 b5"]:
         script.step("drag " + move)
-        script.step("wait %g" % SEARCH_SECONDS)
+        script.step(wait)
     script.step("expect-text CheckMate Loss")
     script.screenshot("mate")
     return ["--free", "black"]
