@@ -80,6 +80,33 @@ TEST_F(HeadlessFrame, SpritesMeshesAndLinesLandWhereTheCameraPutsThem) {
   EXPECT_EQ(Pixel(frame, 100, 345).g, 0);
 }
 
+TEST_F(HeadlessFrame, TranslucentShapesBlendOverWhatIsBelowThem) {
+  SceneObject& below = scene.CreateObject("below");
+  below.SetLocalScale(4.0f);
+  auto& square = below.AddComponent<SpriteRenderer>();
+  square.sprite = Sprite{};
+  square.colour = {1, 0, 0, 1};
+  auto& mesh = scene.CreateObject("over").AddComponent<MeshRenderer>();
+  mesh.vertices = {{-1, -1}, {1, -1}, {-1, 1}};
+  mesh.indices = {0, 1, 2};
+  mesh.colour = {0, 0, 1, 0.5f};
+  mesh.sortingOrder = 1;
+  auto& tint = scene.CreateObject("veil").AddComponent<SpriteRenderer>();
+  tint.sprite = Sprite{};
+  tint.colour = {0, 1, 0, 0.5f};
+  tint.sortingOrder = 2;
+  tint.Object().SetLocalPosition({1.5f, 1.5f, 0});
+  const Surface frame = Render("blend");
+  // Half blue over red inside the triangle (world (-0.8, -0.8) = pixel (68, 232)).
+  const SDL_Color mixed = Pixel(frame, 68, 232);
+  EXPECT_NEAR(mixed.r, 128, 2);
+  EXPECT_NEAR(mixed.b, 128, 2);
+  // Half green over red in the veil (world (1.5, 1.5) = pixel (160, 140)).
+  const SDL_Color veiled = Pixel(frame, 160, 140);
+  EXPECT_NEAR(veiled.r, 128, 2);
+  EXPECT_NEAR(veiled.g, 128, 2);
+}
+
 TEST_F(HeadlessFrame, SvgSpritesAreRasterisedAtTheirDrawnSizeAndTinted) {
   SceneObject& object = scene.CreateObject("disc");
   object.SetLocalScale(2.0f);

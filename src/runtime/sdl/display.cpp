@@ -32,7 +32,6 @@ Display::Display(const Options& options) : logicalSize_(options.logicalSize) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) Fail("no renderer");
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Display::~Display() {
@@ -53,6 +52,7 @@ void Display::BeginFrame(Chess::Game::Colour background) {
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
   const SDL_FRect screen{origin_.x, origin_.y, logicalSize_.x * scale_, logicalSize_.y * scale_};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &screen);
 }
 

@@ -71,6 +71,8 @@ void SdlPainter::DrawSprite(const Sprite& sprite, WorldPoint centre, float scale
   SDL_Renderer* renderer = display_.Renderer();
   if (sprite.file.empty()) {
     const SDL_Color c = ToSdl(tint);
+    // An opaque fill is a plain copy; the software renderer's blending path costs several times more.
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer, &rect);
     return;
@@ -117,6 +119,7 @@ void SdlPainter::DrawTriangles(std::span<const Vec2> vertices, std::span<const i
     const Vec2 pixel = ToPixels(vertex.x, vertex.y);
     points.push_back(SDL_Vertex{{pixel.x, pixel.y}, c, {0.0f, 0.0f}});
   }
+  SDL_SetRenderDrawBlendMode(display_.Renderer(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(display_.Renderer(), nullptr, points.data(), static_cast<int>(points.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }
