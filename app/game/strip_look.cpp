@@ -1,24 +1,19 @@
 #include "strip_look.h"
 
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "board_view/colour_text.h"
 #include "platform/core/log.h"
 
 namespace Zelvar {
 namespace {
 
-// "#RRGGBB" or "#RRGGBBAA".
 Chess::Game::Colour ColourOf(const std::string& text) {
-  unsigned r = 0, g = 0, b = 0, a = 255;
-  const bool withAlpha = text.size() == 9;
-  if (text.size() != 7 && !withAlpha) throw std::invalid_argument("colour " + text);
-  const int read = withAlpha ? std::sscanf(text.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a)
-                             : std::sscanf(text.c_str(), "#%2x%2x%2x", &r, &g, &b);
-  if (read != (withAlpha ? 4 : 3)) throw std::invalid_argument("colour " + text);
-  return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+  const auto colour = Chess::Game::ColourFromHex(text);
+  if (!colour) throw std::invalid_argument("not a colour: " + text);
+  return *colour;
 }
 
 }  // namespace
