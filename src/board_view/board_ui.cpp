@@ -44,10 +44,10 @@ void BoardUI::Awake() {
 
 void BoardUI::OnEnable() { Subscribe(); }
 
-// The scene has stopped the component's routines, the slide among them.
+// The scene has stopped the component's routines already; a slide cut short leaves its piece home.
 void BoardUI::OnDisable() {
   Unsubscribe();
-  slide_ = 0;
+  EndSlide();
 }
 
 void BoardUI::Subscribe() {
@@ -149,7 +149,7 @@ void BoardUI::OnMoveMade(const Board& board, Move move, bool animate) {
   if (animate) {
     paint_.BeginSlide(move);
     Repaint();
-    slidingFrom_ = CoordOf(move.StartSquare());
+    slidingBoard_ = &board;
     slide_ = StartRoutine(AnimateMove(board, move));
   } else {
     ShowPosition(board);
@@ -176,12 +176,14 @@ Platform::Routine BoardUI::AnimateMove(const Board& board, Move move) {
   Repaint();
 }
 
+// A slide cut short: the position it was sliding into is shown at once.
 void BoardUI::EndSlide() {
   if (slide_ == 0) return;
   StopRoutine(slide_);
   slide_ = 0;
+  ShowPosition(*slidingBoard_);
   paint_.EndSlide();
-  PieceRenderer(slidingFrom_).Object().SetPosition(PositionFromCoord(slidingFrom_, pieceDepth));
+  Repaint();
 }
 
 void BoardUI::SetPerspective(bool whitePOV) {

@@ -103,9 +103,9 @@ class BoardUI final : public Runtime::Component, public BoardPresenter, public B
 
   BoardGameLink* game_ = nullptr;
   Platform::ListenerHandle retryListener_{};
-  // The running slide, and the piece it moves (put back on its square when the slide ends).
+  // The running slide, and the position it slides into (the game controller's board).
   Platform::RoutineId slide_ = 0;
-  Coord slidingFrom_;
+  const Board* slidingBoard_ = nullptr;
 };
 
 }  // namespace Chess::Game

@@ -188,6 +188,17 @@ TEST_F(MoveDisplay, ANewPositionForgetsTheOldLastMoveAndEndsTheSlide) {
   EXPECT_FALSE(boardUI.PieceRenderer(At("e4")).sprite);
 }
 
+TEST_F(MoveDisplay, DisablingTheBoardMidSlideShowsTheMoveMade) {
+  Play("g1", "f3", true);
+  RunFrames(3);
+  boardUI.SetEnabled(false);
+  EXPECT_FALSE(boardUI.SlideRunning());
+  EXPECT_EQ(boardUI.PieceRenderer(At("g1")).Object().Position(), boardUI.PositionFromCoord(At("g1"), BoardUI::pieceDepth));
+  EXPECT_FALSE(boardUI.PieceRenderer(At("g1")).sprite);
+  EXPECT_TRUE(boardUI.PieceRenderer(At("f3")).sprite);
+  EXPECT_EQ(ColourOf("f3"), Themed("f3", SquareTone::MoveTo));
+}
+
 TEST_F(MoveDisplay, DeselectAndRetryClearTheLastMove) {
   Play("e2", "e4", false);
   EXPECT_EQ(ColourOf("e4"), Themed("e4", SquareTone::MoveTo));
