@@ -1,0 +1,177 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "board_view/board_look.h"
+#include "board_view/board_ui.h"
+#include "board_view/game_manager_link.h"
+#include "board_view/piece_images.h"
+#include "platform/core/assets_folder.h"
+#include "puzzle/game/game_story.h"
+#include "runtime/canvas/ui_object.h"
+#include "runtime/input.h"
+#include "runtime/scene.h"
+#include "runtime/tween/tween_manager.h"
+#include "ui/game_screen/create_game_screen.h"
+#include "ui/screens/screen_manager.h"
+
+namespace Kora {
+
+// A plain screen the game screen hands over to ("main", "shop").
+class PlainScreen final : public Screen {
+ public:
+  PlainScreen(Runtime::TweenManager& tweens, std::string id) : Screen(tweens) { screenId = std::move(id); }
+};
+
+// The game screen in a 540×960 scene with the real board, the screen manager with a home screen and
+// a shop, and the real game controller on the recording fakes of the game-flow tests, stepped at 60
+// frames a second on scripted input.
+class GameScreenScene : public ::testing::Test {
+ protected:
+  static constexpr float frameSeconds = 1.0f / 60.0f;
+
+  explicit GameScreenScene(::LevelData catalogue = Chess::Game::StoryCatalogue(),
+                           LevelProvenance provenance = Provenance()) {
+    scene.SetTweens(&tweens);
+    board = &scene.CreateObject("Board").AddComponent<Chess::Game::BoardUI>(Chess::Game::LoadBoardLook(),
+                                                                            Chess::Game::PieceThemeFromFolder());
+    canvas = &Runtime::Ui::CreateCanvas(scene, "Canvas", &input);
+    screens = &scene.CreateObject("ScreenManager").AddComponent<ScreenManager>();
+    Screen& home = AddPlainScreen("main");
+    const auto geometry = Chess::Game::BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth());
+    screen = &CreateGameScreen(canvas->Object(), tweens, *screens, Chess::Game::PieceThemeFromFolder(),
+                               BoardBandOnCanvas(scene.MainCamera(), geometry, *canvas), LoadGameScreenLook(),
+                               std::move(provenance));
+    Screen& shop = AddPlainScreen("shop");
+    screens->screens = {&home, screen, &shop};
+
+    Chess::Game::GameManagerSettings settings;
+    settings.levelData = std::move(catalogue);
+    settings.aiSettings.depth = 2;
+    settings.aiSettings.useIterativeDeepening = false;
+    settings.aiSettings.useThreading = false;
+    settings.aiSettings.useBook = false;
+    game = std::make_unique<Chess::Game::GameManager>(
+        Chess::Game::GameManagerScene{*board, *screen, *screens, fakes.fader, fakes.network, fakes.tick, fakes.arrow,
+                                      fakes.sounds, fakes.humans, fakes.keys, fakes.daily, fakes.wallet,
+                                      fakes.analytics, fakes.adverts, scene.Scheduler(), saves, preferences,
+                                      fakes.clipboard, fakes.urls},
+        std::move(settings));
+    link = std::make_unique<Chess::Game::GameManagerLink>(*game);
+    board->Connect(*link);
+    screen->Follow(*game);
+    game->Start();
+    Frames(1);
+  }
+  ~GameScreenScene() override {
+    // The views leave the controller's events while it still exists, and no later frame runs its
+    // routines against them.
+    scene.Destroy(canvas->Object());
+    scene.Destroy(board->Object());
+    game.reset();
+  }
+
+  static LevelProvenance Provenance() {
+    LevelProvenance table;
+    table.Add("201", "Loyd, 1858 \u2014 Syracuse Standard");
+    return table;
+  }
+
+  Screen& AddPlainScreen(const std::string& id) {
+    Runtime::SceneObject& object = scene.CreateObject(id, &canvas->Object());
+    object.AddComponent<Runtime::Ui::RectTransform>().Stretch(0, 0, 0, 0);
+    return object.AddComponent<PlainScreen>(tweens, id);
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      input.BeginFrame();
+      if (game) game->Update();
+      scene.RunFrame(frameSeconds);
+    }
+  }
+  void Seconds(float seconds) { Frames(static_cast<int>(seconds / frameSeconds) + 1); }
+
+  // A press and release on the middle of the object's rectangle, as a finger would.
+  void Tap(const Runtime::SceneObject& object) {
+    const Runtime::Ui::Rect rect = object.GetComponent<Runtime::Ui::RectTransform>()->ScreenRect();
+    const Chess::Game::ScreenPoint at{rect.Centre().x, rect.Centre().y};
+    input.Push(Runtime::InputEvent::Down(Runtime::PointerButton::Primary, at));
+    Frames(1);
+    input.Push(Runtime::InputEvent::Up(Runtime::PointerButton::Primary, at));
+    Frames(1);
+  }
+
+  // The button bound to the action on the named panel.
+  const Runtime::SceneObject& ButtonOn(const std::string& panel, const std::string& action) const {
+    const PopUpInfo* info = screen->getPopUp(panel);
+    if (!info) throw std::logic_error("no panel " + panel);
+    const Runtime::SceneObject* found = info->rect->Object().FindChild(action);
+    if (!found) throw std::logic_error("no " + action + " on " + panel);
+    return *found;
+  }
+
+  void StartPuzzle(int group, int level) {
+    game->setGame(Chess::Game::Game_ID::Checkmate_Puzzle);
+    game->setMate(group);
+    game->setFEN(level, group);
+    screens->show("game");
+  }
+
+  Chess::Game::Fakes::HumanPlayer& Human() {
+    auto* human = dynamic_cast<Chess::Game::Fakes::HumanPlayer*>(game->playerToMove);
+    if (!human) throw std::logic_error("the player to move is not a person");
+    return *human;
+  }
+  // The person to move plays the move ("b1b7", "c7c8q"), if play is on.
+  void Play(const std::string& name) {
+    if (game->isPlaying) Human().Play(Named(name));
+  }
+  Chess::Move Named(const std::string& name) const {
+    Chess::MoveGenerator generator;
+    for (const Chess::Move move : generator.GenerateMoves(game->board)) {
+      std::string text = Chess::BoardRepresentation::SquareNameFromIndex(move.StartSquare()) +
+                         Chess::BoardRepresentation::SquareNameFromIndex(move.TargetSquare());
+      const char promotion[] = {0, 0, 0, 'q', 'n', 'r', 'b', 0};
+      if (move.IsPromotion()) text += promotion[move.MoveFlag()];
+      if (text == name) return move;
+    }
+    throw std::logic_error("no legal move " + name);
+  }
+
+  std::string Counter() const { return screen->Parts().MateMovesMade->text; }
+  float OpacityOf(const PopUpInfo& info) const { return info.group->Opacity(); }
+  const PopUpInfo& Panel(const std::string& name) const { return *screen->getPopUp(name); }
+
+  // The recording fakes of the game-flow tests, but for the board, the screens and the storage.
+  struct Fakes {
+    Chess::Game::Fakes::Fader fader;
+    Chess::Game::Fakes::NetworkCheck network;
+    Chess::Game::Fakes::Tick tick;
+    Chess::Game::Fakes::Arrow arrow;
+    Chess::Game::Fakes::Sounds sounds;
+    Chess::Game::Fakes::Humans humans;
+    Chess::Game::Fakes::Keys keys;
+    Chess::Game::Fakes::DailyChallenge daily;
+    Chess::Game::Fakes::Wallet wallet;
+    Chess::Game::Fakes::Analytics analytics;
+    Platform::Fakes::RecordingAdverts adverts;
+    Platform::InMemoryClipboard clipboard;
+    Chess::Game::Fakes::Urls urls;
+  } fakes;
+  Platform::Fakes::InMemorySaveBackend saves;
+  Platform::Fakes::InMemoryPreferenceStore preferences;
+  Runtime::TweenManager tweens;
+  Runtime::Input input;
+  Runtime::Scene scene{{540, 960}};
+  Chess::Game::BoardUI* board = nullptr;
+  Runtime::Ui::Canvas* canvas = nullptr;
+  ScreenManager* screens = nullptr;
+  GameScreen* screen = nullptr;
+  std::unique_ptr<Chess::Game::GameManager> game;
+  std::unique_ptr<Chess::Game::GameManagerLink> link;
+};
+
+}  // namespace Kora
