@@ -76,6 +76,24 @@ TEST_F(GameScreenShots, AMateInTwoThenItsFailure) {
   EXPECT_LT(border.g, 120);
 }
 
+TEST_F(GameScreenShots, TheStarsOfASolvedMateInTwo) {
+  StartPuzzle(1, 0);
+  screen->SetText("3");
+  Seconds(0.5f);
+  Play("d3d4");
+  Seconds(1.0f);
+  Play("d2d3");
+  ASSERT_TRUE(screen->levelCompleted);
+  // The banner is in and its three stars have popped, before the next level comes at 1 s.
+  Seconds(0.8f);
+  const Surface solved = Shoot("game_screen_solved");
+  const Runtime::Ui::Rect star = screen->Parts().starsContainer->Child(2).GetComponent<Runtime::Ui::RectTransform>()->ScreenRect();
+  const SDL_Color gold = Pixel(solved, static_cast<int>(star.Centre().x), static_cast<int>(960 - star.Centre().y));
+  EXPECT_GT(gold.r, 200);
+  EXPECT_GT(gold.g, 150);
+  EXPECT_LT(gold.b, 120);
+}
+
 TEST_F(GameScreenShots, ThePromotionChoiceOverTheBoard) {
   StartPuzzle(0, LevelWithIdentifier(0, "464499081"));
   screen->SetText("3");
