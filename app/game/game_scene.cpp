@@ -11,6 +11,7 @@
 #include "players/ai_player.h"
 #include "players/human_player.h"
 #include "puzzle/catalogue/catalogue_files.h"
+#include "scene_settings.h"
 #include "ui/audio/sound_table_file.h"
 
 namespace Zelvar {
@@ -22,8 +23,6 @@ using namespace Chess::Game;
 // index 1 is "Mate in 2", where a new player starts.
 constexpr const char* lastGroupKey = "Last Played Group";
 constexpr int firstGroup = 1;
-constexpr int startingHints = 3;
-constexpr const char* socialPageUrl = "https://www.instagram.com/";
 
 }  // namespace
 
@@ -103,8 +102,10 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   const std::filesystem::path assets = Platform::AssetsFolder();
   Platform::DesktopPlatform& platform = services_.platform;
 
+  const SceneSettings authored = LoadSceneSettings(assets);
   GameManagerSettings settings;
   settings.levelData = LoadLevelData(assets);
+  settings.showRateUsAfterEach = authored.showRateUsAfterEach;
   Chess::ApplyShippedAISettings(settings.aiSettings);
   Chess::LoadAISettings(settings.aiSettings);
   const int groups = static_cast<int>(settings.levelData.mates.size());
@@ -147,13 +148,17 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   currency_ = std::make_unique<Kora::CurrencyManager>(
       Kora::CurrencyManager::Services{platform.saveFiles, platform.preferences, platform.adverts, platform.urlOpener,
                                       followView_},
-      std::vector<Kora::CurrencyManager::CurrencyInfo>{{"hint", startingHints, strip_}}, socialPageUrl);
+      std::vector<Kora::CurrencyManager::CurrencyInfo>{{"hint", authored.startingHints, strip_}},
+      authored.socialPageUrl);
   reminders_ = std::make_unique<GameHelper>(GameHelper::Services{
       platform.saveFiles, services_.clock, platform.notifications, platform.notifications, *currency_, *analytics_});
   daily_ = std::make_unique<DailyChallengeManager>(
       DailyChallengeManager::Scene{platform.saveFiles, services_.clock, challengePanel_, *screens_, *reminders_},
       LoadChallengeLevels(assets));
+  // One history per group, then the challenge's.
   std::vector<ScoreManager::MateData> authoredScores(groups + 1);
+  for (std::size_t i = 0; i < authoredScores.size() && i < authored.initialScores.size(); ++i)
+    authoredScores[i].initialScore = authored.initialScores[i];
   scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *strip_, *daily_, std::move(authoredScores));
   game_ = std::make_unique<GameManager>(
       GameManagerScene{*board_, *strip_, *screens_, fader_, network_, *tick_, *arrow_, *audio_, *humans_, *keys_,
