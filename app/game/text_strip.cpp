@@ -8,13 +8,16 @@
 namespace Zelvar {
 namespace {
 
+// The strip is laid out on the reference canvas, 960 pixels high, and scales with the screen.
+constexpr float referenceHeight = 960.0f;
+
 constexpr const char* keysLine = "H hint   R retry   P replay   S skip   N next   U undo   B bookmark";
 
 }  // namespace
 
 Runtime::TextLabel& TextStrip::Line(const char* name, float topPixels, float heightPixels, float size, bool bold) {
   const Runtime::Camera& camera = GetScene().MainCamera();
-  const float unitsPerPixel = 1.0f / camera.PixelsPerUnit();
+  const float unitsPerPixel = 2.0f * Runtime::Camera::halfHeight / referenceHeight;
   Runtime::SceneObject& line = GetScene().CreateObject(name, &Object());
   line.SetLocalPosition({0.0f, Runtime::Camera::halfHeight - (topPixels + heightPixels * 0.5f) * unitsPerPixel, 0.0f});
   auto& label = line.AddComponent<Runtime::TextLabel>();
@@ -29,9 +32,8 @@ void TextStrip::Awake() {
   status_ = &Line("Status", 58, 30, look_.bodySize, false);
   status_->style.colour = look_.secondary;
   message_ = &Line("Message", 90, 62, look_.bodySize, true);
-  const float screenHeight = GetScene().MainCamera().ScreenSize().y;
-  panel_ = &Line("Panel", screenHeight - 150, 56, look_.bodySize, false);
-  keys_ = &Line("Keys", screenHeight - 70, 40, look_.captionSize, false);
+  panel_ = &Line("Panel", referenceHeight - 150, 56, look_.bodySize, false);
+  keys_ = &Line("Keys", referenceHeight - 70, 40, look_.captionSize, false);
   keys_->style.colour = look_.secondary;
   keys_->text = keysLine;
   hintCount_ = &Line("Hints", 12, 30, look_.captionSize, false);
