@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chess/piece.h"
 #include "game_screen_fixture.h"
+#include "puzzle/catalogue/catalogue_files.h"
 
 namespace Kora {
 namespace {
@@ -224,6 +227,9 @@ TEST_P(PromotionChoiceTest, TheTappedPieceIsTheOnePlayed) {
   Tap(screen->Parts().P_Container->Child(GetParam().tapped));
   EXPECT_FALSE(screen->PromotionOpen());
   EXPECT_EQ(Chess::Piece::PieceType(game->board.Square[58]), GetParam().pieceType);
+  Tap(screen->Parts().P_Container->Child(GetParam().tapped));
+  EXPECT_EQ(std::ranges::count_if(game->gameMoves, [](Chess::Move move) { return move.IsPromotion(); }), 1)
+      << "a second tap on the closing choice promotes nothing more";
   Seconds(1.0f);
   EXPECT_EQ(screen->levelCompleted, GetParam().solves);
   EXPECT_FALSE(screen->Parts().promotionPopUp.group->blocksPointer);
@@ -234,6 +240,31 @@ INSTANTIATE_TEST_SUITE_P(GameScreen, PromotionChoiceTest,
                                            PromotionCase{1, Chess::Piece::Rook, true},
                                            PromotionCase{2, Chess::Piece::Bishop, false},
                                            PromotionCase{3, Chess::Piece::Knight, false}));
+
+// A shipped mate-in-1 challenge (c7-c8=N#) that a touch player solves only by under-promoting.
+class UnderPromotionChallengeTest : public GameScreenScene, public ::testing::WithParamInterface<PromotionCase> {};
+
+TEST_P(UnderPromotionChallengeTest, IsSolvedByTappingTheKnightOnTheChoice) {
+  fakes.daily.challenges = Chess::Game::LoadChallengeLevels(Platform::AssetsFolder()).levels;
+  int index = 0;
+  while (!fakes.daily.challenges.at(index).fen.starts_with("928784740,")) ++index;
+  game->startDailyChallenge(index);
+  screens->show("game");
+  Seconds(0.5f);
+  // The finger drops the pawn on c8; the piece is chosen on the panel.
+  Play("c7c8q");
+  Seconds(0.5f);
+  ASSERT_TRUE(screen->PromotionOpen());
+  Tap(screen->Parts().P_Container->Child(GetParam().tapped));
+  Seconds(1.0f);
+  EXPECT_EQ(Chess::Piece::PieceType(game->board.Square[58]), GetParam().pieceType);
+  EXPECT_EQ(screen->levelCompleted, GetParam().solves);
+  EXPECT_EQ(OpacityOf(Panel("ChallengeAfterWin")), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScreen, UnderPromotionChallengeTest,
+                         ::testing::Values(PromotionCase{3, Chess::Piece::Knight, true},
+                                           PromotionCase{0, Chess::Piece::Queen, false}));
 
 TEST_F(GameScreenTest, APuzzleShowsWhereItComesFromUnderItsTitle) {
   StartPuzzle(mateIn2, 0);
