@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev nlohmann-json3-dev zlib1g-dev libnotify-bin xdg-utils
-  stockfish nodejs python3
+  stockfish polyglot nodejs python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core xvfb xauth
   libfreetype-dev libtweeny-dev
 )

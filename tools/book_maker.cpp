@@ -5,6 +5,7 @@
 
 #include "chess/board.h"
 #include "chess/pgn_loader.h"
+#include "chess/text.h"
 
 namespace Tools {
 namespace {
@@ -17,10 +18,9 @@ std::string MovetextOnly(const std::string& text) {
     else if (c == '}' && commentDepth > 0) commentDepth--;
     else if (commentDepth == 0) kept += c;
   }
-  std::istringstream words(kept);
-  std::string word, movetext;
-  while (words >> word)
-    if (word != "*" && word != "1-0" && word != "0-1" && word != "1/2-1/2") movetext += word + " ";
+  std::string movetext;
+  for (const std::string_view word : Chess::Text::Words(kept))
+    if (word != "*" && word != "1-0" && word != "0-1" && word != "1/2-1/2") (movetext += word) += " ";
   return movetext;
 }
 

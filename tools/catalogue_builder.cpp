@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "chess/text.h"
 #include "puzzle/catalogue/catalogue_files.h"
 #include "puzzle/catalogue/level_record.h"
 
@@ -40,10 +40,9 @@ std::ofstream OpenForWriting(const std::filesystem::path& file) {
 }  // namespace
 
 std::string PositionKey(const std::string& fen) {
-  std::istringstream fields(fen);
-  std::string placement, side;
-  fields >> placement >> side;
-  return placement + " " + side;
+  std::vector<std::string_view> fields = Chess::Text::Words(fen);
+  fields.resize(2);
+  return std::string(fields[0]) + " " + std::string(fields[1]);
 }
 
 uint64_t PositionHash(const std::string& positionKey) {

@@ -11,6 +11,9 @@
 #include <thread>
 
 #include "catalogue_builder.h"
+#include "chess/board.h"
+#include "chess/fen_utility.h"
+#include "chess/text.h"
 #include "difficulty.h"
 #include "mate_in_one_supply.h"
 #include "mirror.h"
@@ -87,11 +90,11 @@ void InParallel(size_t count, int jobs, const std::string& what, Work work) {
 }
 
 std::string WithoutCastling(const std::string& fen) {
-  std::istringstream fields(fen);
-  std::string placement, side, castling, enPassant, rest;
-  fields >> placement >> side >> castling >> enPassant;
-  std::getline(fields, rest);
-  return placement + " " + side + " - " + enPassant + rest;
+  std::vector<std::string_view> fields = Chess::Text::Words(fen);
+  if (fields.size() < 4) fields.resize(4);
+  std::string text = std::string(fields[0]) + " " + std::string(fields[1]) + " - " + std::string(fields[3]);
+  for (size_t i = 4; i < fields.size(); i++) (text += " ") += fields[i];
+  return text;
 }
 
 struct Candidate {

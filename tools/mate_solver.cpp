@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "in_check.h"
+#include "chess/square_attacks.h"
 
 namespace Tools {
 
@@ -18,7 +18,7 @@ void MateSolver::Make(Board& board, Move move) {
 }
 
 bool MateSolver::IsCheckmate(Board& board) {
-  if (!SideToMoveInCheck(board)) return false;
+  if (!Chess::SideToMoveInCheck(board)) return false;
   MoveList replies;
   generator.GenerateMoves(board, replies);
   return replies.Empty();
@@ -123,7 +123,7 @@ void MateSolver::OrderAttackerMoves(Board& board, MoveList& moves, int ply) {
     const Move move = moves[i];
     int score = board.Square[move.TargetSquare()] != 0 ? 1 : 0;
     board.MakeMove(move, true);
-    if (SideToMoveInCheck(board)) score += 2;
+    if (Chess::SideToMoveInCheck(board)) score += 2;
     board.UnmakeMove(move, true);
     if (ply < maxPly && move == killers[ply]) score += 8;
     rank[i] = score;

@@ -7,18 +7,13 @@
 #include <optional>
 
 #include "chess/position_check.h"
+#include "chess/text.h"
 
 namespace Tools {
 namespace {
 
-std::string Trim(std::string_view text) {
-  size_t start = 0, end = text.size();
-  while (start < end && std::isspace(static_cast<unsigned char>(text[start]))) start++;
-  while (end > start && std::isspace(static_cast<unsigned char>(text[end - 1]))) end--;
-  return std::string(text.substr(start, end - start));
-}
+std::string Trim(std::string_view text) { return std::string(Chess::Text::Trim(text)); }
 
-// Sources quote scalars with ', " or not at all, sometimes only on one side.
 std::string Unquote(std::string_view text) {
   std::string value = Trim(text);
   while (!value.empty() && (value.front() == '"' || value.front() == '\'')) value.erase(0, 1);
@@ -71,13 +66,9 @@ std::vector<std::string> ListItems(const std::string& inlineValue, const std::ve
     std::string list = Trim(inlineValue);
     if (!list.empty() && list.front() == '[') list.erase(0, 1);
     if (!list.empty() && list.back() == ']') list.pop_back();
-    size_t from = 0;
-    while (from <= list.size()) {
-      size_t comma = list.find(',', from);
-      if (comma == std::string::npos) comma = list.size();
-      const std::string item = Unquote(list.substr(from, comma - from));
+    for (const std::string_view piece : Chess::Text::Split(list, ',')) {
+      const std::string item = Unquote(piece);
       if (!item.empty()) items.push_back(item);
-      from = comma + 1;
     }
     return items;
   }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "chess/position_check.h"
+#include "chess/text.h"
 
 namespace Tools {
 namespace {
@@ -39,12 +40,12 @@ std::string Tag(const Tags& tags, const std::string& name) {
 }
 
 std::string WithFreshCounters(const std::string& fen) {
-  std::istringstream fields(fen);
-  std::string placement, side, castling, enPassant;
-  fields >> placement >> side >> castling >> enPassant;
-  if (castling.empty()) castling = "-";
-  if (enPassant.empty()) enPassant = "-";
-  return placement + " " + side + " " + castling + " " + enPassant + " 0 1";
+  std::vector<std::string_view> fields = Chess::Text::Words(fen);
+  fields.resize(4);
+  if (fields[2].empty()) fields[2] = "-";
+  if (fields[3].empty()) fields[3] = "-";
+  return std::string(fields[0]) + " " + std::string(fields[1]) + " " + std::string(fields[2]) + " " +
+         std::string(fields[3]) + " 0 1";
 }
 
 std::string Year(const Tags& tags) {

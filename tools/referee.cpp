@@ -2,12 +2,12 @@
 
 #include <atomic>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include "chess/board.h"
 #include "chess/board_representation.h"
 #include "chess/move_generator.h"
+#include "chess/text.h"
 #include "puzzle_line.h"
 
 namespace Tools {
@@ -23,15 +23,15 @@ struct InfoScore {
 };
 
 InfoScore ReadScore(const std::string& line) {
-  std::istringstream words(line);
-  std::string word;
+  const std::vector<std::string_view> words = Chess::Text::Words(line);
   InfoScore score;
-  while (words >> word) {
-    if (word == "score") {
-      std::string kind;
-      words >> kind >> score.value;
-      score.isMate = kind == "mate";
+  for (size_t i = 0; i < words.size(); i++) {
+    const std::string_view word = words[i];
+    if (word == "score" && i + 2 < words.size()) {
+      score.isMate = words[i + 1] == "mate";
+      score.value = Chess::Text::ParseNumber<int>(words[i + 2]).value_or(0);
       score.present = true;
+      i += 2;
     } else if (word == "lowerbound" || word == "upperbound") {
       return {};
     } else if (word == "pv") {

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -11,6 +10,7 @@
 #include "chess/move_generator.h"
 #include "chess/pgn_creator.h"
 #include "chess/seeded_random.h"
+#include "chess/text.h"
 #include "referee.h"
 #include "uci_engine.h"
 
@@ -28,17 +28,18 @@ std::map<int, Line> ReadLines(UciEngine& engine) {
   while (const auto text = engine.ReadLine()) {
     if (text->rfind("bestmove", 0) == 0) break;
     if (text->rfind("info", 0) != 0 || text->find(" pv ") == std::string::npos) continue;
-    std::istringstream words(*text);
-    std::string word, kind;
-    int multipv = 1, value = 0;
+    const std::vector<std::string_view> words = Chess::Text::Words(*text);
+    int multipv = 1;
     Line line;
-    while (words >> word) {
-      if (word == "multipv") words >> multipv;
-      else if (word == "score") {
-        words >> kind >> value;
-        line.score = kind == "mate" ? (value > 0 ? 100000 - value : -100000 - value) : value;
-      } else if (word == "pv") {
-        words >> line.firstMove;
+    for (size_t i = 0; i + 1 < words.size(); i++) {
+      if (words[i] == "multipv") {
+        multipv = Chess::Text::ParseNumber<int>(words[++i]).value_or(1);
+      } else if (words[i] == "score" && i + 2 < words.size()) {
+        const int value = Chess::Text::ParseNumber<int>(words[i + 2]).value_or(0);
+        line.score = words[i + 1] == "mate" ? (value > 0 ? 100000 - value : -100000 - value) : value;
+        i += 2;
+      } else if (words[i] == "pv") {
+        line.firstMove = std::string(words[i + 1]);
         break;
       }
     }

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -7,6 +6,7 @@
 
 #include "import_problems.h"
 #include "make_book.h"
+#include "chess/text.h"
 #include "platform/core/assets_folder.h"
 
 namespace {
@@ -32,9 +32,9 @@ int ImportProblems(const std::vector<std::string>& arguments) {
     if (name == "--sources") options.sources = value;
     else if (name == "--assets") options.assets = value;
     else if (name == "--referee") options.referee = value;
-    else if (name == "--jobs") options.jobs = std::max(1, std::atoi(value.c_str()));
-    else if (name == "--days") options.challengeDays = std::max(1, std::atoi(value.c_str()));
-    else if (name == "--budget") options.nodeBudget = std::strtoull(value.c_str(), nullptr, 10);
+    else if (name == "--jobs") options.jobs = std::max(1, Chess::Text::ParseNumber<int>(value).value_or(1));
+    else if (name == "--days") options.challengeDays = std::max(1, Chess::Text::ParseNumber<int>(value).value_or(1));
+    else if (name == "--budget") options.nodeBudget = Chess::Text::ParseNumber<uint64_t>(value).value_or(options.nodeBudget);
     else return Usage();
   }
   return Tools::ImportProblems(options);
@@ -51,9 +51,9 @@ int MakeBook(const std::vector<std::string>& arguments) {
     if (name == "--out") options.out = value;
     else if (name == "--pgn") options.pgn = value;
     else if (name == "--referee") options.referee = value;
-    else if (name == "--jobs") options.selfPlay.processes = std::max(1, std::atoi(value.c_str()));
-    else if (name == "--games") options.selfPlay.games = std::max(1, std::atoi(value.c_str()));
-    else if (name == "--threshold") options.minTimesPlayed = std::max(1, std::atoi(value.c_str()));
+    else if (name == "--jobs") options.selfPlay.processes = std::max(1, Chess::Text::ParseNumber<int>(value).value_or(1));
+    else if (name == "--games") options.selfPlay.games = std::max(1, Chess::Text::ParseNumber<int>(value).value_or(1));
+    else if (name == "--threshold") options.minTimesPlayed = std::max(1, Chess::Text::ParseNumber<int>(value).value_or(1));
     else return Usage();
   }
   return Tools::MakeBook(options);

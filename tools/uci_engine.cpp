@@ -1,5 +1,6 @@
 #include "uci_engine.h"
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <stdexcept>
@@ -11,6 +12,7 @@ namespace Tools {
 UciEngine::UciEngine(const std::string& executable) {
   // A dead engine must surface as a failed write, not kill the tool through SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
+  if (access(executable.c_str(), X_OK) != 0) throw std::runtime_error(executable + " is not installed");
   int input[2], output[2];
   // Close-on-exec: an engine started later must not hold this one's pipes open.
   if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot create pipes for " + executable);
@@ -46,6 +48,7 @@ void UciEngine::Send(const std::string& line) {
   size_t done = 0;
   while (done < text.size()) {
     const ssize_t written = write(toEngine, text.data() + done, text.size() - done);
+    if (written < 0 && errno == EINTR) continue;
     if (written <= 0) throw std::runtime_error("the engine no longer reads its input");
     done += static_cast<size_t>(written);
   }

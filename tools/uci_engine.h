@@ -6,10 +6,12 @@
 
 namespace Tools {
 
-// An external UCI engine in a child process, spoken to line by line over pipes. The engine is
-// started and brought to "readyok" by the constructor and told to quit by the destructor.
+// An external UCI engine in a child process, spoken to line by line over pipes: the one client of
+// the authoring tools and the benchmarks. The constructor starts the engine and waits for its
+// "uciok"; the destructor tells it to quit.
 class UciEngine {
  public:
+  // Throws std::runtime_error when the program is not there or does not answer "uci".
   explicit UciEngine(const std::string& executable);
   ~UciEngine();
   UciEngine(const UciEngine&) = delete;

@@ -18,7 +18,7 @@ std::string ToLongAlgebraic(Chess::Move move) {
   return text;
 }
 
-Chess::Move FromLongAlgebraic(Chess::Board& board, std::string_view text) {
+Chess::Move FromLongAlgebraic(const Chess::Board& board, std::string_view text) {
   Chess::MoveGenerator generator;
   for (const Chess::Move move : generator.GenerateMoves(board))
     if (ToLongAlgebraic(move) == text) return move;

@@ -1,11 +1,16 @@
 #pragma once
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "chess/board.h"
 #include "engine/ai_settings.h"
@@ -13,11 +18,25 @@
 
 namespace Uci {
 
-// Runs the engine's search on a thread of its own, so the session keeps reading commands while it
-// thinks. It searches copies of the position and of the settings, taken at Start: the session may
-// load another position or change options meanwhile. Reports one info line per completed iteration
-// and one bestmove line at the end, through `writeLine` on the search thread. The table lives as
-// long as the runner, as it does for a player across the moves of a game.
+// What holds a search beyond its settings.
+struct SearchLimits {
+  // Counted from the start, or from ponderhit while pondering.
+  std::optional<int64_t> timeMillis;
+  int64_t nodes = std::numeric_limits<int64_t>::max();
+  // When not empty, the only root moves searched.
+  std::vector<Chess::Move> rootMoves;
+  // The bestmove waits for stop even once the search has ended ("go infinite").
+  bool untilStop = false;
+  // Searches as untilStop until ponderhit, which then starts the time.
+  bool ponder = false;
+};
+
+// Runs the engine's search, or a perft count, on a thread of its own, so the session keeps reading
+// commands meanwhile. It works on copies of the position and of the settings, taken at the start:
+// the session may load another position or change options while it runs. A search reports one
+// info line per completed iteration and exactly one bestmove line, through `writeLine` on its
+// thread; that line names a legal move whenever the position has one. The table lives as long as
+// the runner, as it does for a player across the moves of a game.
 class SearchRunner {
  public:
   using LineWriter = std::function<void(const std::string&)>;
@@ -27,35 +46,52 @@ class SearchRunner {
   SearchRunner(const SearchRunner&) = delete;
   SearchRunner& operator=(const SearchRunner&) = delete;
 
-  // Call only when IsSearching() is false. Without a time limit the search ends by itself (depth
-  // limit, first mate) or through Stop.
-  void Start(const Chess::Board& position, const Chess::AISettings& searchSettings,
-             std::optional<int> timeLimitMillis);
-  // Ends the search and waits until it has written its bestmove line.
+  // Both only while IsBusy() is false.
+  void StartSearch(const Chess::Board& position, const Chess::AISettings& searchSettings, const SearchLimits& limits);
+  void StartPerft(const Chess::Board& position, int depth);
+  // A ponder search becomes a timed one; the bestmove follows as soon as the search has ended.
+  void PonderHit();
+  // Ends the search or count and waits until it has written its last line.
   void Stop();
-  // Waits until the search has ended by itself.
+  // Waits until the running job has ended by itself.
   void Wait();
-  bool IsSearching() const;
-  // A new game: a search with an empty table. Only while no search runs.
+  bool IsBusy() const;
+  // False for a search that waits for stop (infinite, or pondering).
+  bool EndsByItself() const;
+  // A new game: a search with an empty table. Only while no job runs.
   void ForgetPreviousSearches();
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   void CreateSearch();
+  void Launch(std::function<void()> job);
   void RunSearch();
-  void RunTimer(int timeLimitMillis);
-  void EndSearchAndWait(std::unique_lock<std::mutex>& lock);
+  void RunPerft(int depth);
+  void RunTimer();
+  Chess::Move Answer();
+  void FinishWork();
+  void NotBusy();
+  void EndWorkAndWait(std::unique_lock<std::mutex>& lock);
+  bool Holding() const { return !stopRequested && (limits.untilStop || pondering); }
   void JoinThreads();
 
   LineWriter writeLine;
   Chess::Board board;
   Chess::AISettings settings;
+  SearchLimits limits;
   std::unique_ptr<Chess::Search> search;
+  std::atomic<bool> stopPerft = false;
 
-  std::thread searchThread;
+  std::thread workThread;
   std::thread timerThread;
   mutable std::mutex stateMutex;
-  std::condition_variable searchEnded;
-  bool searchHasEnded = true;
+  std::condition_variable stateChanged;
+  bool busy = false;         // from the start until the last line is about to be written
+  bool workDone = true;      // the search or count itself has returned
+  bool stopRequested = false;
+  bool pondering = false;
+  std::optional<Clock::time_point> deadline;
 };
 
 }  // namespace Uci

@@ -8,10 +8,6 @@
 
 namespace Uci {
 
-// What a peer may ask for. The table keeps depths in 8 bits, so no search may go deeper than 255.
-inline constexpr int maxSearchDepth = 255;
-inline constexpr int maxSearchMillis = 24 * 60 * 60 * 1000;
-
 // The AISettings fields a UCI peer may change, announced after "uci" as "option name ..." lines.
 std::vector<std::string> OptionDeclarations(const Chess::AISettings& defaults);
 

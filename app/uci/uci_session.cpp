@@ -1,34 +1,23 @@
 #include "uci/uci_session.h"
 
 #include <algorithm>
-#include <charconv>
 #include <istream>
 #include <ostream>
-
 #include <sstream>
 
 #include "chess/fen_utility.h"
 #include "chess/position_check.h"
+#include "chess/text.h"
+#include "engine/ai_settings_fields.h"
+#include "engine/book/book_creator.h"
 #include "engine/search_bench.h"
 #include "uci/long_algebraic.h"
-#include "uci/perft.h"
+#include "uci/move_time.h"
+#include "uci/search_report.h"
 #include "uci/uci_options.h"
 
 namespace Uci {
 namespace {
-
-std::vector<std::string_view> SplitWords(std::string_view line) {
-  std::vector<std::string_view> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) i++;
-    size_t end = i;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') end++;
-    if (end > i) words.push_back(line.substr(i, end - i));
-    i = end;
-  }
-  return words;
-}
 
 std::string Join(const std::vector<std::string_view>& words, size_t from, size_t to) {
   std::string text;
@@ -39,25 +28,25 @@ std::string Join(const std::vector<std::string_view>& words, size_t from, size_t
   return text;
 }
 
-bool ParseInt(std::string_view text, int& value) {
-  const auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && ptr == text.data() + text.size();
-}
-
 char PieceLetter(int piece) {
   const char letters[] = " kpn?brq";
   const char letter = letters[Chess::Piece::PieceType(piece)];
   return Chess::Piece::IsColour(piece, Chess::Piece::White) ? static_cast<char>(letter - 'a' + 'A') : letter;
 }
 
-// Perft above this depth would run for hours; a typo should not hang the session.
-constexpr int maxPerftDepth = 10;
 constexpr int maxBenchDepth = 10;
+// The fifty-move counter has 18 bits in the game-state word, and reversible moves raise it by one
+// each: a longer list could wrap it once a search or perft adds its own plies (a search goes at
+// most 255 plies deep, and its captures beyond that).
+constexpr size_t maxPositionMoves = (size_t{1} << 18) - 1 - 1024;
 
 }  // namespace
 
 UciSession::UciSession(std::ostream& out, const Chess::AISettings& options)
-    : out(out), options(options), runner([this](const std::string& line) { WriteLine(line); }) {
+    : out(out),
+      options(options),
+      book(Chess::BookCreator::LoadBookFromFile(options.book)),
+      runner([this](const std::string& line) { WriteLine(line); }) {
   board.LoadStartPosition();
 }
 
@@ -72,14 +61,14 @@ void UciSession::Run(std::istream& in) {
   std::string line;
   while (std::getline(in, line))
     if (!HandleLine(line)) return;
-  if (searchEndsByItself)
+  if (runner.EndsByItself())
     runner.Wait();
   else
     runner.Stop();
 }
 
 bool UciSession::HandleLine(std::string_view line) {
-  const std::vector<std::string_view> words = SplitWords(line);
+  const std::vector<std::string_view> words = Chess::Text::Words(line);
   if (words.empty()) return true;
   const std::string_view command = words[0];
   if (command == "quit") {
@@ -100,6 +89,8 @@ bool UciSession::HandleLine(std::string_view line) {
     HandleGo(words);
   else if (command == "stop")
     runner.Stop();
+  else if (command == "ponderhit")
+    runner.PonderHit();
   else if (command == "bench")
     HandleBench(words);
   else if (command == "d")
@@ -118,7 +109,7 @@ void UciSession::HandleUci() {
 
 // One search at a time, and its table is not to be touched while it runs.
 bool UciSession::RefuseWhileSearching() {
-  if (!runner.IsSearching()) return false;
+  if (!runner.IsBusy()) return false;
   Error("a search is running; send 'stop' first");
   return true;
 }
@@ -126,6 +117,7 @@ bool UciSession::RefuseWhileSearching() {
 void UciSession::HandleNewGame() {
   if (RefuseWhileSearching()) return;
   board.LoadStartPosition();
+  positionRefused = false;
   runner.ForgetPreviousSearches();
 }
 
@@ -138,7 +130,9 @@ void UciSession::HandleSetOption(const std::vector<std::string_view>& words) {
   if (const std::optional<std::string> problem = ApplyOption(options, words[2], words[4])) Error(*problem);
 }
 
+// A refused position is not half taken: until a valid one comes, "go" answers for none.
 void UciSession::HandlePosition(const std::vector<std::string_view>& words) {
+  positionRefused = true;
   size_t movesAt = words.size();
   for (size_t i = 1; i < words.size(); i++)
     if (words[i] == "moves") {
@@ -155,91 +149,123 @@ void UciSession::HandlePosition(const std::vector<std::string_view>& words) {
     Error("expected 'position startpos' or 'position fen <FEN>', optionally followed by 'moves ...'");
     return;
   }
-
+  if (movesAt < words.size() && words.size() - movesAt - 1 > maxPositionMoves) {
+    Error("more than " + std::to_string(maxPositionMoves) + " moves; the position is refused");
+    return;
+  }
   if (const std::optional<std::string> problem = Chess::FindPositionProblem(fen)) {
     Error("bad position: " + *problem);
     return;
   }
-  board.LoadPosition(fen);
 
+  Chess::Board next;
+  next.LoadPosition(fen);
   for (size_t i = movesAt + 1; i < words.size(); i++) {
-    const Chess::Move move = FromLongAlgebraic(board, words[i]);
+    const Chess::Move move = FromLongAlgebraic(next, words[i]);
     if (move.IsInvalid()) {
-      Error("illegal move '" + std::string(words[i]) + "'; the moves stop before it");
+      Error("illegal move '" + std::string(words[i]) + "'; the position is refused");
       return;
     }
-    board.MakeMove(move);
+    next.MakeMove(move);
   }
+  board = next;
+  positionRefused = false;
 }
 
 void UciSession::HandleGo(const std::vector<std::string_view>& words) {
-  if (words.size() >= 2 && words[1] == "perft") {
-    HandleGoPerft(words);
+  // Every go gets its own bestmove: one that comes while a search runs ends that search first.
+  if (runner.IsBusy()) {
+    Error("a search is running; it is stopped first");
+    runner.Stop();
+  }
+  const std::variant<GoCommand, std::string> parsed = ParseGo(words);
+  if (const std::string* problem = std::get_if<std::string>(&parsed)) {
+    Refuse(*problem);
     return;
   }
-  HandleGoSearch(words);
+  if (positionRefused) {
+    Refuse("no valid position: the last 'position' was refused");
+    return;
+  }
+  const GoCommand& go = std::get<GoCommand>(parsed);
+  if (go.perftDepth)
+    runner.StartPerft(board, *go.perftDepth);
+  else
+    GoSearch(go);
 }
 
-// "go" alone searches as the computer player would, with the time limit of the options.
-void UciSession::HandleGoSearch(const std::vector<std::string_view>& words) {
-  if (RefuseWhileSearching()) return;
-  Chess::AISettings searchSettings = options;
-  std::optional<int> timeLimitMillis;
-  int number = 0;
-  if (words.size() == 1) {
-    if (!options.endlessSearchMode) timeLimitMillis = options.searchTimeMillis;
-  } else if (words.size() == 3 && words[1] == "depth") {
-    if (!ParseInt(words[2], number) || number < 1 || number > maxSearchDepth) {
-      Error("go depth takes a depth from 1 to " + std::to_string(maxSearchDepth));
+// A GUI waits for the bestmove of every go, the refused ones included.
+void UciSession::Refuse(std::string_view what) {
+  Error(what);
+  WriteLine(BestMoveLine(Chess::Move::InvalidMove()));
+}
+
+void UciSession::GoSearch(const GoCommand& go) {
+  SearchLimits limits;
+  for (const std::string& text : go.searchMoves) {
+    const Chess::Move move = FromLongAlgebraic(board, text);
+    if (move.IsInvalid()) {
+      Refuse("searchmoves: '" + text + "' is not a legal move here");
       return;
     }
+    limits.rootMoves.push_back(move);
+  }
+
+  // Only a go that asks for a move to play takes it from the book, as the computer player does.
+  const bool asksForAGameMove = !go.depth && !go.nodes && !go.mate && !go.infinite && !go.ponder && go.searchMoves.empty();
+  if (asksForAGameMove && options.useBook) {
+    const Chess::Move bookMove = book.MoveWhileYoung(board, options.maxBookPly);
+    if (!bookMove.IsInvalid()) {
+      WriteLine("info string book move " + ToLongAlgebraic(bookMove));
+      WriteLine(BestMoveLine(bookMove));
+      return;
+    }
+  }
+
+  Chess::AISettings searchSettings = options;
+  // The session waits for stop itself; the search stops deepening at a proven mate.
+  searchSettings.endlessSearchMode = false;
+  const bool noLimit = !go.depth && !go.nodes && !go.mate && !go.moveTimeMillis && !go.HasClock();
+  if (go.depth || go.mate) {
     searchSettings.useIterativeDeepening = true;
     searchSettings.useFixedDepthSearch = true;
-    searchSettings.depth = number;
-  } else if (words.size() == 3 && words[1] == "movetime") {
-    if (!ParseInt(words[2], number) || number < 1 || number > maxSearchMillis) {
-      Error("go movetime takes milliseconds from 1 to " + std::to_string(maxSearchMillis));
-      return;
-    }
-    timeLimitMillis = number;
-  } else if (words.size() == 2 && words[1] == "infinite") {
-    searchSettings.endlessSearchMode = true;
-    searchSettings.useFixedDepthSearch = false;
-  } else {
-    Error("expected 'go', 'go depth <n>', 'go movetime <ms>', 'go infinite' or 'go perft <n>'");
-    return;
+    // A mate in n moves is first seen at 2n plies.
+    searchSettings.depth = std::min(go.depth.value_or(Chess::maxSearchDepth), go.mate ? 2 * *go.mate : Chess::maxSearchDepth);
+  } else if (searchSettings.useIterativeDeepening && !searchSettings.useFixedDepthSearch) {
+    // The table keeps depths in 8 bits.
+    searchSettings.useFixedDepthSearch = true;
+    searchSettings.depth = Chess::maxSearchDepth;
   }
-  const bool depthLimited = !searchSettings.useIterativeDeepening || searchSettings.useFixedDepthSearch;
-  searchEndsByItself = timeLimitMillis.has_value() || depthLimited;
-  runner.Start(board, searchSettings, timeLimitMillis);
+
+  if (go.moveTimeMillis) limits.timeMillis = *go.moveTimeMillis;
+  if (go.HasClock()) {
+    const bool white = board.WhiteToMove;
+    const int64_t clockMillis =
+        MoveTimeMillis((white ? go.whiteMillis : go.blackMillis).value_or(0),
+                       white ? go.whiteIncrementMillis : go.blackIncrementMillis, go.movesToGo);
+    limits.timeMillis = std::min(limits.timeMillis.value_or(clockMillis), clockMillis);
+  }
+  if (go.nodes) limits.nodes = *go.nodes;
+  limits.ponder = go.ponder;
+  limits.untilStop = go.infinite || (noLimit && !go.ponder && options.endlessSearchMode);
+  // A plain "go" searches as the computer player does, within the options' time.
+  if (noLimit && !go.infinite && !go.ponder && !options.endlessSearchMode) limits.timeMillis = options.searchTimeMillis;
+  runner.StartSearch(board, searchSettings, limits);
 }
 
 void UciSession::HandleBench(const std::vector<std::string_view>& words) {
-  int depth = Chess::SearchBench::defaultDepth;
-  if (words.size() > 2 || (words.size() == 2 && (!ParseInt(words[1], depth) || depth < 1 || depth > maxBenchDepth))) {
+  if (RefuseWhileSearching()) return;
+  const std::optional<int> depth =
+      words.size() == 1 ? Chess::SearchBench::defaultDepth
+                        : Chess::Text::ParseNumber<int>(words.size() == 2 ? words[1] : "");
+  if (!depth || *depth < 1 || *depth > maxBenchDepth) {
     Error("bench takes an optional depth from 1 to " + std::to_string(maxBenchDepth));
     return;
   }
-  const Chess::SearchBench::Result result = Chess::SearchBench::Run(depth);
+  const Chess::SearchBench::Result result = Chess::SearchBench::Run(*depth);
   const uint64_t nodesPerSecond = result.nodes * 1000 / static_cast<uint64_t>(std::max<int64_t>(result.millis, 1));
   WriteLine("Nodes searched: " + std::to_string(result.nodes));
   WriteLine("Nodes/second: " + std::to_string(nodesPerSecond));
-}
-
-void UciSession::HandleGoPerft(const std::vector<std::string_view>& words) {
-  int depth = 0;
-  if (words.size() != 3 || !ParseInt(words[2], depth) || depth < 1 || depth > maxPerftDepth) {
-    Error("go perft takes a depth from 1 to " + std::to_string(maxPerftDepth));
-    return;
-  }
-  std::ostringstream text;
-  uint64_t total = 0;
-  for (const auto& [name, count] : PerftDivide(board, depth)) {
-    text << name << ": " << count << '\n';
-    total += count;
-  }
-  text << '\n' << "Nodes searched: " << total << '\n';
-  WriteLine(text.str());
 }
 
 void UciSession::HandleDisplay() {

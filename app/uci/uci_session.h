@@ -8,14 +8,18 @@
 
 #include "chess/board.h"
 #include "engine/ai_settings.h"
+#include "engine/book/book.h"
+#include "uci/go_command.h"
 #include "uci/search_runner.h"
 
 namespace Uci {
 
 // One conversation with a chess tool: reads command lines, answers on `out`. A command it does not
 // understand, or a bad argument, is answered with one "info string error: ..." line and the
-// session reads on. "go" starts the search on a thread of its own; the session keeps reading (and
-// answers "stop", "isready", ...) while it runs, and both write whole lines to `out` in turn.
+// session reads on; every "go" but perft is answered by exactly one bestmove line, a refused one
+// by "bestmove 0000". "go" starts the search (or perft) on a thread of its own; the session keeps
+// reading (and answers "stop", "ponderhit", "isready", ...) while it runs, and both write whole
+// lines to `out` in turn.
 class UciSession {
  public:
   // `options` are the settings a "go" starts from; "setoption" changes them.
@@ -33,8 +37,8 @@ class UciSession {
   void HandlePosition(const std::vector<std::string_view>& words);
   void HandleSetOption(const std::vector<std::string_view>& words);
   void HandleGo(const std::vector<std::string_view>& words);
-  void HandleGoPerft(const std::vector<std::string_view>& words);
-  void HandleGoSearch(const std::vector<std::string_view>& words);
+  void GoSearch(const GoCommand& go);
+  void Refuse(std::string_view what);
   void HandleBench(const std::vector<std::string_view>& words);
   void HandleDisplay();
   bool RefuseWhileSearching();
@@ -46,6 +50,8 @@ class UciSession {
   std::mutex outMutex;
   Chess::Board board;
   Chess::AISettings options;
+  Chess::Book book;
+  bool positionRefused = false;
   bool searchEndsByItself = true;
   // Last: its destructor ends the search thread, which writes through the members above.
   SearchRunner runner;

@@ -31,45 +31,6 @@ CastlingRookSquares RookSquaresForCastling(int kingTarget) {
 
 Board::Board() { Initialize(); }
 
-Board::Board(const Board& other) { *this = other; }
-
-Board& Board::operator=(const Board& other) {
-  if (this == &other) return *this;
-  Square = other.Square;
-  WhiteToMove = other.WhiteToMove;
-  ColourToMove = other.ColourToMove;
-  OpponentColour = other.OpponentColour;
-  ColourToMoveIndex = other.ColourToMoveIndex;
-  gameStateHistory = other.gameStateHistory;
-  gameStateHistory.reserve(reservedHistory);
-  currentGameState = other.currentGameState;
-  plyCount = other.plyCount;
-  fiftyMoveCounter = other.fiftyMoveCounter;
-  ZobristKey = other.ZobristKey;
-  RepetitionPositionHistory = other.RepetitionPositionHistory;
-  RepetitionPositionHistory.reserve(reservedHistory);
-  KingSquare = other.KingSquare;
-  colourBitboards = other.colourBitboards;
-  rooks = other.rooks;
-  bishops = other.bishops;
-  queens = other.queens;
-  knights = other.knights;
-  pawns = other.pawns;
-  LinkPieceLists();
-  return *this;
-}
-
-void Board::LinkPieceLists() {
-  allPieceLists.fill(&emptyList);
-  for (int colourIndex : {WhiteIndex, BlackIndex}) {
-    allPieceLists[Piece::Pawn + colourIndex * 8] = &pawns[colourIndex];
-    allPieceLists[Piece::Knight + colourIndex * 8] = &knights[colourIndex];
-    allPieceLists[Piece::Bishop + colourIndex * 8] = &bishops[colourIndex];
-    allPieceLists[Piece::Rook + colourIndex * 8] = &rooks[colourIndex];
-    allPieceLists[Piece::Queen + colourIndex * 8] = &queens[colourIndex];
-  }
-}
-
 void Board::Initialize() {
   Square.fill(Piece::None);
   KingSquare = {0, 0};
@@ -88,8 +49,6 @@ void Board::Initialize() {
     bishops[colourIndex] = PieceList(10);
     queens[colourIndex] = PieceList(9);
   }
-  emptyList = PieceList(0);
-  LinkPieceLists();
 }
 
 void Board::LoadPosition(const std::string& fen) {
@@ -128,6 +87,9 @@ void Board::LoadPosition(const std::string& fen) {
 void Board::LoadStartPosition() { LoadPosition(std::string(FenUtility::startFen)); }
 
 void Board::MakeMove(Move move, bool inSearch) {
+  // Kings have no piece list to be taken from; an unchecked position can still offer the capture.
+  if (Piece::PieceType(Square[move.TargetSquare()]) == Piece::King)
+    throw std::out_of_range("MakeMove: " + move.Name() + " would capture a king");
   const uint32_t oldEnPassantFile = (currentGameState >> 4) & 0b1111;
   const uint32_t originalCastleState = currentGameState & 0b1111;
   uint32_t newCastleState = originalCastleState;

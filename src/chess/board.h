@@ -25,18 +25,18 @@ class Board {
   static constexpr uint32_t whiteCastleMask = whiteCastleKingsideMask & whiteCastleQueensideMask;
   static constexpr uint32_t blackCastleMask = blackCastleKingsideMask & blackCastleQueensideMask;
 
+  // Copies are plain member-wise copies: no field holds a pointer into the board itself.
   Board();
-  Board(const Board& other);
-  Board& operator=(const Board& other);
 
   void Initialize();
   // Throws FenError (and leaves this board untouched) when the text cannot be loaded.
   void LoadPosition(const std::string& fen);
   void LoadStartPosition();
 
-  PieceList& GetPieceList(int pieceType, int colourIndex) { return *allPieceLists[pieceType + colourIndex * 8]; }
+  // The king (tracked by KingSquare alone), the empty code and the unused type 4 get an empty list.
+  PieceList& GetPieceList(int pieceType, int colourIndex) { return (this->*piecesOfType[pieceType])[colourIndex]; }
   const PieceList& GetPieceList(int pieceType, int colourIndex) const {
-    return *allPieceLists[pieceType + colourIndex * 8];
+    return (this->*piecesOfType[pieceType])[colourIndex];
   }
 
   // inSearch: the caller will take the move back (search, notation check test); it skips the
@@ -76,12 +76,18 @@ class Board {
   std::array<PieceList, 2> queens;
   std::array<PieceList, 2> knights;
   std::array<PieceList, 2> pawns;
-  std::array<PieceList*, 16> allPieceLists{};
 
  private:
-  void LinkPieceLists();
+  using PieceLists = std::array<PieceList, 2>;
+  // Indexed by piece type: offsets into the board rather than pointers, so a copy needs no fixing.
+  static const std::array<PieceLists Board::*, 8> piecesOfType;
 
-  PieceList emptyList{0};
+  PieceLists noPieces{PieceList(0), PieceList(0)};
+};
+
+inline const std::array<Board::PieceLists Board::*, 8> Board::piecesOfType = {
+    &Board::noPieces, &Board::noPieces, &Board::pawns,   &Board::knights,
+    &Board::noPieces, &Board::bishops,  &Board::rooks,   &Board::queens,
 };
 
 }  // namespace Chess

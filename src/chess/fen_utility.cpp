@@ -1,29 +1,15 @@
 #include "chess/fen_utility.h"
 
 #include <cctype>
-#include <charconv>
 #include <vector>
 
 #include "chess/board.h"
 #include "chess/board_representation.h"
 #include "chess/piece.h"
+#include "chess/text.h"
 
 namespace Chess {
 namespace {
-
-std::vector<std::string_view> SplitAtSpaces(std::string_view text) {
-  std::vector<std::string_view> fields;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(' ', start);
-    if (end == std::string_view::npos) {
-      fields.push_back(text.substr(start));
-      return fields;
-    }
-    fields.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-}
 
 std::string Printable(char c) {
   if (std::isprint(static_cast<unsigned char>(c))) return std::string("'") + c + "'";
@@ -102,7 +88,7 @@ int FenUtility::PieceTypeFromSymbol(char lowerCaseSymbol) {
 
 FenUtility::LoadedPositionInfo FenUtility::PositionFromFen(std::string_view fen) {
   LoadedPositionInfo info;
-  const std::vector<std::string_view> fields = SplitAtSpaces(fen);
+  const std::vector<std::string_view> fields = Text::Split(fen, ' ');
   ReadPlacement(fields[0], info);
 
   if (fields.size() < 2) throw FenError("FEN field 2 (side to move) is missing: the text has only one field");
@@ -122,9 +108,7 @@ FenUtility::LoadedPositionInfo FenUtility::PositionFromFen(std::string_view fen)
 
   if (fields.size() >= 5) {
     const std::string_view plies = fields[4];
-    int value = 0;
-    const auto [ptr, error] = std::from_chars(plies.data(), plies.data() + plies.size(), value);
-    info.plyCount = (error == std::errc() && ptr == plies.data() + plies.size()) ? value : 0;
+    info.plyCount = Text::ParseNumber<int>(plies).value_or(0);
   }
   return info;
 }

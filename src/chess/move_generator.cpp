@@ -4,6 +4,7 @@
 #include "chess/board_representation.h"
 #include "chess/precomputed_move_data.h"
 #include "chess/ray_attacks.h"
+#include "chess/square_attacks.h"
 
 namespace Chess {
 namespace {
@@ -21,13 +22,13 @@ uint64_t SquaresOf(const PieceList& pieces) {
 
 }  // namespace
 
-MoveList MoveGenerator::GenerateMoves(Board& board, bool includeQuietMoves) {
+MoveList MoveGenerator::GenerateMoves(const Board& board, bool includeQuietMoves) {
   MoveList list;
   GenerateMoves(board, list, includeQuietMoves);
   return list;
 }
 
-void MoveGenerator::GenerateMoves(Board& target, MoveList& list, bool includeQuietMoves) {
+void MoveGenerator::GenerateMoves(const Board& target, MoveList& list, bool includeQuietMoves) {
   board = &target;
   moves = &list;
   genQuiets = includeQuietMoves;
@@ -318,59 +319,14 @@ void MoveGenerator::CalculateAttackData() {
   opponentAttackMap = opponentAttackMapNoPawns | opponentPawnAttackMap;
 }
 
-bool MoveGenerator::InCheckAfterEnPassant(int startSquare, int targetSquare, int epCapturedPawnSquare) {
-  std::array<int, 64>& square = board->Square;
-  square[targetSquare] = square[startSquare];
-  square[startSquare] = Piece::None;
-  square[epCapturedPawnSquare] = Piece::None;
-
-  const bool inCheckAfterEpCapture = SquareAttackedAfterEPCapture(epCapturedPawnSquare, startSquare);
-
-  square[targetSquare] = Piece::None;
-  square[startSquare] = Piece::Pawn | friendlyColour;
-  square[epCapturedPawnSquare] = Piece::Pawn | opponentColour;
-  return inCheckAfterEpCapture;
-}
-
-// True when the first piece met walking from `square` in the direction is an enemy slider that
-// moves along it.
-bool MoveGenerator::EnemySliderOnRayFrom(int square, int directionIndex) const {
-  const bool isDiagonal = directionIndex > 3;
-  const int offset = Tables::directionOffsets[directionIndex];
-  const int steps = Tables::numSquaresToEdge[square][directionIndex];
-  for (int i = 1; i <= steps; i++) {
-    const int piece = board->Square[square + offset * i];
-    if (piece == Piece::None) continue;
-    if (!Piece::IsColour(piece, opponentColour)) return false;
-    return isDiagonal ? Piece::IsBishopOrQueen(piece) : Piece::IsRookOrQueen(piece);
-  }
-  return false;
-}
-
-bool MoveGenerator::SquareAttackedAfterEPCapture(int epCaptureSquare, int /*capturingPawnStartSquare*/) const {
+// The capture empties the squares of both pawns' start and fills the target: one test of the
+// king's square with that occupancy sees every line the capture opens, the king's rank through
+// both pawns and the captured pawn's diagonals included. A king attacked by any piece but a pawn
+// never takes en passant: the capture can only answer a check by the pawn it takes.
+bool MoveGenerator::InCheckAfterEnPassant(int startSquare, int targetSquare, int epCapturedPawnSquare) const {
   if (BitBoardUtility::ContainsSquare(opponentAttackMapNoPawns, friendlyKingSquare)) return true;
-
-  // Both pawns may have stood between the king and an enemy rook or queen on the king's rank.
-  const int dirIndex = epCaptureSquare < friendlyKingSquare ? 2 : 3;
-  if (EnemySliderOnRayFrom(friendlyKingSquare, dirIndex)) return true;
-
-  // The captured pawn may have shielded the king from a bishop or queen along a diagonal. (The
-  // capturing pawn's own diagonals are covered by the pin test; its file is closed again by the
-  // pawn landing on the en-passant square.)
-  const int fileDelta = BR::FileIndex(epCaptureSquare) - BR::FileIndex(friendlyKingSquare);
-  const int rankDelta = BR::RankIndex(epCaptureSquare) - BR::RankIndex(friendlyKingSquare);
-  if (fileDelta != 0 && (fileDelta == rankDelta || fileDelta == -rankDelta)) {
-    const int diagonal = rankDelta > 0 ? (fileDelta < 0 ? 4 : 6) : (fileDelta > 0 ? 5 : 7);
-    if (EnemySliderOnRayFrom(friendlyKingSquare, diagonal)) return true;
-  }
-
-  const uint8_t* captureDirections = Tables::pawnAttackDirections[friendlyColourIndex];
-  for (int i = 0; i < 2; i++) {
-    if (Tables::numSquaresToEdge[friendlyKingSquare][captureDirections[i]] == 0) continue;
-    const int piece = board->Square[friendlyKingSquare + Tables::directionOffsets[captureDirections[i]]];
-    if (piece == (Piece::Pawn | opponentColour)) return true;
-  }
-  return false;
+  const uint64_t occupancy = (allPieces & ~Bit(startSquare) & ~Bit(epCapturedPawnSquare)) | Bit(targetSquare);
+  return IsAttacked(*board, friendlyKingSquare, opponentColourIndex, occupancy);
 }
 
 }  // namespace Chess

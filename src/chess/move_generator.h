@@ -16,10 +16,9 @@ class MoveGenerator {
 
   MoveGenerator() = default;
 
-  // The board is only read; the en-passant test edits three squares and restores them.
-  MoveList GenerateMoves(Board& board, bool includeQuietMoves = true);
+  MoveList GenerateMoves(const Board& board, bool includeQuietMoves = true);
   // The same into a caller's list (the search keeps one per ply).
-  void GenerateMoves(Board& board, MoveList& moves, bool includeQuietMoves = true);
+  void GenerateMoves(const Board& board, MoveList& moves, bool includeQuietMoves = true);
 
   bool InCheck() const { return inCheck; }
 
@@ -62,13 +61,11 @@ class MoveGenerator {
   bool SquareIsInCheckRay(int square) const { return inCheck && ((checkRayBitmask >> square) & 1) != 0; }
   bool SquareIsAttacked(int square) const { return ((opponentAttackMap >> square) & 1) != 0; }
   static bool IsMovingAlongRay(int rayDir, int startSquare, int targetSquare);
-  bool InCheckAfterEnPassant(int startSquare, int targetSquare, int epCapturedPawnSquare);
-  bool SquareAttackedAfterEPCapture(int epCaptureSquare, int capturingPawnStartSquare) const;
-  bool EnemySliderOnRayFrom(int square, int directionIndex) const;
+  bool InCheckAfterEnPassant(int startSquare, int targetSquare, int epCapturedPawnSquare) const;
   bool HasKingsideCastleRight() const;
   bool HasQueensideCastleRight() const;
 
-  Board* board = nullptr;
+  const Board* board = nullptr;
   MoveList* moves = nullptr;
   uint64_t friendlyPieces = 0;
   uint64_t enemyPieces = 0;

@@ -82,6 +82,38 @@ std::optional<std::string> ImpossibleCheckProblem(const Info& info) {
   return std::nullopt;
 }
 
+// The reader places pieces by a running square count, so a rank of the wrong length spills into
+// its neighbour and a missing or extra rank shifts the board: only the exact shape is a position.
+std::optional<std::string> PlacementShapeProblem(std::string_view fen) {
+  const std::string_view placement = fen.substr(0, fen.find(' '));
+  for (const char symbol : placement)
+    if (symbol == '0' || symbol == '9')
+      return std::string("the digit ") + symbol + " is not a count of empty squares (1..8)";
+  const auto ranks = std::count(placement.begin(), placement.end(), '/') + 1;
+  if (ranks != 8) return "the placement has " + std::to_string(ranks) + " ranks, not 8";
+  int rank = 8;
+  int squares = 0;
+  for (size_t i = 0; i <= placement.size(); i++) {
+    if (i == placement.size() || placement[i] == '/') {
+      if (squares != 8) return "rank " + std::to_string(rank) + " has " + std::to_string(squares) + " squares, not 8";
+      rank--;
+      squares = 0;
+    } else {
+      const char symbol = placement[i];
+      squares += (symbol >= '1' && symbol <= '8') ? symbol - '0' : 1;
+    }
+  }
+  return std::nullopt;
+}
+
+// The reader takes anything but "w" for Black to move.
+std::optional<std::string> SideToMoveProblem(std::string_view fen) {
+  const size_t start = fen.find(' ') + 1;
+  const std::string_view side = fen.substr(start, fen.find(' ', start) - start);
+  if (side != "w" && side != "b") return "the side to move must be \"w\" or \"b\", not \"" + std::string(side) + "\"";
+  return std::nullopt;
+}
+
 // The fifth field counts plies; a huge one would overflow as moves are played.
 std::optional<std::string> PlyCountProblem(const Info& info) {
   constexpr int maxPlyCount = 1'000'000;
@@ -121,7 +153,8 @@ std::optional<std::string> EnPassantProblem(const Info& info) {
 }
 
 std::optional<std::string> OpponentInCheckProblem(std::string_view fen) {
-  Board board;
+  // A catalogue load checks thousands of positions; one board per thread saves building each one.
+  thread_local Board board;
   board.LoadPosition(std::string(fen));
   // Look at the position from the other side: if that side could move, would it be in check?
   board.WhiteToMove = !board.WhiteToMove;
@@ -143,6 +176,8 @@ std::optional<std::string> FindPositionProblem(std::string_view fen) {
   } catch (const FenError& error) {
     return std::string(error.what());
   }
+  if (auto problem = PlacementShapeProblem(fen)) return problem;
+  if (auto problem = SideToMoveProblem(fen)) return problem;
   if (auto problem = MaterialProblem(info)) return problem;
   if (auto problem = KingsProblem(info)) return problem;
   if (auto problem = ImpossibleCheckProblem(info)) return problem;

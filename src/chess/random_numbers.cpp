@@ -1,11 +1,11 @@
 #include "chess/random_numbers.h"
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "chess/seeded_random.h"
+#include "chess/text.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 
@@ -50,23 +50,18 @@ std::string RandomNumbers::Format(const std::vector<uint64_t>& numbers) {
 }
 
 std::optional<std::vector<uint64_t>> RandomNumbers::Parse(std::string_view text, std::string* whyNot) {
+  const std::vector<std::string_view> pieces = Text::Split(text, ',');
   std::vector<uint64_t> numbers;
   numbers.reserve(count);
-  size_t start = 0;
-  while (static_cast<int>(numbers.size()) < count) {
-    if (start > text.size()) break;
-    size_t end = text.find(',', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view piece = text.substr(start, end - start);
-    uint64_t value = 0;
-    const auto [ptr, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (piece.empty() || error != std::errc() || ptr != piece.data() + piece.size()) {
+  for (const std::string_view piece : pieces) {
+    if (static_cast<int>(numbers.size()) == count) break;
+    const std::optional<uint64_t> value = Text::ParseNumber<uint64_t>(piece);
+    if (!value) {
       if (whyNot)
         *whyNot = "number " + std::to_string(numbers.size() + 1) + " is not an unsigned 64-bit decimal";
       return std::nullopt;
     }
-    numbers.push_back(value);
-    start = end + 1;
+    numbers.push_back(*value);
   }
   if (static_cast<int>(numbers.size()) < count) {
     if (whyNot) *whyNot = "it holds only " + std::to_string(numbers.size()) + " numbers";

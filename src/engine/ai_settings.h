@@ -12,14 +12,18 @@ namespace Chess {
 // searches. The defaults here are the code's own; the values the game ships with come from the
 // settings asset (see ai_settings_file.h).
 struct AISettings {
-  AISettings() = default;
-  // Copies every value; the listeners of requestAbortSearch stay with the original, so a copy
-  // made for one search cannot end another player's search.
-  AISettings(const AISettings& other);
-  AISettings& operator=(const AISettings& other);
+  // An event whose listeners stay with the settings they were added to: a copy starts with none
+  // and an assignment keeps the ones it had, so a copy made for one search cannot end another
+  // player's search.
+  class AbortListeners : public Platform::Event<> {
+   public:
+    AbortListeners() = default;
+    AbortListeners(const AbortListeners&) : Event() {}
+    AbortListeners& operator=(const AbortListeners&) { return *this; }
+  };
 
   // Raised by RequestAbortSearch; every computer player built on these settings ends its search.
-  Platform::Event<> requestAbortSearch;
+  AbortListeners requestAbortSearch;
   // Search depth without iterative deepening; the iteration limit with useFixedDepthSearch.
   int depth = 0;
   bool useIterativeDeepening = false;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ai_settings_fields.h"
 #include "platform/core/assets_folder.h"
 #include "platform/core/log.h"
 
@@ -34,26 +35,27 @@ const Json& Field(const Json& object, const char* name) {
   return *found;
 }
 
-bool ReadBool(const Json& object, const char* name) {
-  const Json& value = Field(object, name);
-  if (!value.is_boolean()) throw MalformedSettings(std::string("\"") + name + "\" is not true or false");
-  return value.get<bool>();
-}
-
-int ReadNonNegativeInt(const Json& object, const char* name) {
-  const Json& value = Field(object, name);
-  // The parser keeps every non-negative whole number as unsigned; negative ones are signed.
-  if (!value.is_number_unsigned() || value.get<uint64_t>() > 1'000'000'000)
-    throw MalformedSettings(std::string("\"") + name + "\" is not a whole number from 0 to 1000000000");
-  return value.get<int>();
-}
-
-MoveGenerator::PromotionMode ReadPromotionMode(const Json& object) {
-  const Json& value = Field(object, "promotionsToSearch");
-  if (value == "All") return MoveGenerator::PromotionMode::All;
-  if (value == "QueenOnly") return MoveGenerator::PromotionMode::QueenOnly;
-  if (value == "QueenAndKnight") return MoveGenerator::PromotionMode::QueenAndKnight;
-  throw MalformedSettings("\"promotionsToSearch\" is not \"All\", \"QueenOnly\" or \"QueenAndKnight\"");
+void ReadField(const Json& object, const SettingField& setting, AISettings& settings) {
+  const std::string name(setting.name);
+  const Json& value = Field(object, name.c_str());
+  std::visit(SettingFieldVisitor{
+                 [&](const IntSettingField& field) {
+                   if (!value.is_number_integer() || value.get<int64_t>() < field.min || value.get<int64_t>() > field.max)
+                     throw MalformedSettings("\"" + name + "\" is not a whole number from " + std::to_string(field.min) +
+                                             " to " + std::to_string(field.max));
+                   settings.*field.field = value.get<int>();
+                 },
+                 [&](const BoolSettingField& field) {
+                   if (!value.is_boolean()) throw MalformedSettings("\"" + name + "\" is not true or false");
+                   settings.*field.field = value.get<bool>();
+                 },
+                 [&](const PromotionSettingField&) {
+                   const auto mode = value.is_string() ? PromotionModeFromName(value.get<std::string>()) : std::nullopt;
+                   if (!mode) throw MalformedSettings("\"" + name + "\" is not " + PromotionModeChoices(true));
+                   settings.promotionsToSearch = *mode;
+                 },
+             },
+             setting.kind);
 }
 
 // Everything is read into a copy first, so a file that fails half-way changes nothing.
@@ -67,17 +69,7 @@ void ReadSettings(AISettings& settings, const std::filesystem::path& file) {
   if (!json.is_object()) throw MalformedSettings("the file holds no JSON object");
 
   AISettings read = settings;
-  read.depth = ReadNonNegativeInt(json, "depth");
-  read.useIterativeDeepening = ReadBool(json, "useIterativeDeepening");
-  read.useTranspositionTable = ReadBool(json, "useTranspositionTable");
-  read.useThreading = ReadBool(json, "useThreading");
-  read.useFixedDepthSearch = ReadBool(json, "useFixedDepthSearch");
-  read.searchTimeMillis = ReadNonNegativeInt(json, "searchTimeMillis");
-  read.endlessSearchMode = ReadBool(json, "endlessSearchMode");
-  read.clearTTEachMove = ReadBool(json, "clearTTEachMove");
-  read.useBook = ReadBool(json, "useBook");
-  read.maxBookPly = ReadNonNegativeInt(json, "maxBookPly");
-  read.promotionsToSearch = ReadPromotionMode(json);
+  for (const SettingField& setting : settingFields) ReadField(json, setting, read);
   read.book.clear();
   if (const auto book = json.find("book"); book != json.end()) {
     if (!book->is_string()) throw MalformedSettings("\"book\" is not a file name");
@@ -89,18 +81,14 @@ void ReadSettings(AISettings& settings, const std::filesystem::path& file) {
 }  // namespace
 
 void ApplyShippedAISettings(AISettings& settings) {
-  settings.depth = 0;
-  settings.useIterativeDeepening = true;
-  settings.useTranspositionTable = true;
-  settings.useThreading = true;
-  settings.useFixedDepthSearch = false;
-  settings.searchTimeMillis = 1000;
-  settings.endlessSearchMode = false;
-  settings.clearTTEachMove = false;
-  settings.useBook = true;
+  for (const SettingField& setting : settingFields)
+    std::visit(SettingFieldVisitor{
+                   [&](const IntSettingField& field) { settings.*field.field = field.shipped; },
+                   [&](const BoolSettingField& field) { settings.*field.field = field.shipped; },
+                   [&](const PromotionSettingField& field) { settings.promotionsToSearch = field.shipped; },
+               },
+               setting.kind);
   settings.book.clear();
-  settings.maxBookPly = 10;
-  settings.promotionsToSearch = MoveGenerator::PromotionMode::All;
 }
 
 std::filesystem::path AISettingsAssetPath() { return Platform::AssetsFolder() / "ai_settings.json"; }

@@ -1,6 +1,5 @@
 #include "engine/move_ordering.h"
 
-#include <utility>
 
 #include "chess/bitboard_utility.h"
 #include "chess/piece.h"
@@ -56,16 +55,20 @@ void MoveOrdering::OrderMoves(const Board& board, MoveList& moves, bool useTT) {
   Sort(moves);
 }
 
-// Deliberately the plain quadratic exchange sort: it is stable, which keeps ties in generation
-// order, and it compares every pair, so its cost does not depend on the input order.
+// Insertion sort: stable, so ties keep their generation order, and a move only moves past those
+// that score strictly less. Most lists are short and nearly in order already (quiet moves all
+// score 0), which it passes through in one comparison per move.
 void MoveOrdering::Sort(MoveList& moves) {
-  for (int i = 0; i < moves.Count() - 1; i++) {
-    for (int j = i; j >= 0; j--) {
-      if (moveScores[j] < moveScores[j + 1]) {
-        std::swap(moves[j], moves[j + 1]);
-        std::swap(moveScores[j], moveScores[j + 1]);
-      }
+  for (int i = 1; i < moves.Count(); i++) {
+    const Move move = moves[i];
+    const int score = moveScores[i];
+    int j = i;
+    for (; j > 0 && moveScores[j - 1] < score; j--) {
+      moves[j] = moves[j - 1];
+      moveScores[j] = moveScores[j - 1];
     }
+    moves[j] = move;
+    moveScores[j] = score;
   }
 }
 

@@ -43,7 +43,7 @@ void Search::InitDebugInfo() {
 void Search::StartSearch() {
   InitDebugInfo();
   bestEval = bestEvalThisIteration = 0;
-  bestMove = bestMoveThisIteration = invalidMove;
+  bestMove = bestMoveThisIteration = firstRootMove = invalidMove;
   tt.enabled = settings.useTranspositionTable;
   if (settings.clearTTEachMove) tt.Clear();
   moveGenerator.promotionsToGenerate = settings.promotionsToSearch;
@@ -99,6 +99,14 @@ void Search::RecordCompletedIteration(int depth) {
   PublishDiagnostics();
 }
 
+// Keeps the order: the allowed moves are tried as the ordering ranked them.
+void Search::KeepRootMoves(MoveList& moves) const {
+  MoveList kept;
+  for (const Move move : moves)
+    if (std::find(rootMoves.begin(), rootMoves.end(), move) != rootMoves.end()) kept.Add(move);
+  moves = kept;
+}
+
 bool Search::RepeatsGamePosition() const {
   const auto& history = board.RepetitionPositionHistory;
   return std::find(history.begin(), history.end(), board.ZobristKey) != history.end();
@@ -106,6 +114,12 @@ bool Search::RepeatsGamePosition() const {
 
 int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
   if (Aborted()) return 0;
+  if (numNodes + numQNodes >= nodeLimit) {
+    EndSearch();
+    return 0;
+  }
+  // The table's answer for the root may be a move outside the ones allowed there.
+  const bool restrictedRoot = plyFromRoot == 0 && !rootMoves.empty();
 
   if (plyFromRoot > 0) {
     // Only positions actually played count: moves made inside the search are not in the history.
@@ -116,7 +130,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
     if (alpha >= beta) return alpha;
   }
 
-  const int ttValue = tt.LookupEvaluation(depth, plyFromRoot, alpha, beta);
+  const int ttValue = restrictedRoot ? TranspositionTable::lookupFailed : tt.LookupEvaluation(depth, plyFromRoot, alpha, beta);
   if (ttValue != TranspositionTable::lookupFailed) {
     numTranspositions++;
     if (plyFromRoot == 0) {
@@ -133,6 +147,8 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
   moveGenerator.GenerateMoves(board, moves);
   if (moves.Empty()) return moveGenerator.InCheck() ? -(immediateMateScore - plyFromRoot) : 0;
   moveOrdering.OrderMoves(board, moves, settings.useTranspositionTable);
+  if (restrictedRoot) KeepRootMoves(moves);
+  if (plyFromRoot == 0 && !moves.Empty()) firstRootMove = moves[0];
 
   int evalType = TranspositionTable::UpperBound;
   Move bestMoveInThisPosition = invalidMove;
@@ -162,7 +178,8 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
     }
   }
 
-  tt.StoreEvaluation(depth, plyFromRoot, alpha, evalType, bestMoveInThisPosition);
+  // A score over some root moves only is no score of the position.
+  if (!restrictedRoot) tt.StoreEvaluation(depth, plyFromRoot, alpha, evalType, bestMoveInThisPosition);
   return alpha;
 }
 

@@ -2,9 +2,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "chess/board.h"
 #include "chess/move.h"
@@ -56,10 +58,19 @@ class Search {
   Platform::Event<Move> onSearchComplete;
   Platform::Event<> onIterationComplete;
 
+  // Set before StartSearch by a caller that needs them (the UCI session); the game leaves them be.
+  // The search ends, as by EndSearch, once it has searched this many nodes (quiescence included).
+  int64_t nodeLimit = std::numeric_limits<int64_t>::max();
+  // When not empty, the root tries only these moves (each one legal there).
+  std::vector<Move> rootMoves;
+
   // Written by the searching thread: read them from its events or after StartSearch returned.
   Move bestMove = Move::InvalidMove();
   int bestEval = 0;
   int currentIterativeSearchDepth = 0;
+  // The first move the root tries, once its moves are ordered: the answer left when a search ends
+  // before any root move has been searched through.
+  Move firstRootMove = Move::InvalidMove();
   // 64-bit: an endless search passes 2^31 nodes within minutes.
   int64_t numNodes = 0;
   int64_t numQNodes = 0;
@@ -74,6 +85,7 @@ class Search {
   int SearchMoves(int depth, int plyFromRoot, int alpha, int beta);
   int QuiescenceSearch(int alpha, int beta);
   bool RepeatsGamePosition() const;
+  void KeepRootMoves(MoveList& moves) const;
   bool Aborted() const { return abortSearch.load(std::memory_order_relaxed); }
   void PublishDiagnostics();
   void LogDebugInfo() const;

@@ -12,10 +12,7 @@ namespace Chess::Game {
 PlayerBook::PlayerBook(std::string_view bookText) : book(BookCreator::LoadBookFromFile(bookText)) {}
 
 Move PlayerBook::TryGetBookMove(const Board& board, const AISettings& settings) const {
-  if (!settings.useBook || board.plyCount > settings.maxBookPly || !book.HasPosition(board.ZobristKey)) {
-    return Move::InvalidMove();
-  }
-  return book.GetRandomBookMoveWeighted(board.ZobristKey);
+  return settings.useBook ? book.MoveWhileYoung(board, settings.maxBookPly) : Move::InvalidMove();
 }
 
 std::shared_ptr<SearchDiagnostics> PlayerBook::DiagnosticsOf(const Board& board, Move bookMove) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chess/fen_utility.h"
+#include "chess/move_generator.h"
 #include "chess/piece.h"
 #include "chess_test_support.h"
 
@@ -64,18 +65,56 @@ TEST(BoardLoading, PieceListsAreAddressedByTypePlusColourTimesEight) {
   EXPECT_EQ(&board.GetPieceList(Piece::Rook, 0), &board.rooks[0]);
   EXPECT_EQ(&board.GetPieceList(Piece::Queen, 1), &board.queens[1]);
   for (int index : {0, 1, 4, 8, 9, 12}) {
-    EXPECT_EQ(board.allPieceLists[index]->Count(), 0) << index;
-    EXPECT_EQ(board.allPieceLists[index]->Capacity(), 0) << index;
+    EXPECT_EQ(board.GetPieceList(index % 8, index / 8).Count(), 0) << index;
+    EXPECT_EQ(board.GetPieceList(index % 8, index / 8).Capacity(), 0) << index;
   }
 }
 
-TEST(BoardLoading, CopiedBoardHasListsOfItsOwn) {
-  Board original;
-  original.LoadStartPosition();
+// Plays `plies` moves picked by a fixed rule from the generated lists, so captures reorder the
+// piece lists and the histories grow; returns the moves played.
+std::vector<Move> PlayOn(Board& board, int plies, int pick, bool inSearch) {
+  Chess::MoveGenerator generator;
+  std::vector<Move> played;
+  for (int ply = 0; ply < plies; ply++) {
+    const Chess::MoveList moves = generator.GenerateMoves(board);
+    if (moves.Count() == 0) break;
+    const Move move = moves[(ply * pick) % moves.Count()];
+    board.MakeMove(move, inSearch);
+    played.push_back(move);
+  }
+  return played;
+}
+
+TEST(BoardCopy, AMidGameCopyPlaysOnAndTakesBackExactlyAsTheOriginal) {
+  Board original = LoadedBoard("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  const std::vector<Move> history = PlayOn(original, 24, 7, false);
+  ASSERT_EQ(history.size(), 24u);
+  const BoardSnapshot originalBefore(original);
+
   Board copy = original;
-  copy.MakeMove(Move(Sq("g1"), Sq("f3")));
-  EXPECT_EQ(ListSquares(original.knights[0]), (std::vector<int>{Sq("b1"), Sq("g1")}));
-  EXPECT_EQ(ListSquares(copy.GetPieceList(Piece::Knight, 0)), (std::vector<int>{Sq("b1"), Sq("f3")}));
+  EXPECT_EQ(BoardSnapshot(copy), originalBefore);
+  EXPECT_EQ(Chess::FenUtility::CurrentFen(copy), Chess::FenUtility::CurrentFen(original));
+
+  // The same moves from both boards, in search and played, with the same lists at every step.
+  Board again = original;
+  const std::vector<Move> onCopy = PlayOn(copy, 12, 5, true);
+  const std::vector<Move> onOriginal = PlayOn(again, 12, 5, true);
+  EXPECT_EQ(onCopy, onOriginal);
+  EXPECT_EQ(BoardSnapshot(copy), BoardSnapshot(again));
+  EXPECT_EQ(BoardSnapshot(original), originalBefore) << "playing on a copy changed the original";
+
+  // Taking back every move, those made before the copy included, needs the copied histories.
+  for (auto move = onCopy.rbegin(); move != onCopy.rend(); ++move) copy.UnmakeMove(*move, true);
+  EXPECT_EQ(BoardSnapshot(copy), originalBefore);
+  for (auto move = history.rbegin(); move != history.rend(); ++move) copy.UnmakeMove(*move);
+  EXPECT_EQ(Chess::FenUtility::CurrentFen(copy), "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+
+  Board assigned;
+  assigned.LoadStartPosition();
+  assigned = original;
+  EXPECT_EQ(BoardSnapshot(assigned), originalBefore);
+  Chess::MoveGenerator generator;
+  EXPECT_EQ(ChessTest::MoveTexts(generator.GenerateMoves(assigned)), ChessTest::MoveTexts(generator.GenerateMoves(original)));
 }
 
 TEST(MakeMove, DoublePushSetsTheEnPassantFileAndResetsTheFiftyMoveCount) {
@@ -286,6 +325,15 @@ TEST(UnmakeMove, WithNoMoveMadeThrowsAndChangesNothing) {
 
   Board neverLoaded;
   EXPECT_THROW(neverLoaded.UnmakeMove(move, true), std::logic_error);
+}
+
+TEST(MakeMove, CapturingAKingFailsOutOfRangeAndChangesNothing) {
+  // The side not to move is in check, so the generator offers Rxe8; kings have no piece list.
+  Board board = LoadedBoard("4k3/8/8/8/8/8/8/4R1K1 w - - 0 1");
+  const BoardSnapshot loaded(board);
+  EXPECT_THROW(board.MakeMove(Move(Sq("e1"), Sq("e8"))), std::out_of_range);
+  EXPECT_THROW(board.MakeMove(Move(Sq("e1"), Sq("e8")), true), std::out_of_range);
+  EXPECT_EQ(BoardSnapshot(board), loaded);
 }
 
 TEST(MakeMove, PromotingIntoAFullListKeepsTheListsSound) {

@@ -91,7 +91,7 @@ struct BoardSnapshot {
         kingSquares(board.KingSquare),
         colourBitboards(board.colourBitboards) {
     for (int index = 0; index < 16; index++) {
-      std::vector<int> squaresOfList = ListSquares(*board.allPieceLists[index]);
+      std::vector<int> squaresOfList = ListSquares(board.GetPieceList(index % 8, index / 8));
       std::sort(squaresOfList.begin(), squaresOfList.end());
       sortedLists.push_back(squaresOfList);
     }

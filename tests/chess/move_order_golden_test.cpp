@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "chess/board.h"
 #include "chess/move_generator.h"
@@ -74,7 +75,24 @@ struct Walk {
     return moves;
   }
 
-  void PlayRandomGame(const char* fen, uint64_t seed, int maxPlies) {
+  // As the search does: a move made and taken back, preferably one that takes a piece off a list
+  // or promotes, since those leave the lists in another order. The lists after the unmake decide
+  // the moves generated from then on, so the move played next is chosen from them.
+  MoveList SideTrip(MoveGenerator& generator, Board& board, const MoveList& moves, Lcg& random) {
+    std::vector<Move> reordering;
+    for (Move move : moves)
+      if (board.Square[move.TargetSquare()] != 0 || move.MoveFlag() == Move::Flag::EnPassantCapture ||
+          move.IsPromotion())
+        reordering.push_back(move);
+    const Move trip = reordering.empty() ? moves[random.Below(moves.Count())]
+                                         : reordering[random.Below(static_cast<int>(reordering.size()))];
+    board.MakeMove(trip, true);
+    GenerateAndRecord(generator, board, PromotionMode::All, true);
+    board.UnmakeMove(trip, true);
+    return GenerateAndRecord(generator, board, PromotionMode::All, true);
+  }
+
+  void PlayRandomGame(const char* fen, uint64_t seed, int maxPlies, bool sideTrips = false) {
     Board board = ChessTest::LoadedBoard(fen);
     MoveGenerator generator;
     Lcg random(seed);
@@ -83,33 +101,38 @@ struct Walk {
       for (PromotionMode mode : {PromotionMode::QueenOnly, PromotionMode::QueenAndKnight})
         GenerateAndRecord(generator, board, mode, true);
       GenerateAndRecord(generator, board, PromotionMode::All, false);
-      const MoveList moves = GenerateAndRecord(generator, board, PromotionMode::All, true);
+      MoveList moves = GenerateAndRecord(generator, board, PromotionMode::All, true);
       if (moves.Empty()) return;
+      if (sideTrips) moves = SideTrip(generator, board, moves, random);
       board.MakeMove(moves[random.Below(moves.Count())]);
     }
   }
 };
 
-TEST(MoveOrderGolden, RandomGamesGiveTheRecordedListsMoveForMove) {
-  const char* const startPositions[] = {
-      "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-      "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
-      "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
-      "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
-      // En passant at once, one of them along a pinned rank.
-      "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
-      "8/8/8/K1pP3r/8/8/8/4k3 w - c6 0 1",
-      // Pawns racing to promote on both sides.
-      "8/PPP4k/8/8/8/8/4Kppp/8 w - - 0 1",
-  };
-  constexpr int gamesPerPosition = 50;
-  constexpr int maxPlies = 150;
+const char* const startPositions[] = {
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+    "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+    "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+    "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
+    // En passant at once, one of them along a pinned rank.
+    "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
+    "8/8/8/K1pP3r/8/8/8/4k3 w - c6 0 1",
+    // Pawns racing to promote on both sides.
+    "8/PPP4k/8/8/8/8/4Kppp/8 w - - 0 1",
+};
 
+Walk WalkRandomGames(uint64_t firstSeed, int gamesPerPosition, bool sideTrips) {
+  constexpr int maxPlies = 150;
   Walk walk;
-  uint64_t seed = 1;
+  uint64_t seed = firstSeed;
   for (const char* fen : startPositions)
-    for (int game = 0; game < gamesPerPosition; game++) walk.PlayRandomGame(fen, seed++, maxPlies);
+    for (int game = 0; game < gamesPerPosition; game++) walk.PlayRandomGame(fen, seed++, maxPlies, sideTrips);
+  return walk;
+}
+
+TEST(MoveOrderGolden, RandomGamesGiveTheRecordedListsMoveForMove) {
+  const Walk walk = WalkRandomGames(1, 50, false);
 
   // The walk must reach the rules whose order is easiest to get wrong.
   EXPECT_GT(walk.enPassantCaptures, 500);
@@ -120,6 +143,14 @@ TEST(MoveOrderGolden, RandomGamesGiveTheRecordedListsMoveForMove) {
   EXPECT_EQ(walk.movesGenerated, 4376444);
   EXPECT_EQ(walk.moveOrder.Value(), 9355995007084480785u);
   EXPECT_EQ(walk.attackData.Value(), 8712698457057276097u);
+}
+
+TEST(MoveOrderGolden, ListsAfterMakeAndUnmakeSideTripsGiveTheRecordedOrder) {
+  const Walk walk = WalkRandomGames(1000, 20, true);
+  EXPECT_EQ(walk.positions, 22750);
+  EXPECT_EQ(walk.movesGenerated, 2818529);
+  EXPECT_EQ(walk.moveOrder.Value(), 8215634679925074215u);
+  EXPECT_EQ(walk.attackData.Value(), 13740457535319219448u);
 }
 
 }  // namespace

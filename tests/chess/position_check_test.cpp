@@ -41,6 +41,16 @@ TEST(PositionCheck, UnplayablePositionsAreRefusedWithTheirReason) {
       {"4k3/8/8/8/8/8/NNNNNNNN/NNNK4 w - - 0 1", "field 1"},
       {"4k3/8/8/8/8/8/8/4K3", "field 2"},
       {"", "field 2"},
+      // Placements of the wrong shape, which the lenient reader would load somehow.
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNRR w - - 0 1", "rank 1 has 9 squares"},
+      {"4k3/8/8/8/8/8/8/4K2 w - - 0 1", "rank 1 has 7 squares"},
+      {"4k3/8/8/8/8/8/4K3 w - - 0 1", "7 ranks"},
+      {"4k3/8/4K3/8/8/8/8/8/8/8/8 w - - 0 1", "11 ranks"},
+      {"4k3/8/8/8/8/8/8/4K03 w - - 0 1", "digit 0"},
+      {"4k3/8/8/8/8/8/9/4K3 w - - 0 1", "digit 9"},
+      {"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "side to move"},
+      {"4k3/8/8/8/8/8/8/4K3 white - - 0 1", "side to move"},
+      {"4k3/8/8/8/8/8/8/4K3  w - - 0 1", "side to move"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fen);

@@ -13,6 +13,7 @@
 #include "chess/board.h"
 #include "chess/fen_utility.h"
 #include "chess/random_numbers.h"
+#include "chess/text.h"
 #include "chess_test_support.h"
 #include "support/log_capture.h"
 #include "support/fresh_data_folder.h"
@@ -60,21 +61,14 @@ std::string FileText(const std::filesystem::path& path) {
   return text.str();
 }
 
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-  std::vector<std::string> pieces;
-  std::stringstream stream(text);
-  for (std::string piece; std::getline(stream, piece, ',');) pieces.push_back(piece);
-  return pieces;
-}
-
 TEST(Zobrist, FirstUseCreatesTheFileOfSeededNumbers) {
   const FirstLoad& load = FirstLoadOnAFreshFolder();
   EXPECT_EQ(load.logLines, (std::vector<std::string>{"Create"}));
   const std::string text = FileText(load.folder / "RandomNumbers.txt");
-  const std::vector<std::string> pieces = SplitAtCommas(text);
+  const std::vector<std::string_view> pieces = Chess::Text::Split(text, ',');
   ASSERT_EQ(pieces.size(), 1050u);
   EXPECT_EQ(pieces.front(), "16612498673541241221");
-  for (const std::string& piece : pieces) {
+  for (const std::string_view piece : pieces) {
     ASSERT_FALSE(piece.empty());
     EXPECT_EQ(piece.find_first_not_of("0123456789"), std::string::npos) << piece;
     EXPECT_TRUE(piece == "0" || piece[0] != '0') << piece;

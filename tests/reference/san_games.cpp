@@ -21,6 +21,7 @@
 #include "chess/move_generator.h"
 #include "chess/pgn_creator.h"
 #include "chess/pgn_loader.h"
+#include "chess/text.h"
 #include "uci/long_algebraic.h"
 
 namespace {
@@ -123,7 +124,12 @@ int Notate() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 4 && args[0] == "play") return Play(std::stoi(args[1]), std::stoull(args[2]), std::stoi(args[3]));
+  if (args.size() == 4 && args[0] == "play") {
+    const auto games = Chess::Text::ParseNumber<int>(args[1]);
+    const auto seed = Chess::Text::ParseNumber<uint64_t>(args[2]);
+    const auto maxPlies = Chess::Text::ParseNumber<int>(args[3]);
+    if (games && seed && maxPlies) return Play(*games, *seed, *maxPlies);
+  }
   if (args.size() == 1 && args[0] == "read") return Read();
   if (args.size() == 1 && args[0] == "notate") return Notate();
   std::cerr << "usage: zelvar-san-games play <games> <seed> <max plies> | read | notate\n";

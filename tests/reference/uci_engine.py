@@ -1,4 +1,5 @@
-"""A chess engine kept running as a child process and spoken to one command at a time."""
+"""A chess engine kept running as a child process and spoken to one command at a time: the one UCI
+client of the Python scripts (the reference checks, the forced-mate maker, the GUI-traffic tests)."""
 
 import subprocess
 
@@ -15,7 +16,7 @@ class UciEngine:
         self.process = subprocess.Popen(
             command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1, env=env)
         self.send("isready")
-        self._read_until(lambda line: line == "readyok")
+        self.read_until(lambda line: line == "readyok")
 
     def send(self, line):
         self.process.stdin.write(line + "\n")
@@ -31,7 +32,7 @@ class UciEngine:
     def finish_perft(self):
         """Returns {move: leaf count} for every root move."""
         counts = {}
-        for line in self._read_until(lambda line: line.startswith("Nodes searched:"))[:-1]:
+        for line in self.read_until(lambda line: line.startswith("Nodes searched:"))[:-1]:
             move, colon, count = line.partition(": ")
             if colon and count.isdigit():
                 counts[move] = int(count)
@@ -45,7 +46,7 @@ class UciEngine:
         """The FEN of the position as the engine's `d` command prints it."""
         self.send(position_command)
         self.send("d")
-        lines = self._read_until(lambda line: line.startswith(self.display_ends_with))
+        lines = self.read_until(lambda line: line.startswith(self.display_ends_with))
         for line in lines:
             if line.startswith("Fen: "):
                 return line[len("Fen: "):]
@@ -57,7 +58,8 @@ class UciEngine:
             self.process.stdin.close()
             self.process.wait(timeout=10)
 
-    def _read_until(self, is_last):
+    def read_until(self, is_last):
+        """The lines up to and including the first for which is_last is true."""
         lines = []
         while True:
             line = self.process.stdout.readline()

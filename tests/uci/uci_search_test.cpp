@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "chess/board.h"
@@ -43,7 +46,7 @@ TEST_F(UciSessionTest, MateIsReportedInMovesAndEndsTheSearch) {
   // After Qg8+ Black's only move is Rxg8, and Nf7 mates: the side to move is mated in one, seen
   // once the mated position is entered with depth left, at depth 3. The first search met this
   // position; a new game forgets it, or the table would answer at once.
-  out.str("");
+  ClearOutput();
   Run("ucinewgame\nposition fen 5rQk/6pp/7N/8/8/8/8/6K1 b - - 0 1\ngo depth 10\n");
   const std::vector<std::string> mated = LinesStartingWith("info depth ");
   ASSERT_EQ(mated.size(), 3u);
@@ -51,39 +54,179 @@ TEST_F(UciSessionTest, MateIsReportedInMovesAndEndsTheSearch) {
   EXPECT_EQ(LinesStartingWith("bestmove"), std::vector<std::string>{"bestmove f8g8"});
 }
 
-TEST_F(UciSessionTest, PositionWithoutMovesAnswersBestMove0000) {
-  Run("position fen R5k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1\ngo infinite\n");
+TEST_F(UciSessionTest, AFinishedGameAnswersBestMove0000AndInfiniteWaitsForStop) {
+  const std::string mated = "position fen R5k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1\n";
+  Run(mated + "go depth 3\n");
   EXPECT_EQ(Lines(), std::vector<std::string>{"bestmove 0000"});
+
+  ClearOutput();
+  session.HandleLine(mated);
+  session.HandleLine("go infinite");
+  session.HandleLine("isready");
+  ASSERT_TRUE(WaitForLine("readyok"));
+  EXPECT_TRUE(LinesStartingWith("bestmove").empty()) << "go infinite answers only after stop";
+  session.HandleLine("stop");
+  EXPECT_EQ(LinesStartingWith("bestmove"), std::vector<std::string>{"bestmove 0000"});
+}
+
+TEST_F(UciSessionTest, InfiniteSearchStopsDeepeningAtAProvenMateAndWaitsForStop) {
+  session.HandleLine("position fen 5r1k/6pp/7N/8/8/1Q6/8/6K1 w - - 0 1");
+  session.HandleLine("go infinite");
+  ASSERT_TRUE(WaitForLine("info depth 4 "));
+  // Deepening on would print a line per iteration, thousands a second, each answered by the table.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(LinesStartingWith("bestmove").empty());
+  session.HandleLine("stop");
+  const std::vector<std::string> info = LinesStartingWith("info depth ");
+  ASSERT_EQ(info.size(), 4u);
+  EXPECT_NE(info[3].find(" score mate 2 "), std::string::npos) << info[3];
+  EXPECT_EQ(LinesStartingWith("bestmove"), std::vector<std::string>{"bestmove b3g8"});
 }
 
 TEST_F(UciSessionTest, InfiniteSearchRunsUntilStopWhileTheSessionAnswers) {
   session.HandleLine("go infinite");
   session.HandleLine("isready");
-  session.HandleLine("go depth 3");          // refused: one search at a time
-  session.HandleLine("ucinewgame");          // refused too: the table is in use
+  session.HandleLine("ucinewgame");  // refused: the table is in use
   session.HandleLine("position fen 8/8/8/8/8/8/8/K6k w - - 0 1");  // the search keeps its own copy
   session.HandleLine("setoption name depth value 3");
   session.HandleLine("stop");
   const std::vector<std::string> bestMoves = LinesStartingWith("bestmove");
   ASSERT_EQ(bestMoves.size(), 1u);
-  const std::string move = bestMoves[0].substr(9);
-  EXPECT_TRUE(move == "0000" || IsLegalIn(startFen, move)) << move;
+  EXPECT_TRUE(IsLegalIn(startFen, bestMoves[0].substr(9))) << bestMoves[0];
   EXPECT_EQ(LinesStartingWith("readyok").size(), 1u);
-  EXPECT_EQ(LinesStartingWith("info string error").size(), 2u);
+  EXPECT_EQ(LinesStartingWith("info string error").size(), 1u);
 
   // Stopped, the session takes new searches again, on the position it was given meanwhile.
-  out.str("");
+  ClearOutput();
   Run("go depth 2\n");
   const std::vector<std::string> next = LinesStartingWith("bestmove");
   ASSERT_EQ(next.size(), 1u);
   EXPECT_TRUE(IsLegalIn("8/8/8/8/8/8/8/K6k w - - 0 1", next[0].substr(9))) << next[0];
 }
 
+TEST_F(UciSessionTest, AGoDuringASearchEndsItSoEveryGoHasOneBestMove) {
+  session.HandleLine("position startpos moves e2e4");
+  session.HandleLine("go infinite");
+  session.HandleLine("go depth 2");
+  Run("");
+  EXPECT_EQ(LinesStartingWith("bestmove").size(), 2u);
+  EXPECT_EQ(LinesStartingWith("info string error: a search is running").size(), 1u);
+}
+
+TEST_F(UciSessionTest, PonderWaitsForPonderhitThenAnswers) {
+  session.HandleLine("position startpos moves e2e4 e7e5");
+  session.HandleLine("go ponder depth 2 wtime 60000 btime 60000");
+  ASSERT_TRUE(WaitForLine("info depth 2 "));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(LinesStartingWith("bestmove").empty()) << "no bestmove while pondering";
+  session.HandleLine("ponderhit");
+  ASSERT_TRUE(WaitForLine("bestmove"));
+  const std::string move = LinesStartingWith("bestmove")[0].substr(9);
+  EXPECT_TRUE(IsLegalIn("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2", move)) << move;
+
+  // Stop ends a ponder search as well, with its one bestmove.
+  ClearOutput();
+  session.HandleLine("go ponder wtime 60000 btime 60000");
+  session.HandleLine("stop");
+  EXPECT_EQ(LinesStartingWith("bestmove").size(), 1u);
+}
+
+TEST_F(UciSessionTest, ClockNodesMateAndSearchMovesEndOrShapeTheSearch) {
+  // A new game each: the table would otherwise answer from the case before.
+  const std::string mateInTwo = "ucinewgame\nposition fen 5r1k/6pp/7N/8/8/1Q6/8/6K1 w - - 0 1\n";
+  struct Case {
+    const char* what;
+    std::string commands;
+    std::vector<std::string> allowedMoves;  // empty: any legal move
+    const char* lastScore;                  // in the last info line, or "" for any
+  };
+  const Case cases[] = {
+      {"a clock", mateInTwo + "go wtime 5000 btime 5000 winc 100 binc 100 movestogo 20\n", {"b3g8"}, " score mate 2 "},
+      {"a node budget", mateInTwo + "go nodes 300\n", {}, " score cp "},
+      {"mate in 2 asked", mateInTwo + "go mate 2\n", {"b3g8"}, " score mate 2 "},
+      {"mate in 1 asked: none within reach", mateInTwo + "go mate 1\n", {}, " score cp "},
+      {"the mating move left out", mateInTwo + "go depth 4 searchmoves h6f7 b3b8\n", {"h6f7", "b3b8"}, ""},
+      {"depth and time together", "position startpos\ngo depth 3 movetime 60000\n", {}, ""},
+  };
+  for (const Case& c : cases) {
+    ClearOutput();
+    Run(c.commands);
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> bestMoves = LinesStartingWith("bestmove");
+    ASSERT_EQ(bestMoves.size(), 1u);
+    const std::string move = bestMoves[0].substr(9);
+    if (c.allowedMoves.empty()) {
+      EXPECT_NE(move, "0000");
+    } else {
+      EXPECT_NE(std::find(c.allowedMoves.begin(), c.allowedMoves.end(), move), c.allowedMoves.end()) << move;
+    }
+    const std::vector<std::string> info = LinesStartingWith("info depth ");
+    ASSERT_FALSE(info.empty());
+    EXPECT_NE(info.back().find(c.lastScore), std::string::npos) << info.back();
+  }
+  ClearOutput();
+  Run("position startpos\ngo nodes 300\n");
+  for (const std::string& line : LinesStartingWith("info depth ")) {
+    const size_t at = line.find(" nodes ") + 7;
+    EXPECT_LT(std::stoll(line.substr(at)), 300) << line;
+  }
+}
+
+TEST_F(UciSessionTest, ASearchCutShortStillAnswersALegalMove) {
+  // Without iterative deepening one deep search is all there is; a millisecond ends it before any
+  // root move is searched through.
+  Run("setoption name useIterativeDeepening value false\nsetoption name depth value 9\n"
+      "position startpos moves e2e4\ngo movetime 1\n");
+  const std::vector<std::string> bestMoves = LinesStartingWith("bestmove");
+  ASSERT_EQ(bestMoves.size(), 1u);
+  EXPECT_TRUE(IsLegalIn("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", bestMoves[0].substr(9)))
+      << bestMoves[0];
+}
+
+TEST_F(UciSessionTest, RefusedPositionOrGoIsAnsweredBy0000UntilAValidPositionComes) {
+  const std::string tooLong = [] {
+    std::string line = "position startpos moves";
+    for (int i = 0; i < (1 << 16); i++) line += " g1f3 g8f6 f3g1 f6g8";
+    return line;
+  }();
+  for (const std::string& refused :
+       {std::string("position fen 8/8/8/8/zz w"), std::string("position startpos moves e2e4 e2e4"), tooLong}) {
+    ClearOutput();
+    Run("position startpos moves e2e4\n" + refused + "\ngo depth 2\ngo searchmoves e2e4\n");
+    SCOPED_TRACE(refused.substr(0, 40));
+    EXPECT_EQ(LinesStartingWith("bestmove"), (std::vector<std::string>{"bestmove 0000", "bestmove 0000"}));
+    EXPECT_EQ(LinesStartingWith("info string error").size(), 3u);
+    EXPECT_TRUE(LinesStartingWith("info depth").empty());
+  }
+  ClearOutput();
+  Run("position startpos\ngo depth 1 searchmoves e2e5\ngo depth 1\n");
+  EXPECT_EQ(LinesStartingWith("bestmove").size(), 2u);
+  EXPECT_EQ(LinesStartingWith("bestmove")[0], "bestmove 0000") << "e2e5 is no move here";
+  EXPECT_NE(LinesStartingWith("bestmove")[1], "bestmove 0000");
+}
+
+TEST_F(UciSessionTest, PerftRunsBesideTheSessionAndStopOrQuitEndIt) {
+  session.HandleLine("go perft 9");
+  session.HandleLine("isready");
+  ASSERT_TRUE(WaitForLine("readyok"));
+  session.HandleLine("stop");
+  EXPECT_EQ(LinesStartingWith("info string perft stopped").size(), 1u);
+  EXPECT_TRUE(LinesStartingWith("Nodes searched").empty());
+
+  ClearOutput();
+  Run("go perft 9\nquit\n");
+  EXPECT_EQ(LinesStartingWith("info string perft stopped").size(), 1u);
+
+  ClearOutput();
+  Run("position startpos moves e2e4\ngo perft 3\n");
+  EXPECT_EQ(LinesStartingWith("Nodes searched: "), std::vector<std::string>{"Nodes searched: 13160"});
+}
+
 TEST_F(UciSessionTest, TimeLimitEndsTheSearchByItself) {
   // A plain "go" searches as the computer player does, within searchTimeMillis.
   for (const char* commands : {"position startpos\ngo movetime 300\n",
                                "position startpos\nsetoption name searchTimeMillis value 300\ngo\n"}) {
-    out.str("");
+    ClearOutput();
     Run(commands);
     const std::vector<std::string> bestMoves = LinesStartingWith("bestmove");
     ASSERT_EQ(bestMoves.size(), 1u) << commands;
@@ -95,7 +238,7 @@ TEST_F(UciSessionTest, TimeLimitEndsTheSearchByItself) {
 TEST_F(UciSessionTest, QuitAndEndOfInputStopAnEndlessSearch) {
   Run("go infinite\nquit\n");
   EXPECT_EQ(LinesStartingWith("bestmove").size(), 1u);
-  out.str("");
+  ClearOutput();
   Run("go infinite\n");
   EXPECT_EQ(LinesStartingWith("bestmove").size(), 1u);
 }

@@ -20,6 +20,7 @@
 #include "forced_mates.h"
 #include "platform/core/log.h"
 #include "reference_engine.h"
+#include "uci_engine.h"
 #include "uci/long_algebraic.h"
 
 namespace {
@@ -64,28 +65,26 @@ Timing TimeZelvar(const ForcedMate& mate) {
 }
 
 // From "go mate N" to the first line that reports the mate in N.
-Timing TimeReference(ReferenceEngine& engine, const ForcedMate& mate) {
+Timing TimeReference(Tools::UciEngine& engine, const ForcedMate& mate) {
   engine.Send("ucinewgame");
   engine.Send("position fen " + mate.fen);
-  engine.Send("isready");
-  engine.ReadUntil("readyok");
+  engine.WaitUntilReady();
   const std::string mateText = " score mate " + std::to_string(mate.mateInMoves) + " ";
   const auto start = Clock::now();
   engine.Send("go mate " + std::to_string(mate.mateInMoves));
   std::optional<double> reported;
-  while (true) {
-    const std::string line = engine.ReadLine();
-    if (!reported && line.find(mateText) != std::string::npos) reported = Millis(Clock::now() - start);
-    if (line.starts_with("bestmove")) break;
+  while (const std::optional<std::string> line = engine.ReadLine()) {
+    if (!reported && line->find(mateText) != std::string::npos) reported = Millis(Clock::now() - start);
+    if (line->starts_with("bestmove")) break;
   }
   return {reported.value_or(Millis(Clock::now() - start)), reported.has_value()};
 }
 
 void TimeToMate(benchmark::State& state, Engine engine, int mateInMoves) {
-  std::unique_ptr<ReferenceEngine> reference;
+  std::unique_ptr<Tools::UciEngine> reference;
   if (engine == Engine::Reference) {
     try {
-      reference = std::make_unique<ReferenceEngine>(ZELVAR_STOCKFISH);
+      reference = std::make_unique<Tools::UciEngine>(ZELVAR_STOCKFISH);
       reference->Send("setoption name Threads value 1");
     } catch (const std::exception& error) {
       state.SkipWithError(error.what());

@@ -26,6 +26,11 @@ bool Book::HasPosition(uint64_t positionKey) const { return bookPositions.contai
 
 const BookPosition& Book::GetBookPosition(uint64_t positionKey) const { return bookPositions.at(positionKey); }
 
+Move Book::MoveWhileYoung(const Board& board, int maxBookPly) const {
+  if (board.plyCount > maxBookPly || !HasPosition(board.ZobristKey)) return Move::InvalidMove();
+  return GetRandomBookMoveWeighted(board.ZobristKey);
+}
+
 Move Book::GetRandomBookMoveWeighted(uint64_t positionKey) const {
   SeededRandom random(ClockSeed());
   return GetRandomBookMoveWeighted(positionKey, random);

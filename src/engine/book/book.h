@@ -3,6 +3,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "chess/board.h"
 #include "chess/move.h"
 #include "chess/seeded_random.h"
 #include "engine/book/book_position.h"
@@ -23,6 +24,10 @@ class Book {
   // std::out_of_range otherwise). The first form seeds a new generator from the clock.
   Move GetRandomBookMoveWeighted(uint64_t positionKey) const;
   Move GetRandomBookMoveWeighted(uint64_t positionKey, SeededRandom& random) const;
+
+  // A weighted random move while the game is young (its plyCount at most maxBookPly) and the
+  // position is in the book; else the invalid move.
+  Move MoveWhileYoung(const Board& board, int maxBookPly) const;
 
   // Moves every weight the given fraction of the way towards the mean, in place.
   static void SmoothWeights(std::span<float> weights, float strength);

@@ -1,43 +1,14 @@
 #include "engine/book/book_creator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
+#include "chess/text.h"
 #include "platform/core/log.h"
 
 namespace Chess {
 namespace {
-
-constexpr std::string_view whitespace = " \t\r\v\f";
-
-std::string_view Trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(whitespace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(whitespace) - first + 1);
-}
-
-// The whole text must be the number: "12x" or "" are not numbers, and neither is a value out of range.
-template <typename Number>
-std::optional<Number> ParseWhole(std::string_view text) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    pieces.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return pieces;
-    start = end + 1;
-  }
-}
 
 struct ParsedLine {
   uint64_t key = 0;
@@ -55,23 +26,23 @@ ParsedLine ParseLine(std::string_view line) {
   const size_t colon = line.find(':');
   if (colon == std::string_view::npos) return Fail("no ':'");
   ParsedLine parsed;
-  const auto key = ParseWhole<uint64_t>(Trim(line.substr(0, colon)));
+  const auto key = Text::ParseNumber<uint64_t>(Text::Trim(line.substr(0, colon)));
   if (!key) return Fail("the key is not an unsigned 64-bit number");
   parsed.key = *key;
 
   const std::string_view afterColon = line.substr(colon + 1);
-  for (std::string_view entry : Split(afterColon.substr(0, afterColon.find(':')), ',')) {
-    entry = Trim(entry);
+  for (std::string_view entry : Text::Split(afterColon.substr(0, afterColon.find(':')), ',')) {
+    entry = Text::Trim(entry);
     if (entry.empty()) continue;
-    const std::vector<std::string_view> pieces = Split(entry, ' ');
+    const std::vector<std::string_view> pieces = Text::Split(entry, ' ');
     if (pieces.size() != 2) return Fail("entry \"" + std::string(entry) + "\" is not a move and a count");
-    const auto moveValue = ParseWhole<uint16_t>(pieces[0]);
+    const auto moveValue = Text::ParseNumber<uint16_t>(pieces[0]);
     if (!moveValue) return Fail("move \"" + std::string(pieces[0]) + "\" is not a 16-bit number");
     // Move value 0 means "no move": a player handed it would corrupt its board.
     if (*moveValue == 0) return Fail("move 0 is the invalid move");
     std::string countText(pieces[1]);
     std::erase_if(countText, [](char c) { return c == '(' || c == ')'; });
-    const auto count = ParseWhole<int32_t>(countText);
+    const auto count = Text::ParseNumber<int32_t>(countText);
     if (!count) return Fail("count \"" + std::string(pieces[1]) + "\" is not a 32-bit number");
     // A negative play count would make the weights of the pick meaningless.
     if (*count < 0) return Fail("count " + countText + " is negative");
@@ -85,7 +56,7 @@ ParsedLine ParseLine(std::string_view line) {
 Book BookCreator::LoadBookFromFile(std::string_view bookFile) {
   Book book;
   int lineNumber = 0;
-  for (std::string_view line : Split(bookFile, '\n')) {
+  for (std::string_view line : Text::Split(bookFile, '\n')) {
     lineNumber++;
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty()) break;

@@ -1,9 +1,10 @@
 #include "puzzle/catalogue/catalogue_files.h"
 
-#include <charconv>
+#include <optional>
 #include <fstream>
 #include <functional>
 
+#include "chess/text.h"
 #include "platform/core/log.h"
 #include "puzzle/catalogue/level_record.h"
 
@@ -32,11 +33,10 @@ void ReadLines(const std::filesystem::path& file, const LineReader& read) {
 }
 
 int ReadMateIn(std::string_view text) {
-  int value = -1;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 15)
+  const std::optional<int> value = Text::ParseNumber<int>(text);
+  if (!value || *value < 0 || *value > 15)
     throw LevelRecordError("mateIn \"" + std::string(text) + "\" is not a mate count 0..15");
-  return value;
+  return *value;
 }
 
 }  // namespace

@@ -2,35 +2,23 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "chess/fen_utility.h"
+#include "chess/position_check.h"
+#include "chess/text.h"
 
 namespace Chess::Game {
 namespace {
-
-std::vector<std::string_view> SplitAtCommas(std::string_view line) {
-  std::vector<std::string_view> fields;
-  size_t start = 0;
-  while (true) {
-    const size_t end = line.find(',', start);
-    if (end == std::string_view::npos) {
-      fields.push_back(line.substr(start));
-      return fields;
-    }
-    fields.push_back(line.substr(start, end - start));
-    start = end + 1;
-  }
-}
 
 [[noreturn]] void Fail(size_t field, const std::string& what) {
   throw LevelRecordError("field " + std::to_string(field) + ": " + what);
 }
 
 int64_t ReadInteger(std::string_view text, size_t field, int64_t lowest, int64_t highest) {
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    Fail(field, "\"" + std::string(text) + "\" is not a decimal integer");
+  const std::optional<int64_t> parsed = Text::ParseNumber<int64_t>(text);
+  if (!parsed) Fail(field, "\"" + std::string(text) + "\" is not a decimal integer");
+  const int64_t value = *parsed;
   if (value < lowest || value > highest)
     Fail(field, std::to_string(value) + " is outside " + std::to_string(lowest) + ".." + std::to_string(highest));
   return value;
@@ -43,24 +31,17 @@ Move ReadMove(const std::vector<std::string_view>& fields, size_t first) {
   return Move(start, target, flag);
 }
 
+// The board trusts what it loads, so a position it cannot play (a king that could be taken, no
+// king, a placement of the wrong shape) never reaches it; the solver is the side to move.
 void CheckFen(const std::string& fen) {
-  try {
-    FenUtility::PositionFromFen(fen);
-  } catch (const FenError& error) {
-    Fail(1, error.what());
-  }
-  // The game picks the solver from this field and starts nothing for any other value.
-  const size_t sideStart = fen.find(' ') + 1;
-  const size_t sideEnd = std::min(fen.find(' ', sideStart), fen.size());
-  const std::string_view side = std::string_view(fen).substr(sideStart, sideEnd - sideStart);
-  if (side != "w" && side != "b") Fail(1, "the side to move must be \"w\" or \"b\", not \"" + std::string(side) + "\"");
+  if (const std::optional<std::string> problem = FindPositionProblem(fen)) Fail(1, *problem);
 }
 
 }  // namespace
 
 LevelRecord ParseLevelRecord(std::string_view line, int mateCount) {
   if (mateCount < 0) throw LevelRecordError("mate count " + std::to_string(mateCount) + " is negative");
-  const std::vector<std::string_view> fields = SplitAtCommas(line);
+  const std::vector<std::string_view> fields = Text::Split(line, ',');
   if (fields.size() < 2) throw LevelRecordError("a record needs at least an identifier and a FEN");
 
   LevelRecord record;

@@ -24,8 +24,9 @@ struct LevelRecord {
 };
 
 // The game trusts its catalogue, so the loaders check each record once, here: field count for the
-// 0-based mate count, decimal integers, squares 0..63, flags 0..7, a FEN whose position can be
-// loaded and whose side to move is "w" or "b". Fields past the needed ones are ignored.
+// 0-based mate count, decimal integers, squares 0..63, flags 0..7, a FEN of a position the board
+// can play (FindPositionProblem finds nothing; so its side to move is "w" or "b"). Fields past the
+// needed ones are ignored.
 LevelRecord ParseLevelRecord(std::string_view line, int mateCount);
 
 // The text form, every move written out (a mate in 1 keeps its solver triple when it has one).

@@ -75,7 +75,7 @@ class DailyChallengeManager : public DailyChallengeSource {
   void OnGameOver(int moveCounter, const std::string& hintString);
   void startDailyChallenge();
   // Today's challenge; once the days outnumber the catalogue it stays the last one.
-  int TodaysChallengeIndex() const;
+  int TodaysChallengeIndex() const override;
   // True when the days have run past the catalogue, so the calendar can say there is no new one.
   bool PastTheLastChallenge() const;
   void OpenChallengeOverPanel();
@@ -91,7 +91,6 @@ class DailyChallengeManager : public DailyChallengeSource {
   }
   const Challenge_Data& currentChallenge() const override { return currentChallengeData; }
   int currentChallengeIndex() const override { return currentChallengeIndexValue; }
-  int UnlockedChallenges() const override { return data.completedLevels; }
   int ChallengeCount() const { return static_cast<int>(levelData.levels.size()); }
 
   DailyData data;

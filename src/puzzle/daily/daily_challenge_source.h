@@ -12,8 +12,8 @@ class DailyChallengeSource {
   virtual const Challenge_Data& currentChallenge() const = 0;
   virtual int currentChallengeIndex() const = 0;
   virtual void LevelComplete(int index) = 0;
-  // Challenges 0 to UnlockedChallenges() - 1 are open; the last of them is today's.
-  virtual int UnlockedChallenges() const = 0;
+  // The last open challenge, or the catalogue's last once the days outnumber it.
+  virtual int TodaysChallengeIndex() const = 0;
 };
 
 }  // namespace Chess::Game

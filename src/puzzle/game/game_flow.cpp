@@ -27,7 +27,7 @@ GameManager::GameManager(GameManagerScene scene, GameManagerSettings settings)
 }
 
 GameManager::~GameManager() {
-  saveData();
+  SaveProgressIfChanged();
   EndSearches();
   scene.scheduler.StopAll(this);
   if (Instance == this) Instance = nullptr;
@@ -110,6 +110,7 @@ void GameManager::NewGame(PlayerType whiteType, PlayerType blackType) {
   scene.scheduler.Stop(pendingNextLevel);
   deactivateHintLine();
   hintFound.store(false, std::memory_order_relaxed);
+  hintSearchPending = false;
   activateTick(false, false, {});
 
   isPlaying = true;
@@ -156,6 +157,8 @@ void GameManager::StartGame() {
   moveCounter = 0;
   hintUsed = false;
   currentMateMovesRemain = mateMoveCount;
+  // Every attempt of a puzzle or challenge meets the stored defence from its first reply.
+  aiMateMoveCounter = 0;
 
   scene.gameScreen.levelCompleted = false;
   scene.gameScreen.levelFailed = false;
@@ -174,42 +177,21 @@ void GameManager::StartGame() {
 
 void GameManager::OnMoveChosen(Move move) {
   const bool moverIsAI = IsAIPlayer(playerToMove);
-  // A move that is not legal here is never played; with the game undecided no player sends one.
+  // Never played: a person chooses again, and the computer's stored replies are checked before it
+  // is given them, so its own choice is legal.
   if (!IsLegal(board, move)) {
     Platform::Log("Ignored a move that is not legal in the current position: " + move.Name());
     return;
   }
-
-  moveJudgedIncorrect = false;
-  if (!moverIsAI) {
-    const bool judged = (currentSelectedGame == Game_ID::Checkmate_Puzzle && currentSelectedMate != 0) ||
-                        (currentSelectedGame == Game_ID::Daily_Challenge &&
-                         scene.dailyChallenge.currentChallenge().mateIn != 0);
-    if (judged) {
-      const bool stored = moveCounter < static_cast<int>(hintMovesList.size());
-      const Move expected = stored ? hintMovesList[moveCounter] : Move::InvalidMove();
-      // Catalogue puzzles compare squares only, so any promotion piece on the stored squares
-      // passes; challenges compare the whole move.
-      const bool correct =
-          stored && (currentSelectedGame == Game_ID::Checkmate_Puzzle
-                         ? expected.StartSquare() == move.StartSquare() && expected.TargetSquare() == move.TargetSquare()
-                         : Move::SameMove(expected, move));
-      if (!correct) {
-        moveJudgedIncorrect = true;
-        OnGameOver(move, "InCorrect\nMove");  // the capital C is the game's own spelling
-      }
-    }
-  }
-
+  // A person's promotion is judged by the piece chosen on the panel, not by the one the input
+  // offered.
   if (move.IsPromotion() && !moverIsAI) {
     isPlaying = false;
     promotionMove = move;
     scene.gameScreen.OpenPromotionSelect(true, isHumanWhite);
     return;
   }
-  makeMove(move, moverIsAI);
-  if (moverIsAI) waitForOpponent = false;
-  NotifyPlayerToMove();
+  PlayChosenMove(move, moverIsAI);
 }
 
 void GameManager::SelectPromotion(int index) {
@@ -217,9 +199,36 @@ void GameManager::SelectPromotion(int index) {
   static constexpr int flags[] = {Move::Flag::PromoteToQueen, Move::Flag::PromoteToRook, Move::Flag::PromoteToBishop,
                                   Move::Flag::PromoteToKnight};
   if (index < 0 || index > 3) return;
-  const Move move(promotionMove.StartSquare(), promotionMove.TargetSquare(), flags[index]);
   isPlaying = true;
-  makeMove(move, IsAIPlayer(playerToMove));
+  PlayChosenMove(Move(promotionMove.StartSquare(), promotionMove.TargetSquare(), flags[index]),
+                 IsAIPlayer(playerToMove));
+}
+
+void GameManager::JudgeSolverMove(Move move) {
+  const bool judged =
+      (currentSelectedGame == Game_ID::Checkmate_Puzzle && currentSelectedMate != 0) ||
+      (currentSelectedGame == Game_ID::Daily_Challenge && scene.dailyChallenge.currentChallenge().mateIn != 0);
+  if (!judged) return;
+  const bool stored = moveCounter < static_cast<int>(hintMovesList.size());
+  const Move expected = stored ? hintMovesList[moveCounter] : Move::InvalidMove();
+  // Catalogue puzzles compare squares only, so any promotion piece on the stored squares passes;
+  // challenges compare the whole move.
+  const bool correct =
+      stored && (currentSelectedGame == Game_ID::Checkmate_Puzzle
+                     ? expected.StartSquare() == move.StartSquare() && expected.TargetSquare() == move.TargetSquare()
+                     : Move::SameMove(expected, move));
+  if (!correct) {
+    moveJudgedIncorrect = true;
+    OnGameOver(move, "InCorrect\nMove");  // the capital C is the game's own spelling
+  }
+}
+
+// A wrong move is still played: it stays on the board beside its verdict.
+void GameManager::PlayChosenMove(Move move, bool moverIsAI) {
+  moveJudgedIncorrect = false;
+  if (!moverIsAI) JudgeSolverMove(move);
+  makeMove(move, moverIsAI);
+  if (moverIsAI) waitForOpponent = false;
   NotifyPlayerToMove();
 }
 
@@ -252,13 +261,20 @@ void GameManager::NotifyPlayerToMove() {
 
   playerToMove = board.WhiteToMove ? whitePlayer.get() : blackPlayer.get();
   if (playerToMove == nullptr) return;
-  if (currentSelectedMate >= 1 && IsAIPlayer(playerToMove) &&
-      aiMateMoveCounter < static_cast<int>(aiMateMoveList.size())) {
+  // The defender of a puzzle or challenge plays the stored replies, the longest defences the
+  // authoring proved, so the solver's stored moves answer the position on the board. A reply that
+  // is not legal here (the solver promoted to another piece) is searched for instead.
+  const bool storedReplyRemains = currentSelectedGame != Game_ID::Normal_Play && mateMoveCount >= 1 &&
+                                  aiMateMoveCounter < static_cast<int>(aiMateMoveList.size());
+  if (storedReplyRemains && IsAIPlayer(playerToMove)) {
     const Move reply = aiMateMoveList[aiMateMoveCounter];
     aiMateMoveCounter += 1;
-    playerToMove->NotifyTurnToMove(true);
-    static_cast<AIPlayer*>(playerToMove)->SetCustomMove(reply);
-    return;
+    if (IsLegal(board, reply)) {
+      playerToMove->NotifyTurnToMove(true);
+      static_cast<AIPlayer*>(playerToMove)->SetCustomMove(reply);
+      return;
+    }
+    Platform::Log("The stored reply " + reply.Name() + " is not legal here; the defender searches instead");
   }
   playerToMove->NotifyTurnToMove(false);
 }

@@ -20,6 +20,7 @@
 #include "players/player.h"
 #include "puzzle/analytics/game_analytics.h"
 #include "puzzle/catalogue/level_data.h"
+#include "puzzle/catalogue/level_record.h"
 #include "puzzle/currency/hint_wallet.h"
 #include "puzzle/daily/daily_challenge_source.h"
 #include "puzzle/game/game_id_and_modes.h"
@@ -120,7 +121,8 @@ class GameManager : public BoardHover {
   // Puzzles and challenges.
   void setFEN(int levelIndex, int mateIndex);
   void startDailyChallenge(int c_index);
-  void collectHints(const std::vector<std::string>& splitData);
+  // The stored moves of a record read by the catalogue's one record reader.
+  void collectHints(const LevelRecord& record);
   int getTotalLevelsCount(int mateIndex) const;
   void setMate(int mateIndex) { currentSelectedMate = mateIndex; }
   void setGame(Game_ID game) { currentSelectedGame = game; }
@@ -156,6 +158,8 @@ class GameManager : public BoardHover {
   // Progress.
   void LoadData();
   void saveData();
+  // At quit: what changed since the last save or load is stored.
+  void SaveProgressIfChanged();
   int getCurrentStarsCount(int mate);
   void bookMarkCurrentLevel();
   bool isLevelBookMarked(int mate, int level) const;
@@ -211,6 +215,8 @@ class GameManager : public BoardHover {
   std::vector<std::string> undostack;
 
   std::vector<SaveData::MateSaveDate> mateSaveData;
+  // The progress as the save file holds it (or as a start without the file would create it).
+  std::vector<SaveData::MateSaveDate> savedProgress;
 
   // Optional chess clocks of free play, owned by the scene.
   Clock* whiteClock = nullptr;
@@ -219,6 +225,8 @@ class GameManager : public BoardHover {
 
  private:
   void CreatePlayer(std::unique_ptr<Player>& slot, PlayerType kind);
+  void JudgeSolverMove(Move move);
+  void PlayChosenMove(Move move, bool moverIsAI);
   void makeMove(Move move, bool animated);
   void NotifyPlayerToMove();
   void EndSearches();
@@ -243,6 +251,8 @@ class GameManager : public BoardHover {
   bool lastWinAdvancedLevel = false;
   // A hint search on a worker thread publishes its move; the frame loop reads it after this flag.
   std::atomic<bool> hintFound{false};
+  // A person's hint search was asked for in a mate in 1 and has not reported yet.
+  std::atomic<bool> hintSearchPending{false};
 
   // The failure sequence, which waits for the defender's reply before its pop-up.
   Platform::RoutineId wrongMoveRoutine = 0;

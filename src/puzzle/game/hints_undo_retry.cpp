@@ -28,6 +28,8 @@ void GameManager::OnHintPressed() {
   // In a mate-in-1 challenge every press gives (and charges) a hint.
   if (isChallenge && mateCount == 0) hintPlayed = true;
   if (!hintPlayed) return;
+  // The person's search gives one hint at a time; a press while it runs would be charged for none.
+  if (mateCount == 0 && hintSearchPending) return;
   // Past the stored line there is nothing to show; nothing is charged for it.
   if (mateCount != 0 && hintCounter >= static_cast<int>(hintMovesList.size())) return;
 
@@ -43,7 +45,10 @@ void GameManager::OnHintPressed() {
 
   if (mateCount == 0) {
     // Any mate wins a mate in 1, so the hint is searched, not stored.
-    if (playerToMove) playerToMove->OnHintUse();
+    if (humanToMove) {
+      hintSearchPending = true;
+      playerToMove->OnHintUse();
+    }
     if (!isChallenge) SetHintCharacter(hintCounter);
     hintUsed = true;
   } else {
@@ -65,6 +70,7 @@ void GameManager::OnHintFound(Move move) {
   hintStartPos = scene.boardUI.PositionFromCoord(BoardRepresentation::CoordFromIndex(move.StartSquare()), 0.0f);
   hintTargetPos = scene.boardUI.PositionFromCoord(BoardRepresentation::CoordFromIndex(move.TargetSquare()), 0.0f);
   hintMove = move;
+  hintSearchPending = false;
   hintFound.store(true, std::memory_order_release);
 }
 
@@ -127,9 +133,6 @@ void GameManager::OnRetryPressed() {
   switch (currentSelectedGame) {
     case Game_ID::Normal_Play: resetUndo(); break;
     case Game_ID::Checkmate_Puzzle:
-      aiMateMoveCounter = 0;
-      OnGameRetry.Raise(currentSelectedMate, currentSelectedLevel);
-      break;
     case Game_ID::Daily_Challenge: OnGameRetry.Raise(currentSelectedMate, currentSelectedLevel); break;
   }
   StartGame();
@@ -146,8 +149,6 @@ void GameManager::OnReplayPressed() {
   if (currentSelectedGame == Game_ID::Normal_Play) {
     resetUndo();
   } else {
-    // The defender must answer with its stored replies again.
-    aiMateMoveCounter = 0;
     OnGameRetry.Raise(currentSelectedMate, currentSelectedLevel);
   }
   StartGame();

@@ -14,6 +14,12 @@ SaveData::MateSaveDate FreshGroup(size_t levelCount) {
   return group;
 }
 
+Progress FreshProgress(const LevelData& catalogue) {
+  Progress progress;
+  for (const Mate& mate : catalogue.mates) progress.push_back(FreshGroup(mate.levels.size()));
+  return progress;
+}
+
 // Every file and preference the game writes; a developer reset removes these and nothing else.
 constexpr const char* ownedSaveFiles[] = {"SAVE_FILE_KEY", "Chess Save", "Daily Challenge Key", "Currency",
                                           "Game_Helper_Data", "Sound"};
@@ -29,6 +35,7 @@ void GameManager::LoadData() {
     database.Dispose();
     if (stored) {
       mateSaveData = std::move(*stored);
+      savedProgress = mateSaveData;
       // A catalogue that gained a group since the records were written gets fresh records for it.
       while (mateSaveData.size() < groupCount)
         mateSaveData.push_back(FreshGroup(settings.levelData.mates[mateSaveData.size()].levels.size()));
@@ -37,18 +44,20 @@ void GameManager::LoadData() {
     Platform::Log("The stored puzzle progress could not be read; starting with fresh progress");
   }
 
-  mateSaveData.clear();
-  for (const Mate& mate : settings.levelData.mates) mateSaveData.push_back(FreshGroup(mate.levels.size()));
-  Platform::SaveStore fresh(FILE_KEY, scene.saves);
-  fresh.AddSerialized(MATE_DATA_KEY, mateSaveData);
-  fresh.Save();
+  mateSaveData = FreshProgress(settings.levelData);
+  saveData();
   Platform::Log("New Mate Data Created");
 }
 
 void GameManager::saveData() {
   Platform::SaveStore database(FILE_KEY, scene.saves);
   database.AddSerialized(MATE_DATA_KEY, mateSaveData);
-  database.Save();
+  // A failed write leaves the progress unsaved, so the quit tries again.
+  if (database.Save()) savedProgress = mateSaveData;
+}
+
+void GameManager::SaveProgressIfChanged() {
+  if (mateSaveData != savedProgress) saveData();
 }
 
 SaveData::LevelSaveData& GameManager::LevelProgress(int mate, int level) {
@@ -70,7 +79,10 @@ int GameManager::getCurrentStarsCount(int mate) {
   return stars;
 }
 
+// Only a catalogue puzzle has a level to mark: a challenge's group is -1, and a free game's group
+// and level are whatever the last puzzle left.
 void GameManager::bookMarkCurrentLevel() {
+  if (currentSelectedGame != Game_ID::Checkmate_Puzzle) return;
   SaveData::MateSaveDate& group = mateSaveData[currentSelectedMate];
   SaveData::LevelSaveData& level = LevelProgress(currentSelectedMate, currentSelectedLevel);
   if (level.isBookMarked) {
@@ -88,9 +100,14 @@ bool GameManager::isLevelBookMarked(int mate, int level) const {
   return level >= 0 && level < static_cast<int>(levels.size()) && levels[level].isBookMarked;
 }
 
+// The progress in play starts afresh too and counts as saved, since a start with no file begins
+// with the same records: so quitting does not write the old progress back, and only what is won
+// or bookmarked after the reset is stored again.
 void GameManager::DeleteSaveDataEditor() {
   for (const char* name : ownedSaveFiles) Platform::SaveStore(name, scene.saves).Delete();
   for (const char* key : ownedPreferences) scene.preferences.DeleteKey(key);
+  mateSaveData = FreshProgress(settings.levelData);
+  savedProgress = mateSaveData;
   Platform::Log("Data deleted");
 }
 

@@ -12,6 +12,8 @@ struct SaveData {
     // The best star count earned on the level, 0 to 3.
     std::int32_t stars = 0;
 
+    bool operator==(const LevelSaveData&) const = default;
+
     static constexpr std::string_view XmlName = "LevelSaveData";
     template <typename Self, typename Field>
     static void XmlFields(Self& self, Field& field) {
@@ -27,6 +29,8 @@ struct SaveData {
     std::vector<std::int32_t> bookmarkedList;
     // Levels 0 to activeLevels - 1 are open; it starts at 1 and only grows.
     std::int32_t activeLevels = 1;
+
+    bool operator==(const MateSaveDate&) const = default;
 
     static constexpr std::string_view XmlName = "MateSaveDate";
     template <typename Self, typename Field>

@@ -12,11 +12,13 @@ namespace Chess::Game {
 void GameManager::checkMateGameMove(Move move) {
   if (currentSelectedGame == Game_ID::Normal_Play) return;
   if (moveJudgedIncorrect) return;
+  const Result state = GetGameState();
+  // A move before the last that ends the game (a promotion to another piece can) leaves the
+  // defender no turn, so it gets its verdict now: a mate wins, any other end fails.
   if (currentMateMovesRemain >= 1) {
     currentMateMovesRemain -= 1;
-    return;
+    if (state == Result::Playing) return;
   }
-  const Result state = GetGameState();
   if (state == Result::WhiteIsMated || state == Result::BlackIsMated)
     CheckGameResult(state);
   else
@@ -45,7 +47,9 @@ GameManager::Result GameManager::GetGameState() {
     knights += board.knights[colourIndex].Count();
     bishops += board.bishops[colourIndex].Count();
   }
-  if (heavyOrPawns == 0 && (knights == 1 || bishops == 1)) return Result::InsufficientMaterial;
+  // A lone knight or bishop cannot mate; beside other minor pieces it can (bishop and knight, or
+  // a knight against two bishops), so only the single minor piece is a draw.
+  if (heavyOrPawns == 0 && knights + bishops == 1) return Result::InsufficientMaterial;
   return Result::Playing;
 }
 

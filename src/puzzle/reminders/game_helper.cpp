@@ -82,9 +82,11 @@ void GameHelper::OnApplicationPause(bool paused) {
     OnReturnToForeground();
 }
 
+// The reward that fell due is given first: the free hint of a reminder is for a player with no
+// hints, and once it was given the reward would be withdrawn as no longer needed.
 void GameHelper::OnReturnToForeground() {
-  HandleNotificationClick();
   checkHintNotification();
+  HandleNotificationClick();
 }
 
 void GameHelper::OnCurrencyEnd() {

@@ -74,7 +74,7 @@ bool ScoreManager::ShouldScore(const GameManager& game) const {
   if (game.currentSelectedGame == Game_ID::Checkmate_Puzzle)
     return game.currentSelectedLevel >= game.mateSaveData[game.currentSelectedMate].activeLevels - 1;
   if (game.currentSelectedGame == Game_ID::Daily_Challenge)
-    return daily.currentChallengeIndex() >= daily.UnlockedChallenges() - 1;
+    return daily.currentChallengeIndex() >= daily.TodaysChallengeIndex();
   return false;
 }
 

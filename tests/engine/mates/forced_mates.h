@@ -1,10 +1,11 @@
 #pragma once
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "chess/text.h"
 #include "engine/ai_settings.h"
 
 // The forced mates confirmed by the reference engine (written by make_forced_mates.py), shared by
@@ -27,16 +28,15 @@ inline std::vector<ForcedMate> Read(const std::string& path) {
   std::string line;
   while (std::getline(file, line)) {
     if (line.empty() || line.front() == '#') continue;
-    std::istringstream fields(line);
+    const std::vector<std::string_view> fields = Chess::Text::Split(line, ';');
+    const std::optional<int> distance = fields.size() >= 4 ? Chess::Text::ParseNumber<int>(fields[1]) : std::nullopt;
+    if (!distance) throw std::runtime_error("malformed forced-mate line: " + line);
     ForcedMate mate;
-    std::string distance, moves;
-    if (!std::getline(fields, mate.fen, ';') || !std::getline(fields, distance, ';') ||
-        !std::getline(fields, moves, ';') || !std::getline(fields, mate.source)) {
-      throw std::runtime_error("malformed forced-mate line: " + line);
-    }
-    mate.mateInMoves = std::stoi(distance);
-    std::istringstream moveWords(moves);
-    for (std::string move; moveWords >> move;) mate.matingMoves.push_back(move);
+    mate.fen = std::string(fields[0]);
+    mate.mateInMoves = *distance;
+    for (const std::string_view move : Chess::Text::Words(fields[2])) mate.matingMoves.emplace_back(move);
+    // The source is free text and may hold the separator itself.
+    mate.source = line.substr(static_cast<size_t>(fields[3].data() - line.data()));
     mates.push_back(std::move(mate));
   }
   return mates;

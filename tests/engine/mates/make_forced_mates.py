@@ -24,6 +24,9 @@ import re
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "reference"))
+from uci_engine import UciEngine  # noqa: E402
+
 STOCKFISH = "/usr/games/stockfish"
 MAX_MATE = 4
 PROBE_NODES = 3000000  # enough to reach depth 20 and more in all but the busiest positions
@@ -36,28 +39,11 @@ KEEP_BLACK = {1: 15, 2: 15, 3: 15, 4: 15}
 CANDIDATES_PER_SOURCE = 70
 
 
-class Stockfish:
+class Stockfish(UciEngine):
     def __init__(self):
-        self.process = subprocess.Popen([STOCKFISH], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        text=True, bufsize=1)
-        self.send("uci")
-        self.read_until("uciok")
+        super().__init__("stockfish", [STOCKFISH], "Checkers:")
         self.send("setoption name Threads value 1")
         self.send("setoption name Hash value 64")
-
-    def send(self, line):
-        self.process.stdin.write(line + "\n")
-
-    def read_until(self, prefix):
-        lines = []
-        while True:
-            line = self.process.stdout.readline()
-            if not line:
-                raise RuntimeError("stockfish ended")
-            line = line.strip()
-            lines.append(line)
-            if line.startswith(prefix):
-                return lines
 
     def board(self, position):
         """(normalised FEN, checkers text) of a position given as 'fen F [moves ...]'."""
@@ -65,7 +51,7 @@ class Stockfish:
         self.send("d")
         self.send("isready")
         fen, checkers = None, None
-        for line in self.read_until("readyok"):
+        for line in self.read_until(lambda line: line == "readyok"):
             if line.startswith("Fen: "):
                 fen = line[5:]
             elif line.startswith("Checkers:"):
@@ -78,7 +64,7 @@ class Stockfish:
         self.send("position " + position)
         self.send("go nodes %d" % nodes)
         last = None
-        for line in self.read_until("bestmove"):
+        for line in self.read_until(lambda line: line.startswith("bestmove")):
             match = re.match(r"info depth \d+ .*score (mate|cp) (-?\d+)(.*)", line)
             if match and "bound" not in match.group(3):
                 pv = re.search(r" pv (.*)", match.group(3))
@@ -88,12 +74,8 @@ class Stockfish:
     def legal_moves(self, fen):
         self.send("position fen " + fen)
         self.send("go perft 1")
-        lines = self.read_until("Nodes searched")
+        lines = self.read_until(lambda line: line.startswith("Nodes searched"))
         return [line.split(":")[0] for line in lines if re.match(r"^[a-h][1-8][a-h][1-8][qrbn]?: 1$", line)]
-
-    def close(self):
-        self.send("quit")
-        self.process.wait(timeout=10)
 
 
 def stockfish_version():

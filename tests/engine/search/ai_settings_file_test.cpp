@@ -100,6 +100,7 @@ TEST_F(AISettingsFileTest, MissingOrMalformedFileFallsBackToShippedValuesWithOne
       {"a bool as text", valid.substr(0, valid.find("false")) + R"("no")" + valid.substr(valid.find("false") + 5) + "}"},
       {"a negative number", std::string(R"({"depth": -1)") + valid.substr(valid.find(',')) + "}"},
       {"a fraction", std::string(R"({"depth": 1.5)") + valid.substr(valid.find(',')) + "}"},
+      {"a depth the table cannot hold", std::string(R"({"depth": 256)") + valid.substr(valid.find(',')) + "}"},
       {"an unknown promotion mode", valid.substr(0, valid.find("QueenOnly")) + "Bishops\"}"},
       {"a book that is not there", valid + R"(, "book": "no_such_book.txt"})"},
   };

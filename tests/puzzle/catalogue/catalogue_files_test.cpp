@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chess/zobrist.h"
 #include "platform/core/log.h"
 #include "support/fresh_data_folder.h"
 
@@ -19,6 +20,9 @@ class CatalogueFilesTest : public testing::Test {
  protected:
   void SetUp() override {
     assets = TestSupport::UseFreshDataFolder() / "assets";
+    // Checking a record's position loads a board, whose hash numbers are made on first use (and
+    // logged as made): that belongs to no record.
+    Chess::Zobrist::EnsureInitialised();
     previousSink = Platform::SetLogSink([this](std::string_view line) { logged.emplace_back(line); });
   }
   void TearDown() override { Platform::SetLogSink(previousSink); }
@@ -58,6 +62,17 @@ TEST_F(CatalogueFilesTest, MalformedLineIsLoggedWithFileAndLineAndTheRestLoads) 
   EXPECT_EQ(data.mates[1].levels.size(), 2u);
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_TRUE(LoggedLineContaining("mate_in_2.txt:3: skipped: a mate in 2 needs 11 fields")) << logged[0];
+}
+
+TEST_F(CatalogueFilesTest, PositionsTheBoardCannotPlayAreLoggedAndSkipped) {
+  // Black's king stands in White's rook's line with White to move: Rxe8 would take it.
+  const std::string kingCapturable = "33,4k3/8/8/8/8/8/8/4R1K1 w - - 0 1";
+  Write("levels/mate_in_1.txt", kingCapturable + "\n" + mateInOne + "\n");
+  Write("challenges/challenges.tsv", std::string("0\t") + mateInOne + "\n0\t" + kingCapturable + "\n");
+  EXPECT_EQ(LoadLevelData(assets).mates.at(0).levels, std::vector<std::string>{mateInOne});
+  EXPECT_EQ(LoadChallengeLevels(assets).levels.size(), 1u);
+  EXPECT_TRUE(LoggedLineContaining("mate_in_1.txt:1: skipped: field 1: the side not to move is in check"));
+  EXPECT_TRUE(LoggedLineContaining("challenges.tsv:2: skipped: field 1: the side not to move is in check"));
 }
 
 TEST_F(CatalogueFilesTest, GroupsStopAtTheFirstMissingFile) {

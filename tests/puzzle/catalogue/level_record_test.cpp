@@ -70,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRecord{"MoveFieldWithSpaces", "1," + f + ",4, 60,0", 0, "field 3"},
                     BadRecord{"FenWithAForeignLetter", "1,6k1/5ppp/8/8/8/8/5PPX/4R1K1 w - - 0 1", 0, "field 1"},
                     BadRecord{"FenWithoutASide", "1,6k1/5ppp/8/8/8/8/5PPP/4R1K1", 0, "field 1"},
-                    BadRecord{"SideNeitherWhiteNorBlack", "1,6k1/5ppp/8/8/8/8/5PPP/4R1K1 x - - 0 1", 0, "\"w\" or \"b\""}),
+                    BadRecord{"SideNeitherWhiteNorBlack", "1,6k1/5ppp/8/8/8/8/5PPP/4R1K1 x - - 0 1", 0, "\"w\" or \"b\""},
+                    // Positions the board cannot play: the king of the side not to move could be
+                    // taken, or there is none.
+                    BadRecord{"KingCapturable", "1,4k3/8/8/8/8/8/8/4R1K1 w - - 0 1,4,60,0", 0, "not to move is in check"},
+                    BadRecord{"NoBlackKing", "1,8/5ppp/8/8/8/8/5PPP/4R1K1 w - - 0 1", 0, "black king"},
+                    BadRecord{"RankOfNineSquares", "1,6k1/5ppp/8/8/8/8/5PPP/4R1K1R w - - 0 1", 0, "9 squares"}),
     [](const testing::TestParamInfo<BadRecord>& info) { return info.param.name; });
 
 }  // namespace

@@ -23,7 +23,13 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, MaterialDraw,
     testing::Values(ResultCase{"4k3/8/8/8/8/8/3N4/4K3 w - - 0 1", Modes::Player_Vs_Player, "Draw\nInsufficient material"},
                     ResultCase{"4k3/8/8/8/8/8/8/4K3 w - - 0 1", Modes::Player_Vs_Player, ""},
-                    ResultCase{"4k3/8/8/8/8/8/2NN4/4K3 w - - 0 1", Modes::Player_Vs_Player, ""}));
+                    ResultCase{"4k3/8/8/8/8/8/2NN4/4K3 w - - 0 1", Modes::Player_Vs_Player, ""},
+                    // One knight or one bishop beside other minor pieces can still mate: a shipped
+                    // mate in 1 (Nxg6#) and bishop and knight against the bare king.
+                    ResultCase{"6bk/4N3/6bK/8/8/8/8/8 w - - 0 1", Modes::Player_Vs_Player, ""},
+                    ResultCase{"4k3/8/8/8/8/8/2NB4/4K3 w - - 0 1", Modes::Player_Vs_Player, ""},
+                    ResultCase{"4k3/8/8/8/8/8/2BB4/4K1N1 w - - 0 1", Modes::Player_Vs_Player, ""},
+                    ResultCase{"4k3/8/8/8/8/8/3b4/4K3 w - - 0 1", Modes::Player_Vs_Player, "Draw\nInsufficient material"}));
 
 TEST_F(FreePlay, HintsAreFreeAndNoneIsSearchedOnceTheGameIsOver) {
   StartFreeGame(Modes::Player_Vs_Player);

@@ -153,13 +153,13 @@ class DailyChallenge final : public DailyChallengeSource {
   const Challenge_Data& currentChallenge() const override { return current; }
   int currentChallengeIndex() const override { return currentIndex; }
   void LevelComplete(int index) override { completed.push_back(index); }
-  int UnlockedChallenges() const override { return unlocked; }
+  int TodaysChallengeIndex() const override { return today; }
 
   std::vector<Challenge_Data> challenges;
   Challenge_Data current;
   int currentIndex = 0;
   std::vector<int> completed;
-  int unlocked = 1;
+  int today = 0;
 };
 
 class Wallet final : public HintWallet {

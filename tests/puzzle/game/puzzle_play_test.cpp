@@ -34,11 +34,16 @@ TEST_F(PuzzlePlay, MateInTwoSolvedUnlocksScoresSavesAndMovesOn) {
   EXPECT_TRUE(tick.shown->first);
   EXPECT_EQ(tick.shown->second, (WorldPoint{0.5f, 7.5f, 0.0f}));  // a8, centred
 
+  // The save 0.3 s after the win, and the next level 1 s after it, through a fade: neither
+  // sooner nor later.
   const int writesBefore = saves.writes;
-  Seconds(0.35f);
+  Seconds(0.25f);
+  EXPECT_EQ(saves.writes, writesBefore);
+  Seconds(0.1f);
   EXPECT_EQ(saves.writes, writesBefore + 1);
+  Seconds(0.55f);
   EXPECT_EQ(fader.fades, 0);
-  Seconds(0.7f);  // the next level one second after the win, through a fade
+  Seconds(0.15f);
   EXPECT_EQ(fader.fades, 1);
   Seconds(0.35f);
   EXPECT_EQ(network.checks, 1);
@@ -307,7 +312,7 @@ TEST_F(PuzzlePlay, AChallengeHasNoNextLevelToSkipTo) {
   EXPECT_EQ(game->currentSelectedGame, Game_ID::Daily_Challenge);
 }
 
-TEST_F(PuzzlePlay, DailyChallengeComparesWholeMovesAndTheDefenderSearches) {
+TEST_F(PuzzlePlay, DailyChallengeComparesWholeMovesAndTheDefenderPlaysItsStoredReply) {
   daily.challenges = {{0, "1,6k1/5ppp/8/8/8/8/8/RR5K w - - 0 1"},
                       {1, "2,8/4k3/R7/8/8/8/8/1R5K w - - 0 1,1,49,0,40,56,0,52,60,0"}};
   game->startDailyChallenge(1);
@@ -315,7 +320,8 @@ TEST_F(PuzzlePlay, DailyChallengeComparesWholeMovesAndTheDefenderSearches) {
   EXPECT_EQ(gameScreen.title, "Mate in 2");
   Play("b1b7");
   Frames(1);
-  ASSERT_EQ(game->gameMoves.size(), 2u) << "the defender answered by search";
+  ASSERT_EQ(game->gameMoves.size(), 2u);
+  EXPECT_EQ(game->gameMoves.back(), Move(52, 60, 0));
   Play("a6a8");
   EXPECT_TRUE(gameScreen.levelCompleted);
   EXPECT_EQ(daily.completed, std::vector<int>{1});

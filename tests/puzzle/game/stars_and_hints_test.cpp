@@ -109,6 +109,22 @@ TEST_F(GameStory, AHintWithoutCurrencyOpensTheShopAndAsksForARewardedAdvert) {
   EXPECT_FALSE(arrow.shown);
 }
 
+TEST_F(GameStory, AMateInOneChallengeChargesOnlyForTheHintsItGives) {
+  wallet.hints = 5;
+  daily.challenges = {{0, "1,6k1/5ppp/8/8/8/8/8/RR5K w - - 0 1"}};
+  game->startDailyChallenge(0);
+  game->OnHintPressed();
+  game->OnHintPressed();  // the first hint is still being searched for
+  EXPECT_EQ(wallet.hints, 4);
+  EXPECT_EQ(Human().hintRequests, 1);
+  Human().DeliverHint(Move(0, 56, 0));
+  Frames(1);
+  ASSERT_TRUE(arrow.shown);
+  game->OnHintPressed();  // once a hint is shown, each press gives, and charges, another
+  EXPECT_EQ(wallet.hints, 3);
+  EXPECT_EQ(Human().hintRequests, 2);
+}
+
 TEST_F(GameStory, AMateInOneHintIsSearchedForByThePerson) {
   StartPuzzle(0, 0);
   game->OnHintPressed();

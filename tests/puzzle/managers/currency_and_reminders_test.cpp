@@ -96,6 +96,41 @@ TEST_F(HintCurrency, TheRewardIsGrantedWhenThePlayerReturnsAfterItIsDue) {
   EXPECT_EQ(notifications.cancelledDisplayed, std::vector<int>{1});
 }
 
+TEST_F(HintCurrency, TheRewardIsGrantedOnAReturnToTheForegroundAfterItIsDue) {
+  SpendAll();
+  currency->trySpent("hint", 1);
+  clock.Set(local_days{year{2026} / 12 / 23} + hours(7));
+  reminders->OnApplicationPause(true);
+  reminders->OnApplicationPause(false);
+  EXPECT_EQ(currency->getAmount("hint"), 2);
+  EXPECT_EQ(notifications.cancelledDisplayed, std::vector<int>{1});
+}
+
+// The reward notification fell due while the player had no hints; the free-hint reminder opens
+// the app. The two promised hints come first; the free one is for a player who has none.
+TEST_F(HintCurrency, OpeningFromTheFreeHintReminderAfterTheRewardFellDueGivesTheTwoHints) {
+  for (const bool relaunch : {false, true}) {
+    SCOPED_TRACE(relaunch ? "a start" : "a return to the foreground");
+    SpendAll();
+    clock.Set(Monday());
+    currency->trySpent("hint", 1);
+    ASSERT_TRUE(reminders->hintData.isRewardSheduled);
+    const int rewardId = reminders->hintData.notificationId;
+    clock.Set(local_days{year{2026} / 12 / 23} + hours(7));
+    notifications.openedFrom = Platform::NotificationCallback{"hint"};
+    notifications.cancelledDisplayed.clear();
+    notifications.cancelledScheduled.clear();
+    if (relaunch)
+      Launch();
+    else
+      reminders->OnApplicationPause(false);
+    EXPECT_EQ(currency->getAmount("hint"), 2);
+    EXPECT_EQ(notifications.cancelledDisplayed, std::vector<int>{rewardId});
+    EXPECT_TRUE(notifications.cancelledScheduled.empty()) << "the reward was given, not withdrawn";
+    EXPECT_FALSE(reminders->hintData.isRewardSheduled);
+  }
+}
+
 TEST_F(HintCurrency, QuittingWithHintsWithdrawsThePlannedReward) {
   SpendAll();
   currency->trySpent("hint", 1);

@@ -79,7 +79,7 @@ TEST_F(Scores, OnlyTheFirstOutcomeOnTheNewestLevelCounts) {
 
 TEST_F(Scores, TheChallengeHistoryIsARunningTotalThatStopsAtZero) {
   game->currentSelectedGame = Game_ID::Daily_Challenge;
-  daily.unlocked = 1;
+  daily.today = 0;
   const auto outcome = [&](int mateIn, bool solved) {
     daily.current.mateIn = mateIn;
     game->currentPlayedLevelData = std::to_string(History(4).size());

@@ -86,5 +86,20 @@ TEST_F(WholeScene, AfterFailedSavesPlayGoesOnWithTheRecordsInMemory) {
   EXPECT_GT(saves.writes, writesBefore + 3) << "every owner tried to save";
 }
 
+TEST_F(WholeScene, PastTheLastChallengeTheRepeatedLastOneIsStillScored) {
+  for (int day = 22; day <= 23; day++) {
+    clock.Set(local_days{year{2026} / 12 / day} + hours(9));
+    Launch();
+  }
+  ASSERT_EQ(dailyManager->data.completedLevels, 3) << "one day more than there are challenges";
+  dailyManager->startDailyChallenge();
+  ASSERT_EQ(game->currentPlayedLevelData, challenges.levels[1].fen);
+  Play("b1b7");
+  Frames(1);
+  Play("a6a8");
+  ASSERT_TRUE(gameScreen.levelCompleted);
+  EXPECT_EQ(scores->getListByMateIndex(2), (std::vector<int32_t>{5, 7}));
+}
+
 }  // namespace
 }  // namespace Chess::Game
