@@ -286,12 +286,16 @@ def main():
     try:
         command = [args.zelvar, "--data-dir", data, "--fixed-step", str(1 / 60), "--date", "2026-03-01T10:00",
                    "--script", script_file] + options
+        environment = dict(os.environ)
         if args.window:
-            command = ["xvfb-run", "-a", "-s", "-screen 0 720x1280x24"] + command
+            # The software renderer, as headless: a GL driver's own allocations would read as leaks.
+            environment["SDL_RENDER_DRIVER"] = "software"
+            command = ["xvfb-run", "-a", "-s", "-screen 0 1080x1920x24"] + command
         else:
             command.insert(1, "--headless")
         print(" ".join(command), flush=True)
-        result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120)
+        result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120,
+                                env=environment)
     finally:
         shutil.rmtree(data, ignore_errors=True)
     failures = [line for line in result.stdout.splitlines() if "script line" in line]
