@@ -7,6 +7,8 @@
 #include "board_view/board_look.h"
 #include "board_view/board_ui.h"
 #include "board_view/game_manager_link.h"
+#include "board_view/hint_arrow_view.h"
+#include "board_view/verdict_tick_view.h"
 #include "board_view/piece_images.h"
 #include "platform/core/assets_folder.h"
 #include "puzzle/game/game_story.h"
@@ -35,12 +37,16 @@ class GameScreenScene : public ::testing::Test {
   explicit GameScreenScene(::LevelData catalogue = Chess::Game::StoryCatalogue(),
                            LevelProvenance provenance = Provenance()) {
     scene.SetTweens(&tweens);
-    board = &scene.CreateObject("Board").AddComponent<Chess::Game::BoardUI>(Chess::Game::LoadBoardLook(),
-                                                                            Chess::Game::PieceThemeFromFolder());
+    const Chess::Game::BoardLook look = Chess::Game::LoadBoardLook();
+    board = &scene.CreateObject("Board").AddComponent<Chess::Game::BoardUI>(look, Chess::Game::PieceThemeFromFolder());
+    const auto geometry = Chess::Game::BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth());
+    tick = &scene.CreateObject("VerdictTick", &board->Object())
+                .AddComponent<Chess::Game::VerdictTickView>(look, geometry.SquareSize());
+    arrow = &scene.CreateObject("HintArrow", &board->Object())
+                 .AddComponent<Chess::Game::HintArrowView>(look, geometry.SquareSize());
     canvas = &Runtime::Ui::CreateCanvas(scene, "Canvas", &input);
     screens = &scene.CreateObject("ScreenManager").AddComponent<ScreenManager>();
     Screen& home = AddPlainScreen("main");
-    const auto geometry = Chess::Game::BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth());
     screen = &CreateGameScreen(canvas->Object(), tweens, *screens, Chess::Game::PieceThemeFromFolder(),
                                BoardBandOnCanvas(scene.MainCamera(), geometry, *canvas), LoadGameScreenLook(),
                                std::move(provenance));
@@ -54,7 +60,7 @@ class GameScreenScene : public ::testing::Test {
     settings.aiSettings.useThreading = false;
     settings.aiSettings.useBook = false;
     game = std::make_unique<Chess::Game::GameManager>(
-        Chess::Game::GameManagerScene{*board, *screen, *screens, fakes.fader, fakes.network, fakes.tick, fakes.arrow,
+        Chess::Game::GameManagerScene{*board, *screen, *screens, fakes.fader, fakes.network, *tick, *arrow,
                                       fakes.sounds, fakes.humans, fakes.keys, fakes.daily, fakes.wallet,
                                       fakes.analytics, fakes.adverts, scene.Scheduler(), saves, preferences,
                                       fakes.clipboard, fakes.urls},
@@ -145,12 +151,11 @@ class GameScreenScene : public ::testing::Test {
   float OpacityOf(const PopUpInfo& info) const { return info.group->Opacity(); }
   const PopUpInfo& Panel(const std::string& name) const { return *screen->getPopUp(name); }
 
-  // The recording fakes of the game-flow tests, but for the board, the screens and the storage.
+  // The recording fakes of the game-flow tests, but for the board and its companions, the screens and
+  // the storage.
   struct Fakes {
     Chess::Game::Fakes::Fader fader;
     Chess::Game::Fakes::NetworkCheck network;
-    Chess::Game::Fakes::Tick tick;
-    Chess::Game::Fakes::Arrow arrow;
     Chess::Game::Fakes::Sounds sounds;
     Chess::Game::Fakes::Humans humans;
     Chess::Game::Fakes::Keys keys;
@@ -167,6 +172,8 @@ class GameScreenScene : public ::testing::Test {
   Runtime::Input input;
   Runtime::Scene scene{{540, 960}};
   Chess::Game::BoardUI* board = nullptr;
+  Chess::Game::VerdictTickView* tick = nullptr;
+  Chess::Game::HintArrowView* arrow = nullptr;
   Runtime::Ui::Canvas* canvas = nullptr;
   ScreenManager* screens = nullptr;
   GameScreen* screen = nullptr;

@@ -151,18 +151,18 @@ TEST_F(GameScreenTest, SolvingBringsTheStarsBannerInWithTheStarsOneAfterAnother)
 TEST_F(GameScreenTest, TheBookmarkIsSavedAtOnceAndTwoPressesLeaveTheTickAsItWas) {
   StartPuzzle(mateIn2, 0);
   Seconds(0.5f);
-  const Runtime::SceneObject& tick = *ButtonOn("MateInGame", "bookmark").FindChild("Tick");
-  ASSERT_FALSE(tick.ActiveSelf());
+  const Runtime::SceneObject& bookmarkTick = *ButtonOn("MateInGame", "bookmark").FindChild("Tick");
+  ASSERT_FALSE(bookmarkTick.ActiveSelf());
   Tap(ButtonOn("MateInGame", "bookmark"));
-  EXPECT_TRUE(tick.ActiveSelf());
+  EXPECT_TRUE(bookmarkTick.ActiveSelf());
 
   // Another controller on the same save files, as after the app was closed right away.
   Chess::Game::Fakes::GameScreen otherScreen;
   Chess::Game::Fakes::BoardView otherBoard;
   Chess::Game::Fakes::Screens otherScreens;
   Chess::Game::GameManager reopened(
-      Chess::Game::GameManagerScene{otherBoard, otherScreen, otherScreens, fakes.fader, fakes.network, fakes.tick,
-                                    fakes.arrow, fakes.sounds, fakes.humans, fakes.keys, fakes.daily, fakes.wallet,
+      Chess::Game::GameManagerScene{otherBoard, otherScreen, otherScreens, fakes.fader, fakes.network, *tick,
+                                    *arrow, fakes.sounds, fakes.humans, fakes.keys, fakes.daily, fakes.wallet,
                                     fakes.analytics, fakes.adverts, scene.Scheduler(), saves, preferences,
                                     fakes.clipboard, fakes.urls},
       ReopenedSettings());
@@ -170,7 +170,7 @@ TEST_F(GameScreenTest, TheBookmarkIsSavedAtOnceAndTwoPressesLeaveTheTickAsItWas)
   EXPECT_TRUE(reopened.isLevelBookMarked(mateIn2, 0));
 
   Tap(ButtonOn("MateInGame", "bookmark"));
-  EXPECT_FALSE(tick.ActiveSelf());
+  EXPECT_FALSE(bookmarkTick.ActiveSelf());
 }
 
 TEST_F(GameScreenTest, OnlyPuzzlePanelsHaveABookmarkAndAChallengeIgnoresOne) {
