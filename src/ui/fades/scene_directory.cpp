@@ -39,7 +39,8 @@ std::shared_ptr<const SceneDirectory::LoadOperation> SceneDirectory::Ask(std::op
 
 void SceneDirectory::FinishLoad() {
   if (!pending_) return;
-  const Request request = *std::exchange(pending_, std::nullopt);
+  const Request request = std::move(*pending_);
+  pending_.reset();
   // The old scene's managers go before the new ones are made, so the new ones publish themselves.
   active_.reset();
   active_ = scenes_[request.index].build();

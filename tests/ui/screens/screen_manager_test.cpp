@@ -31,7 +31,7 @@ TEST(ScreenManagerStart, ParksEveryScreenAndShowsHomeAtOnce) {
   EXPECT_FALSE(f.backButton->group->interactable);
 }
 
-// A walk through the screens: forward ids, "<" for Back; the history and current screen after it.
+// A walk through the screens: forward ids, "<" for Back, "home"; the history and current screen after it.
 struct Walk {
   const char* name;
   std::vector<std::string> steps;
@@ -46,6 +46,8 @@ TEST_P(ScreenWalk, LeavesTheHistoryAndShowsItsLastScreen) {
   for (const std::string& step : GetParam().steps) {
     if (step == "<")
       f.manager.Back();
+    else if (step == "home")
+      f.manager.home();
     else
       f.manager.show(step);
     f.Run(0.1f);  // quicker than a transition: the next step lands on screens still moving
@@ -67,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The history holds "main" twice; going back must take the last entry off, not the first.
         Walk{"BackPopsTheLastEntryWhenHomeIsInTheHistoryTwice", {"mate_select", "main", "<", "<"}, {"main"}},
         Walk{"BackAtTheRootDoesNothing", {"<", "<"}, {"main"}},
+        Walk{"HomeStartsTheHistoryAfresh", {"mate_select", "level_select", "home"}, {"main"}},
         // A quick shop and back: the game screen's hide must not switch it off after it came back.
         Walk{"QuickShopAndBackLeavesTheGameLive", {"game", "shop", "<"}, {"main", "game"}},
         Walk{"AFadingScreenComesBackLive", {"game", "rate_us", "<"}, {"main", "game"}},
