@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the game program on a play script, headless or in a real window under Xvfb, and checks what
 # a player would: the expected texts are on the screen, the screenshot has the screen's size, a
-# failed expectation ends the run with one line and a non-zero exit, and --stats reports.
+# failed expectation ends the run with one line and a non-zero exit, --stats reports, and a plain
+# start returns to the group played last.
 # A fresh data folder starts on the first level of "Mate in 2": what it shows is read from the
 # shipped catalogue (the side to move, and a square with its piece).
 # Usage: zelvar_run_test.sh <zelvar> <headless|windowed> <artefact folder> <catalogue file>
@@ -70,4 +71,8 @@ if run --data-dir "$data" --script "$out/$mode-failing.script" > /dev/null 2> "$
   echo "a failed expectation did not fail the run"; exit 1
 fi
 grep -qx "script line 2: expect-square $square $wrong: saw $piece" "$out/$mode-failing.log"
+# A plain start goes back to the group played last.
+printf 'frames 2\nexpect-text Mate in 3\nquit\n' > "$out/$mode-last-group.script"
+run --data-dir "$data" --level 3 1 --script "$out/$mode-last-group.script" > /dev/null 2> "$out/$mode-last-group.log"
+run --data-dir "$data" --script "$out/$mode-last-group.script" > /dev/null 2>> "$out/$mode-last-group.log"
 echo "$mode run passed"
