@@ -47,10 +47,16 @@ void Display::BeginFrame(Chess::Game::Colour background) {
   output_ = {static_cast<float>(width), static_cast<float>(height)};
   scale_ = std::min(output_.x / logicalSize_.x, output_.y / logicalSize_.y);
   origin_ = {(output_.x - logicalSize_.x * scale_) * 0.5f, (output_.y - logicalSize_.y * scale_) * 0.5f};
+  const SDL_Color fill{Channel(background.r), Channel(background.g), Channel(background.b), 255};
+  const bool letterboxed = origin_.x >= 0.5f || origin_.y >= 0.5f;
   // The bars beside a letterboxed screen are black; the screen itself takes the background.
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (letterboxed)
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  else
+    SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, 255);
   SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+  if (!letterboxed) return;
+  SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, 255);
   const SDL_FRect screen{origin_.x, origin_.y, logicalSize_.x * scale_, logicalSize_.y * scale_};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &screen);
