@@ -15,6 +15,7 @@ class SceneProbe final : public ScriptTarget {
   std::vector<std::string> VisibleTexts() const override;
   char PieceOn(int square) const override;
   std::string CurrentScreen() const override { return game_.Screens().Current(); }
+  bool ComputerToMove() const override { return game_.ComputerToMove(); }
   // The screens bring buttons; until then there are none to press.
   std::optional<ScreenPoint> ButtonOnScreen(std::string_view) const override { return std::nullopt; }
   void RequestScreenshot(const std::filesystem::path& file) override { screenshot_ = file; }

@@ -11,7 +11,7 @@ namespace {
 // How many words each verb takes; -1 = free text of at least one word.
 const std::map<std::string, int>& Arity() {
   static const std::map<std::string, int> arity{
-      {"wait", 1},         {"frames", 1},        {"tap", 2},           {"tap-square", 1}, {"drag", 2},
+      {"wait", 1},         {"wait-computer", 0}, {"frames", 1},        {"tap", 2},           {"tap-square", 1}, {"drag", 2},
       {"rdrag", 2},        {"key", -1},          {"press", -1},        {"expect-text", -1},
       {"expect-square", 2}, {"expect-screen", 1}, {"screenshot", 1},   {"quit", 0}};
   return arity;

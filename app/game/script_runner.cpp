@@ -21,6 +21,8 @@ std::string OneLine(std::string text) {
 
 // A wait that is over but for rounding counts as over.
 constexpr float kTolerance = 1e-5f;
+// A computer move takes a second of search at most; ten is a computer that never moves.
+constexpr float kLongestComputerWait = 10.0f;
 
 }  // namespace
 
@@ -44,6 +46,17 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(float frameSeconds) {
       secondsLeft_ -= frameSeconds;
       return Status::Running;
     }
+    if (waitingForComputer_) {
+      if (target_.ComputerToMove()) {
+        if (computerWaited_ >= kLongestComputerWait) {
+          Fail(*waitingForComputer_, "the computer is still to move after 10 s");
+          return Status::Failed;
+        }
+        computerWaited_ += frameSeconds;
+        return Status::Running;
+      }
+      waitingForComputer_ = nullptr;
+    }
     if (next_ >= steps_.size()) return Status::Finished;
     const ScriptStep& step = steps_[next_++];
     if (!Begin(step)) return Status::Failed;
@@ -52,7 +65,8 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(float frameSeconds) {
 }
 
 bool ScriptRunner::Fail(const ScriptStep& step, const std::string& seen) {
-  failure_ = "script line " + std::to_string(step.line) + ": " + step.verb + " " + step.text + ": " + seen;
+  failure_ = "script line " + std::to_string(step.line) + ": " + step.verb + (step.text.empty() ? "" : " " + step.text) +
+             ": " + seen;
   return false;
 }
 
@@ -75,6 +89,9 @@ bool ScriptRunner::Begin(const ScriptStep& step) {
   try {
     if (verb == "wait") {
       secondsLeft_ = std::stof(words[0]);
+    } else if (verb == "wait-computer") {
+      waitingForComputer_ = &step;
+      computerWaited_ = 0.0f;
     } else if (verb == "frames") {
       framesLeft_ = std::stoi(words[0]);
     } else if (verb == "tap") {

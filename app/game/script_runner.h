@@ -25,6 +25,8 @@ class ScriptTarget {
   // The FEN letter of the piece on the displayed board's square, '-' when it is empty.
   virtual char PieceOn(int square) const = 0;
   virtual std::string CurrentScreen() const = 0;
+  // The computer is to move: searching, or about to hand over its book move or stored reply.
+  virtual bool ComputerToMove() const = 0;
   // The centre of the button with that id or label, if one is on the screen.
   virtual std::optional<ScreenPoint> ButtonOnScreen(std::string_view idOrLabel) const = 0;
   // Saves the frame about to be drawn.
@@ -33,7 +35,8 @@ class ScriptTarget {
 
 // Plays a script one frame at a time: gestures become input events spread over frames, waits
 // consume frame time, expectations and screenshots take no time. Positions of `tap` are logical
-// pixels from the top-left corner, as a screenshot shows them.
+// pixels from the top-left corner, as a screenshot shows them. Beside the steps a player takes,
+// `wait-computer` waits until the computer is no longer to move (at most ten seconds of frames).
 class ScriptRunner {
  public:
   enum class Status { Running, Finished, Quit, Failed };
@@ -61,6 +64,9 @@ class ScriptRunner {
   std::deque<Frame> frames_;
   float secondsLeft_ = 0.0f;
   int framesLeft_ = 0;
+  // The wait-computer step under way, and the frame time it has waited.
+  const ScriptStep* waitingForComputer_ = nullptr;
+  float computerWaited_ = 0.0f;
   bool quit_ = false;
   std::string failure_;
 };

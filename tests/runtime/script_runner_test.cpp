@@ -21,11 +21,14 @@ class FakeGame final : public ScriptTarget {
   std::vector<std::string> VisibleTexts() const override { return texts; }
   char PieceOn(int square) const override { return square == 28 ? 'P' : '-'; }
   std::string CurrentScreen() const override { return "game"; }
+  bool ComputerToMove() const override { return computerFrames > 0 && computerFrames--; }
   std::optional<ScreenPoint> ButtonOnScreen(std::string_view) const override { return std::nullopt; }
   void RequestScreenshot(const std::filesystem::path& file) override { screenshots.push_back(file.string()); }
 
   std::vector<std::string> texts{"Mate in 2", "InCorrect\nMove"};
   std::vector<std::string> screenshots;
+  // The computer moves once it has been asked this many times more.
+  mutable int computerFrames = 0;
 };
 
 class Script : public ::testing::Test {
@@ -94,6 +97,27 @@ TEST_F(Script, WaitsSpendFrameTimeAndFramesSpendFrames) {
   }
   Frame();
   EXPECT_TRUE(input.LeftShiftHeld());
+}
+
+TEST_F(Script, WaitingForTheComputerLastsUntilItHasMovedOrTenSeconds) {
+  game.computerFrames = 3;
+  Run("wait-computer\nkey e\n");
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_FALSE(input.KeyWentDown("e"));
+  Frame();
+  EXPECT_TRUE(input.KeyWentDown("e"));
+
+  game.computerFrames = 1000;
+  Run("frames 1\nwait-computer\n");
+  ScriptRunner::Status status = ScriptRunner::Status::Running;
+  int frames = 0;
+  while (status == ScriptRunner::Status::Running && frames < 1000) {
+    status = Frame();
+    ++frames;
+  }
+  EXPECT_EQ(status, ScriptRunner::Status::Failed);
+  EXPECT_EQ(frames, 602) << "ten seconds of sixtieths, after the first frame";
+  EXPECT_EQ(runner->Failure(), "script line 2: wait-computer: the computer is still to move after 10 s");
 }
 
 TEST_F(Script, ExpectationsPassOrFailWithOneLineNamingStepAndSight) {
