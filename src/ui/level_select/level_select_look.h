@@ -1,0 +1,82 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "view/colour.h"
+
+namespace Kora {
+
+// The authored look of the level pages: colours, type sizes, layout lengths (canvas units of the
+// 540×960 reference), texts and icons.
+struct LevelSelectLook {
+  struct Colours {
+    Chess::Game::Colour surface{0x2A / 255.0f, 0x30 / 255.0f, 0x3C / 255.0f, 1.0f};
+    Chess::Game::Colour text{0xF2 / 255.0f, 0xF4 / 255.0f, 0xF8 / 255.0f, 1.0f};
+    Chess::Game::Colour secondaryText{0xA9 / 255.0f, 0xB1 / 255.0f, 0xC1 / 255.0f, 1.0f};
+    Chess::Game::Colour accent{0x58 / 255.0f, 0xB3 / 255.0f, 0x68 / 255.0f, 1.0f};
+    Chess::Game::Colour onAccent = Chess::Game::Colour::White();
+    Chess::Game::Colour lockedText{0x6B / 255.0f, 0x73 / 255.0f, 0x84 / 255.0f, 1.0f};
+    Chess::Game::Colour lockedButton{0x24 / 255.0f, 0x29 / 255.0f, 0x33 / 255.0f, 1.0f};
+    Chess::Game::Colour star{0xF4 / 255.0f, 0xC5 / 255.0f, 0x42 / 255.0f, 1.0f};
+    Chess::Game::Colour emptyStar{0x4A / 255.0f, 0x51 / 255.0f, 0x60 / 255.0f, 1.0f};
+    Chess::Game::Colour field{0x3A / 255.0f, 0x41 / 255.0f, 0x4F / 255.0f, 1.0f};
+  } colours;
+
+  struct Type {
+    float title = 40.0f;
+    float number = 30.0f;
+    float body = 22.0f;
+    float caption = 16.0f;
+  } type;
+
+  struct Layout {
+    float margin = 24.0f;
+    float titleCentre = 56.0f;
+    // The row of the page arrows and the page's level range.
+    float arrowsCentre = 128.0f;
+    float arrowSize = 56.0f;
+    float gridTop = 176.0f;
+    float cellSize = 108.0f;
+    float cellSpacing = 20.0f;
+    int columns = 4;
+    float buttonRadius = 16.0f;
+    float starSize = 18.0f;
+    float starGap = 2.0f;
+    float tickSize = 22.0f;
+    float lockSize = 20.0f;
+    // The row of the page field, its button and the page count.
+    float jumpCentre = 872.0f;
+    float fieldWidth = 96.0f;
+    float goWidth = 88.0f;
+    float rowHeight = 56.0f;
+    float rowGap = 12.0f;
+  } layout;
+
+  struct Texts {
+    // Followed by the group's number, from 1.
+    std::string titlePrefix = "Mate ";
+    std::string bookmarksTitle = "Bookmarks";
+    // The range of the page shown between the arrows: "Levels 41\u201360".
+    std::string rangePrefix = "Levels ";
+    std::string pageLabel = "page";
+    std::string go = "Go";
+    std::string noBookmarks = "No bookmarks yet\nBookmark a level in the game to find it here";
+  } texts;
+
+  struct Icons {
+    std::string star = "icons/star.svg";
+    std::string lock = "icons/lock.svg";
+    std::string bookmark = "icons/bookmark-filled.svg";
+    std::string previous = "icons/back.svg";
+    // The next-page arrow is this one turned half a turn.
+  } icons;
+};
+
+// "ui/level_select.json" in the assets folder.
+std::filesystem::path LevelSelectLookAssetPath();
+
+// A field the file leaves out keeps its default; a missing or malformed file gives the defaults and
+// one log line.
+LevelSelectLook LoadLevelSelectLook(const std::filesystem::path& file = LevelSelectLookAssetPath());
+
+}  // namespace Kora
