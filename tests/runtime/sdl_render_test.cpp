@@ -105,6 +105,10 @@ TEST_F(HeadlessFrame, TranslucentShapesBlendOverWhatIsBelowThem) {
   const SDL_Color veiled = Pixel(frame, 160, 140);
   EXPECT_NEAR(veiled.r, 128, 2);
   EXPECT_NEAR(veiled.g, 128, 2);
+  // Other drawing code (the UI canvas) draws after the painter and counts on blending.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(display.Renderer(), &mode);
+  EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
 }
 
 TEST_F(HeadlessFrame, SvgSpritesAreRasterisedAtTheirDrawnSizeAndTinted) {

@@ -32,6 +32,8 @@ Display::Display(const Options& options) : logicalSize_(options.logicalSize) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) Fail("no renderer");
   }
+  // Every drawing code may count on this between its calls.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Display::~Display() {
@@ -60,6 +62,7 @@ void Display::BeginFrame(Chess::Game::Colour background) {
   const SDL_FRect screen{origin_.x, origin_.y, logicalSize_.x * scale_, logicalSize_.y * scale_};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &screen);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Chess::Game::ScreenPoint Display::WindowToScreen(float x, float y) const {

@@ -14,7 +14,8 @@ namespace Runtime {
 
 // Where a frame is drawn: a window (high-DPI aware, resizable, vsync) or, headless, an off-screen
 // surface of exactly the logical size drawn by the software renderer. The logical screen is mapped
-// onto the output centred, as large as fits, keeping its aspect ratio.
+// onto the output centred, as large as fits, keeping its aspect ratio. The renderer's draw blend
+// mode is "blend" whenever a drawing call returns.
 class Display {
  public:
   struct Options {

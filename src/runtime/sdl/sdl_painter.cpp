@@ -20,6 +20,19 @@ void Tint(SDL_Texture* texture, Colour colour) {
   SDL_SetTextureAlphaMod(texture, c.a);
 }
 
+// An opaque fill is a plain copy; the software renderer's blending path costs several times more.
+// The renderer's draw blend mode stays "blend" between calls, as every drawing code expects it.
+template <typename Draw>
+void OpaqueWhenItCan(SDL_Renderer* renderer, Uint8 alpha, Draw draw) {
+  if (alpha != 255) {
+    draw();
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  draw();
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 TextureCache::TextAlign HorizontalOf(Alignment alignment) {
   switch (alignment) {
     case Alignment::TopLeft:
@@ -71,10 +84,8 @@ void SdlPainter::DrawSprite(const Sprite& sprite, WorldPoint centre, float scale
   SDL_Renderer* renderer = display_.Renderer();
   if (sprite.file.empty()) {
     const SDL_Color c = ToSdl(tint);
-    // An opaque fill is a plain copy; the software renderer's blending path costs several times more.
-    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer, &rect);
+    OpaqueWhenItCan(renderer, c.a, [&] { SDL_RenderFillRectF(renderer, &rect); });
     return;
   }
   SDL_Texture* texture =
@@ -119,9 +130,10 @@ void SdlPainter::DrawTriangles(std::span<const Vec2> vertices, std::span<const i
     const Vec2 pixel = ToPixels(vertex.x, vertex.y);
     points.push_back(SDL_Vertex{{pixel.x, pixel.y}, c, {0.0f, 0.0f}});
   }
-  SDL_SetRenderDrawBlendMode(display_.Renderer(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(display_.Renderer(), nullptr, points.data(), static_cast<int>(points.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  OpaqueWhenItCan(display_.Renderer(), c.a, [&] {
+    SDL_RenderGeometry(display_.Renderer(), nullptr, points.data(), static_cast<int>(points.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+  });
 }
 
 }  // namespace Runtime
