@@ -10,7 +10,7 @@ using MateScreenTest = MateScreenScene;
 TEST_F(MateScreenTest, OneEntryPerGroupWithItsOpenLevels) {
   game->mateSaveData[1].activeLevels = 13;
   ShowList();
-  EXPECT_TRUE(Runtime::Ui::CanvasesBlockPointerAt(scene, {270.0f, 480.0f})) << "the board takes the pointer behind the list";
+  EXPECT_TRUE(Runtime::Ui::CanvasesBlockPointerAt(scene, {270.0f, 960.0f - 258.0f})) << "the board takes the pointer between the first cards";
   ASSERT_EQ(mates.container->ChildCount(), 4);
   for (int group = 0; group < 4; ++group) {
     SCOPED_TRACE(group);
