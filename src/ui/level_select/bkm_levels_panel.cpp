@@ -23,21 +23,12 @@ void BKMLevelsPanel::setUpPages(int btns) {
 
 void BKMLevelsPanel::Init() { layout->SnapToPage(0); }
 
-void BKMLevelsPanel::addButtonsToPage(int pageIndex, ButtonRow& row) {
-  if (pageIndex < 0 || pageIndex >= PageCount()) {
-    Park(row);
-    return;
-  }
-  for (int i = 0; i < static_cast<int>(row.size()); ++i) {
-    LevelBtn& button = *row[i];
-    if (!PutOnPage(button, pageIndex, i)) continue;
-    const int level = levelScreen->BookmarkedLevel(pageIndex * buttonsPerPage + i);
-    button.Object().SetName(std::to_string(level));
-    button.setNumtext(level + 1);
-    LevelBtnState state = levelScreen->StateOf(level);
-    state.locked = false;
-    button.setUp(state);
-  }
+int BKMLevelsPanel::EntryAt(int index) const { return levelScreen->BookmarkedLevel(index); }
+
+LevelBtnState BKMLevelsPanel::StateAt(int level) const {
+  LevelBtnState state = levelScreen->StateOf(level);
+  state.locked = false;
+  return state;
 }
 
 void BKMLevelsPanel::TearDown() {

@@ -23,10 +23,13 @@ class BKMLevelsPanel final : public PageStrip {
   // Pages for `btns` bookmarks; the strip is activated.
   void setUpPages(int btns);
   void Init();
-  void addButtonsToPage(int pageIndex, ButtonRow& row) override;
 
   // Leaving bookmark mode: every pool button back to the pool, the pages gone, the strip inactive.
   void TearDown();
+
+ private:
+  int EntryAt(int index) const override;
+  LevelBtnState StateAt(int level) const override;
 };
 
 }  // namespace Kora

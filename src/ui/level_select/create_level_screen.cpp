@@ -9,12 +9,12 @@
 #include "runtime/canvas/page_scroll_view.h"
 #include "runtime/canvas/text.h"
 #include "runtime/scene.h"
+#include "ui/widgets/ui_nodes.h"
 
 namespace Kora {
 namespace {
 
 using Runtime::SceneObject;
-using Runtime::Ui::Image;
 using Runtime::Ui::RectTransform;
 using Runtime::Ui::Text;
 using Chess::Game::Colour;
@@ -28,46 +28,21 @@ class Builder {
 
   // A rectangle whose top-left corner is (x, y) down from its parent's top-left corner.
   static SceneObject& Box(SceneObject& parent, std::string name, float x, float y, float width, float height) {
-    SceneObject& object = parent.GetScene().CreateObject(std::move(name), &parent);
-    object.AddComponent<RectTransform>().Place({0.0f, 1.0f}, {x, -y}, {width, height});
-    return object;
-  }
-  // A rectangle centred `x` from its parent's middle and `y` from the bottom.
-  static SceneObject& Centred(SceneObject& parent, std::string name, float x, float y, float size) {
-    SceneObject& object = parent.GetScene().CreateObject(std::move(name), &parent);
-    object.AddComponent<RectTransform>().Place({0.5f, 0.0f}, {x, y}, {size, size});
-    object.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
-    return object;
-  }
-  static SceneObject& Filling(SceneObject& parent, std::string name) {
-    SceneObject& object = parent.GetScene().CreateObject(std::move(name), &parent);
-    object.AddComponent<RectTransform>().Stretch(0, 0, 0, 0);
-    return object;
-  }
-  static Image& Fill(SceneObject& object, Colour colour, float radius, std::string sprite = {}) {
-    auto& image = object.AddComponent<Image>();
-    image.colour = colour;
-    image.cornerRadius = radius;
-    image.sprite = std::move(sprite);
-    return image;
+    return Widgets::Node(parent, std::move(name), {0.0f, 1.0f}, {x, -y}, {width, height});
   }
   static Text& Label(SceneObject& object, std::string text, float size, bool bold, Colour colour,
                      Runtime::Alignment alignment = Runtime::Alignment::Centre) {
-    auto& label = object.AddComponent<Text>();
+    Text& label = Widgets::Label(object, size, bold, colour, alignment);
     label.text = std::move(text);
-    label.size = size;
-    label.bold = bold;
-    label.colour = colour;
-    label.alignment = alignment;
-    label.wrap = false;
     return label;
   }
 
   // An icon that draws only: the button around it takes the pointer.
-  SceneObject& Icon(SceneObject& parent, std::string name, float x, float y, float size, const std::string& sprite,
-                    Colour tint) const {
-    SceneObject& object = Centred(parent, std::move(name), x, y, size);
-    Fill(object, tint, 0.0f, sprite).hitTarget = false;
+  // Centred `x` from its parent's middle and `y` up from its bottom.
+  static SceneObject& Icon(SceneObject& parent, std::string name, float x, float y, float size,
+                           const std::string& sprite, Colour tint) {
+    SceneObject& object = Widgets::Node(parent, std::move(name), {0.5f, 0.0f}, {0.5f, 0.5f}, {x, y}, {size, size});
+    Widgets::Picture(object, sprite, tint);
     return object;
   }
 
@@ -77,13 +52,14 @@ class Builder {
     const auto& l = look_.layout;
     const auto& c = look_.colours;
     SceneObject& object = Box(parent, "0", 0, 0, l.cellSize, l.cellSize);
-    Fill(object, c.surface, l.buttonRadius);
-    object.AddComponent<Runtime::Ui::Button>();
+    Widgets::Fill(object, c.surface, l.buttonRadius, true);
+    // A locked level has its own face colour; the button's usual half-fade would hide it.
+    object.AddComponent<Runtime::Ui::Button>().disabledAlpha = 1.0f;
     Label(Box(object, "Number", 0, 0, l.cellSize, l.cellSize - 20.0f), "1", look_.type.number, true, c.text);
     const float starsY = 24.0f;
     const float step = l.starSize + l.starGap;
     for (const char* row : {"Slots", "Stars"}) {
-      SceneObject& stars = Filling(object, row);
+      SceneObject& stars = Widgets::Filling(object, row);
       const bool earned = std::string(row) == "Stars";
       for (int k = 0; k < 3; ++k)
         Icon(stars, "Star " + std::to_string(k + 1), static_cast<float>(k - 1) * step, starsY, l.starSize,
@@ -105,16 +81,16 @@ class Builder {
     const auto& l = look_.layout;
     const float height = 5.0f * l.cellSize + 4.0f * l.cellSpacing;
     SceneObject& view = Box(strip, "Pages", 0, l.gridTop, canvasWidth, height);
-    Fill(view, {0, 0, 0, 0}, 0.0f);
+    Widgets::Fill(view, {0, 0, 0, 0}, 0.0f, true);
     auto& scroll = view.AddComponent<Runtime::Ui::PageScrollView>();
-    Filling(view, "Content");
+    Widgets::Filling(view, "Content");
     return scroll;
   }
 
   PageArrows::Arrow Arrow(SceneObject& strip, const char* name, float x, float rotation) const {
     const auto& l = look_.layout;
     SceneObject& object = Box(strip, name, x, l.arrowsCentre - l.arrowSize / 2.0f, l.arrowSize, l.arrowSize);
-    Fill(object, look_.colours.surface, l.arrowSize / 2.0f);
+    Widgets::Fill(object, look_.colours.surface, l.arrowSize / 2.0f, true);
     auto& button = object.AddComponent<Runtime::Ui::Button>();
     auto& group = object.AddComponent<Runtime::Ui::CanvasGroup>();
     SceneObject& icon = Icon(object, "Icon", 0.0f, l.arrowSize / 2.0f, 28.0f, look_.icons.previous, look_.colours.text);
@@ -127,7 +103,7 @@ class Builder {
     const auto& l = look_.layout;
     const auto& c = look_.colours;
     // The number after the blank names the group.
-    SceneObject& strip = Filling(screen, "Mate " + std::to_string(group + 1));
+    SceneObject& strip = Widgets::Filling(screen, "Mate " + std::to_string(group + 1));
     LevelsPanel::Parts parts;
     parts.group = &strip.AddComponent<Runtime::Ui::CanvasGroup>();
     parts.Container = &pool;
@@ -149,15 +125,15 @@ class Builder {
           Runtime::Alignment::Right);
     x += side + l.rowGap;
     SceneObject& field = Box(strip, "PageNumber", x, top, l.fieldWidth, l.rowHeight);
-    Fill(field, c.field, l.buttonRadius);
-    Label(Filling(field, "Text"), "", look_.type.body, true, c.text);
+    Widgets::Fill(field, c.field, l.buttonRadius, true);
+    Label(Widgets::Filling(field, "Text"), "", look_.type.body, true, c.text);
     parts.jumpToVal = &field.AddComponent<Runtime::Ui::DigitsField>(keys);
     parts.jumpToVal->maxLength = 4;
     x += l.fieldWidth + l.rowGap;
     SceneObject& go = Box(strip, "Go", x, top, l.goWidth, l.rowHeight);
-    Fill(go, c.accent, l.buttonRadius);
+    Widgets::Fill(go, c.accent, l.buttonRadius, true);
     parts.jumpToButton = &go.AddComponent<Runtime::Ui::Button>();
-    Label(Filling(go, "Label"), look_.texts.go, look_.type.body, true, c.onAccent);
+    Label(Widgets::Filling(go, "Label"), look_.texts.go, look_.type.body, true, c.onAccent);
     x += l.goWidth + l.rowGap;
     parts.pageCountText = &Label(Box(strip, "PageCount", x, top, side, l.rowHeight), "", look_.type.body, false,
                                  c.secondaryText, Runtime::Alignment::Left);
@@ -177,7 +153,7 @@ LevelScreen& CreateLevelScreen(SceneObject& canvasObject, Runtime::TweenManager&
   const Builder build(look);
   const auto& l = look.layout;
   const auto& c = look.colours;
-  SceneObject& object = Builder::Filling(canvasObject, "LevelScreen");
+  SceneObject& object = Widgets::Filling(canvasObject, "LevelScreen");
 
   LevelScreen::Parts parts;
   // The top-left corner is the shared back button's.
@@ -194,12 +170,16 @@ LevelScreen& CreateLevelScreen(SceneObject& canvasObject, Runtime::TweenManager&
   parts.btnPrefab = [look](SceneObject& parent) -> LevelBtn& { return Builder(look).LevelButton(parent); };
   for (int group = 0; group < groups; ++group) parts.mates.push_back(&build.GroupStrip(object, tweens, keys, pool, group));
 
-  SceneObject& bookmarks = Builder::Filling(object, "Bookmarks");
+  SceneObject& bookmarks = Widgets::Filling(object, "Bookmarks");
   bookmarks.SetActive(false);
   parts.bookmarkedPanel = &bookmarks.AddComponent<BKMLevelsPanel>(build.PageView(bookmarks), pool, build.Grid());
   const float gridHeight = 5.0f * l.cellSize + 4.0f * l.cellSpacing;
-  SceneObject& notice = Builder::Box(object, "NoBookmarks", l.margin, l.gridTop, canvasWidth - 2.0f * l.margin, gridHeight / 2.0f);
-  Builder::Label(notice, look.texts.noBookmarks, look.type.body, false, c.secondaryText).wrap = true;
+  const float noticeWidth = canvasWidth - 4.0f * l.margin;
+  SceneObject& notice = Builder::Box(object, "NoBookmarks", 2.0f * l.margin, l.gridTop, noticeWidth, gridHeight / 2.0f);
+  Builder::Icon(notice, "Icon", 0.0f, gridHeight / 2.0f - 24.0f, 48.0f, look.icons.emptyBookmark, c.secondaryText);
+  Builder::Label(Builder::Box(notice, "Text", 0, 72.0f, noticeWidth, gridHeight / 2.0f - 72.0f), look.texts.noBookmarks,
+                 look.type.body, false, c.secondaryText, Runtime::Alignment::Top)
+      .wrap = true;
   notice.SetActive(false);
   parts.noBookmarkText = &notice;
 

@@ -16,7 +16,7 @@ struct LevelSelectLook {
     Chess::Game::Colour accent{0x58 / 255.0f, 0xB3 / 255.0f, 0x68 / 255.0f, 1.0f};
     Chess::Game::Colour onAccent = Chess::Game::Colour::White();
     Chess::Game::Colour lockedText{0x6B / 255.0f, 0x73 / 255.0f, 0x84 / 255.0f, 1.0f};
-    Chess::Game::Colour lockedButton{0x24 / 255.0f, 0x29 / 255.0f, 0x33 / 255.0f, 1.0f};
+    Chess::Game::Colour lockedButton{0x25 / 255.0f, 0x2A / 255.0f, 0x33 / 255.0f, 1.0f};
     Chess::Game::Colour star{0xF4 / 255.0f, 0xC5 / 255.0f, 0x42 / 255.0f, 1.0f};
     Chess::Game::Colour emptyStar{0x4A / 255.0f, 0x51 / 255.0f, 0x60 / 255.0f, 1.0f};
     Chess::Game::Colour field{0x3A / 255.0f, 0x41 / 255.0f, 0x4F / 255.0f, 1.0f};
@@ -60,13 +60,15 @@ struct LevelSelectLook {
     std::string rangePrefix = "Levels ";
     std::string pageLabel = "page";
     std::string go = "Go";
-    std::string noBookmarks = "No bookmarks yet\nBookmark a level in the game to find it here";
+    std::string noBookmarks = "No bookmarks yet\nBookmark a level in the game\nto find it here";
   } texts;
 
   struct Icons {
     std::string star = "icons/star.svg";
     std::string lock = "icons/lock.svg";
     std::string bookmark = "icons/bookmark-filled.svg";
+    // Over the notice of a group without bookmarks.
+    std::string emptyBookmark = "icons/bookmark.svg";
     std::string previous = "icons/back.svg";
     // The next-page arrow is this one turned half a turn.
   } icons;

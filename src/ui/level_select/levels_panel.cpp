@@ -35,23 +35,10 @@ void LevelsPanel::Init(bool isback) {
   if (!isback) layout->SnapToPage(0);
 }
 
-void LevelsPanel::addButtonsToPage(int pageIndex, ButtonRow& row) {
-  if (pageIndex < 0 || pageIndex >= PageCount()) {
-    Park(row);
-    return;
-  }
-  for (int i = 0; i < static_cast<int>(row.size()); ++i) {
-    LevelBtn& button = *row[i];
-    if (!PutOnPage(button, pageIndex, i)) continue;
-    const int level = pageIndex * buttonsPerPage + i;
-    button.Object().SetName(std::to_string(level));
-    button.setNumtext(level + 1);
-    button.setUp(owner->StateOf(level));
-  }
-}
-
 void LevelsPanel::ShowPage(int page) {
   arrows_->ShowFor(page, PageCount());
+  // The field offers the page shown until a number is typed.
+  jumpToVal->placeholder = std::to_string(page + 1);
   const int first = page * buttonsPerPage + 1;
   const int last = std::min((page + 1) * buttonsPerPage, levels_);
   rangeText_->text = rangePrefix_ + std::to_string(first) + "\u2013" + std::to_string(last);

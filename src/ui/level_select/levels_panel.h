@@ -54,7 +54,6 @@ class LevelsPanel final : public PageStrip {
   void Start() override;
   // Not going back: the strip snaps to page 0 at once.
   void Init(bool isback);
-  void addButtonsToPage(int pageIndex, ButtonRow& row) override;
   // The arrows and the range caption for the page now shown.
   void ShowPage(int page);
   // The page number typed in the field: empty, 0, or past the last page does nothing.
@@ -63,6 +62,9 @@ class LevelsPanel final : public PageStrip {
   void Activate(bool state);
 
  private:
+  int EntryAt(int index) const override { return index; }
+  LevelBtnState StateAt(int level) const override { return owner->StateOf(level); }
+
   PageArrows* arrows_;
   Runtime::Ui::Text* rangeText_;
   std::string rangePrefix_;

@@ -12,6 +12,21 @@ void PageStrip::Park(ButtonRow& row) const {
   for (LevelBtn* button : row) button->Object().SetParent(Container);
 }
 
+void PageStrip::addButtonsToPage(int pageIndex, ButtonRow& row) {
+  if (pageIndex < 0 || pageIndex >= PageCount()) {
+    Park(row);
+    return;
+  }
+  for (int i = 0; i < static_cast<int>(row.size()); ++i) {
+    LevelBtn& button = *row[i];
+    if (!PutOnPage(button, pageIndex, i)) continue;
+    const int level = EntryAt(pageIndex * buttonsPerPage + i);
+    button.Object().SetName(std::to_string(level));
+    button.setNumtext(level + 1);
+    button.setUp(StateAt(level));
+  }
+}
+
 void PageStrip::BuildPages(int entries) {
   Runtime::SceneObject* content = layout->Object().FindChild("Content");
   const int pages = entries > 0 ? (entries + buttonsPerPage - 1) / buttonsPerPage : 1;

@@ -37,7 +37,7 @@ class PageStrip : public Runtime::Component {
   virtual int PageCount() const { return static_cast<int>(Pages.size()); }
   // Fills page p from the row; a page outside the strip parks the row instead, so no button is
   // left showing a page it no longer belongs to.
-  virtual void addButtonsToPage(int pageIndex, ButtonRow& row) = 0;
+  void addButtonsToPage(int pageIndex, ButtonRow& row);
   // The buttons of the row back to `Container`.
   void Park(ButtonRow& row) const;
 
@@ -45,6 +45,11 @@ class PageStrip : public Runtime::Component {
   // `entries` pages' worth of empty pages under the view's content (at least one page).
   void BuildPages(int entries);
   void DestroyPages();
+  // The level shown by entry `index` of the strip (the strip's p × 20 + i-th button), and its state.
+  virtual int EntryAt(int index) const = 0;
+  virtual LevelBtnState StateAt(int level) const = 0;
+
+ private:
   // Button i of the row on page p at its cell, or deactivated when the last page has no entry i.
   // False when it was deactivated.
   bool PutOnPage(LevelBtn& button, int pageIndex, int i) const;

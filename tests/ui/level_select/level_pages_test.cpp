@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ TEST_F(LevelPages, TheArrowsTurnOnePageAndShowOnlyWhereThereIsAPage) {
 }
 
 struct TypedPage {
+  std::string story;
   std::string typed;
   int page;
 };
@@ -84,15 +86,22 @@ TEST_P(TypedPages, AJumpGoesToATypedPageInTheStripAndIgnoresAnyOtherText) {
   Swipe(true);
   ASSERT_EQ(CurrentPage(), 1);
   TypePage(GetParam().typed);
+  EXPECT_LE(Strip().jumpToVal->Value().size(), 4u) << "the field keeps four digits at the most";
   EXPECT_EQ(CurrentPage(), GetParam().page);
   EXPECT_EQ(levels->currentPageIndex, GetParam().page);
   ExpectPagesAround(GetParam().page, 150);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelPages, TypedPages,
-                         testing::Values(TypedPage{"3", 2}, TypedPage{"abc", 1}, TypedPage{"99999", 1},
-                                         TypedPage{"0", 1}, TypedPage{"9", 1}, TypedPage{"", 1},
-                                         TypedPage{"1", 0}, TypedPage{"a7b", 6}));
+INSTANTIATE_TEST_SUITE_P(
+    LevelPages, TypedPages,
+    testing::Values(TypedPage{"three", "3", 2}, TypedPage{"letters", "abc", 1}, TypedPage{"five nines", "99999", 1},
+                    TypedPage{"zero", "0", 1}, TypedPage{"past the last page", "9", 1}, TypedPage{"nothing", "", 1},
+                    TypedPage{"the first page", "1", 0}, TypedPage{"a digit among letters", "a7b", 6}),
+    [](const testing::TestParamInfo<TypedPage>& info) {
+      std::string name = info.param.story;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 TEST_F(LevelPages, ATwoPageGroupEnteredOnItsSecondPageShowsEachLevelOnce) {
   controller->mateSaveData[1].activeLevels = 25;
