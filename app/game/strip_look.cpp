@@ -1,11 +1,9 @@
 #include "strip_look.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "authored_json.h"
 #include "board_view/colour_text.h"
-#include "platform/core/log.h"
 
 namespace Zelvar {
 namespace {
@@ -19,26 +17,20 @@ Chess::Game::Colour ColourOf(const std::string& text) {
 }  // namespace
 
 StripLook LoadStripLook(const std::filesystem::path& assetsFolder) {
-  const std::filesystem::path file = assetsFolder / "game" / "text_strip.json";
-  try {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("missing");
-    const nlohmann::json json = nlohmann::json::parse(in);
-    StripLook look;
-    look.background = ColourOf(json.at("background"));
-    look.text = ColourOf(json.at("text"));
-    look.secondary = ColourOf(json.at("secondary"));
-    look.positive = ColourOf(json.at("positive"));
-    look.negative = ColourOf(json.at("negative"));
-    look.titleSize = json.at("titleSize");
-    look.bodySize = json.at("bodySize");
-    look.captionSize = json.at("captionSize");
-    look.margin = json.at("margin");
-    return look;
-  } catch (const std::exception& error) {
-    Platform::Log("text strip look " + file.string() + " not used (" + error.what() + "); the shipped look is");
-    return StripLook{};
-  }
+  return LoadAuthoredJson<StripLook>(assetsFolder / "game" / "text_strip.json", "text strip look",
+                                     [](const nlohmann::json& json) {
+                                       StripLook look;
+                                       look.background = ColourOf(json.at("background"));
+                                       look.text = ColourOf(json.at("text"));
+                                       look.secondary = ColourOf(json.at("secondary"));
+                                       look.positive = ColourOf(json.at("positive"));
+                                       look.negative = ColourOf(json.at("negative"));
+                                       look.titleSize = json.at("titleSize");
+                                       look.bodySize = json.at("bodySize");
+                                       look.captionSize = json.at("captionSize");
+                                       look.margin = json.at("margin");
+                                       return look;
+                                     });
 }
 
 }  // namespace Zelvar
