@@ -6,12 +6,13 @@
 #include "chess/board.h"
 #include "chess/fen_utility.h"
 #include "chess/move_generator.h"
-#include "mate_solver.h"
+#include "engine/mate_solver.h"
 
 namespace Tools {
 namespace {
 
 using Chess::Board;
+using Chess::MateSolver;
 using Chess::Move;
 
 // Counters restart, as in every record: they are no part of the puzzle.

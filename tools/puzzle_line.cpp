@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "chess/board.h"
-#include "mate_solver.h"
+#include "engine/mate_solver.h"
 
 namespace Tools {
 namespace {
 
 using Chess::Board;
+using Chess::MateSolver;
 using Chess::Move;
+using Chess::SolverBudgetExceeded;
 
 bool AllOnSameSquares(const std::vector<Move>& moves) {
   return std::all_of(moves.begin(), moves.end(), [&](Move m) { return SameSquares(m, moves.front()); });

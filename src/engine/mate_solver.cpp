@@ -1,24 +1,32 @@
-#include "mate_solver.h"
+#include "engine/mate_solver.h"
 
 #include <algorithm>
 
 #include "chess/square_attacks.h"
 
-namespace Tools {
+namespace Chess {
 
-using Chess::Board;
-using Chess::Move;
-using Chess::MoveList;
+namespace {
+constexpr uint64_t stopCheckInterval = 4096;
+}
 
 MateSolver::MateSolver(uint64_t nodeBudget) : nodeBudget(nodeBudget) {}
 
+void MateSolver::StopWhen(const std::atomic<bool>* flag, std::chrono::steady_clock::time_point until) {
+  stopFlag = flag;
+  deadline = until;
+}
+
 void MateSolver::Make(Board& board, Move move) {
   if (++nodes > nodeBudget) throw SolverBudgetExceeded();
+  if (nodes % stopCheckInterval == 0 &&
+      ((stopFlag && stopFlag->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() >= deadline))
+    throw SolverStopped();
   board.MakeMove(move, true);
 }
 
 bool MateSolver::IsCheckmate(Board& board) {
-  if (!Chess::SideToMoveInCheck(board)) return false;
+  if (!SideToMoveInCheck(board)) return false;
   MoveList replies;
   generator.GenerateMoves(board, replies);
   return replies.Empty();
@@ -123,7 +131,7 @@ void MateSolver::OrderAttackerMoves(Board& board, MoveList& moves, int ply) {
     const Move move = moves[i];
     int score = board.Square[move.TargetSquare()] != 0 ? 1 : 0;
     board.MakeMove(move, true);
-    if (Chess::SideToMoveInCheck(board)) score += 2;
+    if (SideToMoveInCheck(board)) score += 2;
     board.UnmakeMove(move, true);
     if (ply < maxPly && move == killers[ply]) score += 8;
     rank[i] = score;
@@ -145,4 +153,4 @@ void MateSolver::OrderDefenderMoves(const Board& board, MoveList& moves, int ply
   std::stable_partition(moves.begin(), moves.end(), [&](Move move) { return move == killer; });
 }
 
-}  // namespace Tools
+}  // namespace Chess

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
@@ -10,12 +12,18 @@
 #include "chess/move.h"
 #include "chess/move_generator.h"
 
-namespace Tools {
+namespace Chess {
 
 // The proof ran past the node budget it was given: the position is neither proven nor refuted.
 class SolverBudgetExceeded : public std::runtime_error {
  public:
   SolverBudgetExceeded() : std::runtime_error("mate solver node budget exceeded") {}
+};
+
+// The proof was called off from outside (a stop flag or the time limit) before it was settled.
+class SolverStopped : public std::runtime_error {
+ public:
+  SolverStopped() : std::runtime_error("mate solver stopped") {}
 };
 
 // Exact proof of forced mates over the rules core: every defence is searched, nothing is pruned by
@@ -26,16 +34,21 @@ class MateSolver {
   explicit MateSolver(uint64_t nodeBudget = 200'000'000);
 
   // The side to move mates within `moves` of its own moves against every defence.
-  bool MatesWithin(Chess::Board& board, int moves);
+  bool MatesWithin(Board& board, int moves);
   // The fewest moves in which the side to move forces mate, or 0 when it needs more than maxMoves.
-  int MateDistance(Chess::Board& board, int maxMoves);
+  int MateDistance(Board& board, int maxMoves);
   // Every legal move of the side to move that keeps a forced mate within `moves` (itself included).
-  std::vector<Chess::Move> WinningMoves(Chess::Board& board, int moves);
+  std::vector<Move> WinningMoves(Board& board, int moves);
   // The defender to move: each legal reply with the solver's mate distance after it (0 when the
   // reply escapes a mate within `moves`).
-  std::vector<std::pair<Chess::Move, int>> ReplyOutcomes(Chess::Board& board, int moves);
+  std::vector<std::pair<Move, int>> ReplyOutcomes(Board& board, int moves);
   // The side to move is checkmated.
-  bool IsCheckmate(Chess::Board& board);
+  bool IsCheckmate(Board& board);
+
+  // A proof in progress gives up with SolverStopped once the flag is set or the deadline has
+  // passed; both are looked at every few thousand nodes, so a stop takes well under a millisecond.
+  // The flag may be set from any thread and must outlive the solver's proofs.
+  void StopWhen(const std::atomic<bool>* flag, std::chrono::steady_clock::time_point deadline);
 
   uint64_t Nodes() const { return nodes; }
 
@@ -46,18 +59,20 @@ class MateSolver {
   };
   static constexpr int maxPly = 16;
 
-  bool AttackerWins(Chess::Board& board, int moves, int ply);
-  bool DefenderLoses(Chess::Board& board, int moves, int ply);
-  bool MatesAtOnce(Chess::Board& board, Chess::Move move);
-  void Make(Chess::Board& board, Chess::Move move);
-  void OrderAttackerMoves(Chess::Board& board, Chess::MoveList& moves, int ply);
-  void OrderDefenderMoves(const Chess::Board& board, Chess::MoveList& moves, int ply) const;
+  bool AttackerWins(Board& board, int moves, int ply);
+  bool DefenderLoses(Board& board, int moves, int ply);
+  bool MatesAtOnce(Board& board, Move move);
+  void Make(Board& board, Move move);
+  void OrderAttackerMoves(Board& board, MoveList& moves, int ply);
+  void OrderDefenderMoves(const Board& board, MoveList& moves, int ply) const;
 
-  Chess::MoveGenerator generator;
+  MoveGenerator generator;
   std::unordered_map<uint64_t, Proof> proofs;
-  std::array<Chess::Move, maxPly> killers{};
+  std::array<Move, maxPly> killers{};
   uint64_t nodes = 0;
   uint64_t nodeBudget;
+  const std::atomic<bool>* stopFlag = nullptr;
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 };
 
-}  // namespace Tools
+}  // namespace Chess

@@ -1,4 +1,4 @@
-#include "mate_solver.h"
+#include "engine/mate_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,9 @@
 
 namespace Tools {
 namespace {
+
+using Chess::MateSolver;
+using Chess::SolverBudgetExceeded;
 
 std::vector<std::string> Texts(const std::vector<Chess::Move>& moves) {
   std::vector<std::string> texts;
