@@ -51,7 +51,9 @@ std::string TextStrip::StatusText() const {
   const Chess::Board& board = game_->board;
   std::string text = whatToMove_ ? *whatToMove_ : (board.WhiteToMove ? "White to Move" : "Black to Move");
   if (game_->currentSelectedGame == Chess::Game::Game_ID::Normal_Play) {
-    text += "   Move " + std::to_string(board.plyCount / 2 + 1);
+    // A finished game has no side to move; its message says how it ended.
+    if (game_->gameResult != Chess::Game::GameManager::Result::Playing) text.clear();
+    text += (text.empty() ? "Move " : "   Move ") + std::to_string(board.plyCount / 2 + 1);
   } else {
     const int moves = game_->mateMoveCount + 1;
     text += "   Move " + std::to_string(std::min(game_->moveCounter + 1, moves)) + " of " + std::to_string(moves);
