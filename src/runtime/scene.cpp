@@ -32,17 +32,20 @@ Scene::~Scene() {
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
   SceneObject* owner = parent ? parent : root_.get();
-  if (owner->template_) throw std::logic_error("live object \"" + name + "\" cannot be made inside a template");
+  if (owner->template_)
+    throw std::logic_error("live object \"" + name + "\" cannot be made inside a template: use CreateTemplate");
   owner->children_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), false)));
   SceneObject& created = *owner->children_.back();
   created.parent_ = owner;
   return created;
 }
 
-SceneObject& Scene::CreateTemplate(std::string name) {
-  templates_->children_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), true)));
-  SceneObject& created = *templates_->children_.back();
-  created.parent_ = templates_.get();
+SceneObject& Scene::CreateTemplate(std::string name, SceneObject* parent) {
+  SceneObject* owner = parent ? parent : templates_.get();
+  if (!owner->template_) throw std::logic_error("template \"" + name + "\" cannot be made inside a live object");
+  owner->children_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), true)));
+  SceneObject& created = *owner->children_.back();
+  created.parent_ = owner;
   return created;
 }
 

@@ -36,8 +36,10 @@ class Scene {
 
   // A new object, top-level when parent is null.
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
-  // An object that only serves as the original of Instantiate: never updated, drawn or hit.
-  SceneObject& CreateTemplate(std::string name);
+  // An object that only serves as the original of Instantiate: never updated, drawn or hit. Its
+  // parent, if any, is another template object. Objects never move between templates and the live
+  // scene (SetParent throws std::logic_error).
+  SceneObject& CreateTemplate(std::string name, SceneObject* parent = nullptr);
   // A copy of the object, its components (Component::Clone) and its children, as a live object.
   // Throws std::logic_error when one of its components cannot be copied.
   SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);

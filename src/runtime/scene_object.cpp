@@ -48,6 +48,8 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 void SceneObject::SetParent(SceneObject* parent) {
   SceneObject* newParent = parent ? parent : (template_ ? scene_.templates_.get() : scene_.root_.get());
   if (newParent == parent_) return;
+  if (newParent->template_ != template_)
+    throw std::logic_error("object \"" + name_ + "\" cannot move between a template and the live scene");
   for (const SceneObject* up = newParent; up; up = up->parent_)
     if (up == this) throw std::logic_error("object \"" + name_ + "\" cannot become a child of its own child");
   std::unique_ptr<SceneObject> self = Detach();

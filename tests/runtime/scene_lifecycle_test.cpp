@@ -156,21 +156,26 @@ TEST_F(SceneLifecycle, TemplatesAreCopiedWithChildrenAndComponentsAndStayOutOfTh
   SceneObject& original = scene.CreateTemplate("Square");
   original.SetLocalScale(0.5f);
   original.AddComponent<Probe>(journal, "T");
-  SceneObject& piece = scene.CreateObject("Piece", nullptr);
-  piece.SetParent(&original);
+  SceneObject& piece = scene.CreateTemplate("Piece", &original);
   piece.SetLocalPosition({0, 0, -0.1f});
+  piece.AddComponent<Probe>(journal, "P");
   scene.RunFrame(0.1f);
   EXPECT_TRUE(journal.empty()) << "a template never wakes or updates";
 
   SceneObject& board = scene.CreateObject("Board");
   SceneObject& copy = scene.Instantiate(original, &board);
   copy.SetName("e4");
-  EXPECT_EQ(TakeJournal(), (Journal{"T awake", "T enable"}));
+  EXPECT_EQ(TakeJournal(), (Journal{"T awake", "T enable", "P awake", "P enable"}));
   EXPECT_EQ(copy.LocalScale(), 0.5f);
   ASSERT_NE(copy.FindChild("Piece"), nullptr);
   EXPECT_EQ(copy.FindChild("Piece")->LocalPosition(), (WorldPoint{0, 0, -0.1f}));
   EXPECT_EQ(board.FindChild("e4"), &copy);
   EXPECT_EQ(original.ChildCount(), 1) << "the template keeps its own child";
+  // Live objects and templates stay apart.
+  EXPECT_THROW(scene.CreateObject("live", &original), std::logic_error);
+  EXPECT_THROW(scene.CreateTemplate("template", &board), std::logic_error);
+  EXPECT_THROW(copy.SetParent(&original), std::logic_error);
+  EXPECT_THROW(piece.SetParent(&board), std::logic_error);
 }
 
 TEST_F(SceneLifecycle, AComponentWithoutCloneCannotBeInstantiated) {
