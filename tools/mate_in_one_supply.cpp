@@ -61,7 +61,7 @@ std::optional<SourceProblem> SideLineMateInOne(const SourceProblem& parent, cons
   const Move parentMate = line.solverMoves.back();
 
   Chess::MoveGenerator generator;
-  MateSolver solver;
+  Chess::MateSolver solver;
   std::optional<SourceProblem> best;
   int bestRank = 3;
   for (const Move reply : generator.GenerateMoves(board)) {

@@ -9,9 +9,9 @@ namespace {
 // Counts through to the end unless `stop` is given and set; a stopped count is meaningless.
 uint64_t PerftRecursive(Chess::Board& board, Chess::MoveGenerator& generator, int depth,
                         const std::atomic<bool>* stop) {
+  if (depth == 1) return static_cast<uint64_t>(generator.CountMoves(board));
   Chess::MoveList moves;
   generator.GenerateMoves(board, moves);
-  if (depth == 1) return static_cast<uint64_t>(moves.Count());
   if (stop != nullptr && stop->load(std::memory_order_relaxed)) return 0;
   uint64_t nodes = 0;
   for (const Chess::Move move : moves) {

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "chess/move_generator.h"
+#include "engine/mate_solver.h"
+#include "uci/long_algebraic.h"
 #include "uci/perft.h"
 #include "uci/search_report.h"
 
@@ -46,9 +48,10 @@ void SearchRunner::Launch(std::function<void()> job) {
   workThread = std::thread(std::move(job));
 }
 
-void SearchRunner::StartSearch(const Chess::Board& position, const Chess::AISettings& searchSettings,
-                               const SearchLimits& searchLimits) {
+void SearchRunner::StartSearchJob(const Chess::Board& position, const Chess::AISettings& searchSettings,
+                                  const SearchLimits& searchLimits, std::function<void()> job) {
   JoinThreads();
+  stopWork.store(false, std::memory_order_relaxed);
   board = position;
   settings = searchSettings;
   limits = searchLimits;
@@ -57,7 +60,7 @@ void SearchRunner::StartSearch(const Chess::Board& position, const Chess::AISett
   pondering = limits.ponder;
   deadline.reset();
   if (limits.timeMillis && !pondering) deadline = Clock::now() + std::chrono::milliseconds(*limits.timeMillis);
-  Launch([this] { RunSearch(); });
+  Launch(std::move(job));
   if (limits.timeMillis) timerThread = std::thread([this] { RunTimer(); });
 }
 
@@ -66,8 +69,18 @@ void SearchRunner::StartPerft(const Chess::Board& position, int depth) {
   board = position;
   limits = SearchLimits{};
   pondering = false;
-  stopPerft.store(false, std::memory_order_relaxed);
+  stopWork.store(false, std::memory_order_relaxed);
   Launch([this, depth] { RunPerft(depth); });
+}
+
+void SearchRunner::StartSearch(const Chess::Board& position, const Chess::AISettings& searchSettings,
+                               const SearchLimits& searchLimits) {
+  StartSearchJob(position, searchSettings, searchLimits, [this] { RunSearch(); });
+}
+
+void SearchRunner::StartMateSearch(const Chess::Board& position, const Chess::AISettings& searchSettings,
+                                   const SearchLimits& searchLimits, int moves) {
+  StartSearchJob(position, searchSettings, searchLimits, [this, moves] { RunMateSearch(moves); });
 }
 
 // The best move of the last completed iteration; else the first root move the search tried (a
@@ -76,16 +89,64 @@ void SearchRunner::StartPerft(const Chess::Board& position, int depth) {
 Chess::Move SearchRunner::Answer() {
   if (!search->bestMove.IsInvalid()) return search->bestMove;
   if (!search->firstRootMove.IsInvalid()) return search->firstRootMove;
+  return FirstLegalMove();
+}
+
+Chess::Move SearchRunner::FirstLegalMove() const {
+  if (!limits.rootMoves.empty()) return limits.rootMoves.front();
   Chess::MoveGenerator generator;
   const Chess::MoveList moves = generator.GenerateMoves(board);
-  if (moves.Empty()) return Chess::Move::InvalidMove();
-  if (limits.rootMoves.empty()) return moves[0];
-  return limits.rootMoves.front();
+  return moves.Empty() ? Chess::Move::InvalidMove() : moves[0];
 }
 
 void SearchRunner::RunSearch() {
   search->StartSearch();
-  const Chess::Move answer = Answer();
+  Deliver(Answer());
+}
+
+void SearchRunner::RunMateSearch(int moves) {
+  if (const std::optional<Chess::Move> mating = ProveMate(moves)) {
+    Deliver(*mating);
+  } else if (stopWork.load(std::memory_order_relaxed)) {
+    Deliver(FirstLegalMove());  // stopped before anything was searched
+  } else {
+    RunSearch();
+  }
+}
+
+// Faster than the search on composed mates (it orders by checks and captures and proves each
+// defence only once), and it names every mating first move, which the search cannot.
+std::optional<Chess::Move> SearchRunner::ProveMate(int moves) {
+  constexpr uint64_t nodeBudget = 50'000'000;
+  const auto start = Clock::now();
+  Chess::Board position = board;
+  Chess::MateSolver solver(nodeBudget, &stopWork);
+  try {
+    const int distance = solver.MateDistance(position, moves);
+    if (distance == 0) {
+      writeLine("info string the exact mate solver proves no mate in " + std::to_string(moves) +
+                " or fewer; the search picks the move");
+      return std::nullopt;
+    }
+    const std::vector<Chess::Move> mating = solver.WinningMoves(position, distance);
+    const int plies = 2 * distance - 1;
+    const int64_t millis = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    writeLine(InfoLine({plies, Chess::immediateMateScore - plies, static_cast<int64_t>(solver.Nodes()), millis,
+                        mating.front()}));
+    std::string text = "info string mate in " + std::to_string(distance) +
+                       " proven by the exact mate solver; every mating first move:";
+    for (const Chess::Move move : mating) text += " " + ToLongAlgebraic(move);
+    writeLine(text);
+    return mating.front();
+  } catch (const Chess::SolverBudgetExceeded&) {
+    writeLine("info string the exact mate solver gave up after " + std::to_string(nodeBudget) +
+              " nodes; the search picks the move");
+  } catch (const Chess::SolverStopped&) {
+  }
+  return std::nullopt;
+}
+
+void SearchRunner::Deliver(Chess::Move answer) {
   FinishWork();
   {
     std::unique_lock lock(stateMutex);
@@ -97,7 +158,7 @@ void SearchRunner::RunSearch() {
 }
 
 void SearchRunner::RunPerft(int depth) {
-  const std::optional<PerftCounts> counts = PerftDivide(board, depth, stopPerft);
+  const std::optional<PerftCounts> counts = PerftDivide(board, depth, stopWork);
   FinishWork();
   {
     std::lock_guard lock(stateMutex);
@@ -167,7 +228,7 @@ void SearchRunner::Stop() {
 void SearchRunner::EndWorkAndWait(std::unique_lock<std::mutex>& lock) {
   while (!workDone) {
     search->EndSearch();
-    stopPerft.store(true, std::memory_order_relaxed);
+    stopWork.store(true, std::memory_order_relaxed);
     stateChanged.wait_for(lock, std::chrono::milliseconds(1));
   }
 }

@@ -49,6 +49,10 @@ class SearchRunner {
   // Both only while IsBusy() is false.
   void StartSearch(const Chess::Board& position, const Chess::AISettings& searchSettings, const SearchLimits& limits);
   void StartPerft(const Chess::Board& position, int depth);
+  // "go mate": the exact mate solver first, which proves a mate within `moves` and every first move
+  // that forces it; when it finds none (or gives up), the search as StartSearch runs it.
+  void StartMateSearch(const Chess::Board& position, const Chess::AISettings& searchSettings,
+                       const SearchLimits& limits, int moves);
   // A ponder search becomes a timed one; the bestmove follows as soon as the search has ended.
   void PonderHit();
   // Ends the search or count and waits until it has written its last line.
@@ -65,9 +69,15 @@ class SearchRunner {
   using Clock = std::chrono::steady_clock;
 
   void CreateSearch();
+  void StartSearchJob(const Chess::Board& position, const Chess::AISettings& searchSettings, const SearchLimits& limits,
+                      std::function<void()> job);
   void Launch(std::function<void()> job);
   void RunSearch();
+  void RunMateSearch(int moves);
+  std::optional<Chess::Move> ProveMate(int moves);
   void RunPerft(int depth);
+  void Deliver(Chess::Move answer);
+  Chess::Move FirstLegalMove() const;
   void RunTimer();
   Chess::Move Answer();
   void FinishWork();
@@ -81,7 +91,8 @@ class SearchRunner {
   Chess::AISettings settings;
   SearchLimits limits;
   std::unique_ptr<Chess::Search> search;
-  std::atomic<bool> stopPerft = false;
+  // Read at every node of a perft count or a mate proof.
+  std::atomic<bool> stopWork = false;
 
   std::thread workThread;
   std::thread timerThread;

@@ -250,7 +250,10 @@ void UciSession::GoSearch(const GoCommand& go) {
   limits.untilStop = go.infinite || (noLimit && !go.ponder && options.endlessSearchMode);
   // A plain "go" searches as the computer player does, within the options' time.
   if (noLimit && !go.infinite && !go.ponder && !options.endlessSearchMode) limits.timeMillis = options.searchTimeMillis;
-  runner.StartSearch(board, searchSettings, limits);
+  if (go.mate && limits.rootMoves.empty())
+    runner.StartMateSearch(board, searchSettings, limits, *go.mate);
+  else
+    runner.StartSearch(board, searchSettings, limits);
 }
 
 void UciSession::HandleBench(const std::vector<std::string_view>& words) {

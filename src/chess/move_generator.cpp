@@ -4,6 +4,7 @@
 #include "chess/board_representation.h"
 #include "chess/precomputed_move_data.h"
 #include "chess/ray_attacks.h"
+#include "chess/slider_attacks.h"
 #include "chess/square_attacks.h"
 
 namespace Chess {
@@ -13,6 +14,40 @@ using Tables = PrecomputedMoveData;
 using BR = BoardRepresentation;
 
 constexpr uint64_t Bit(int square) { return uint64_t{1} << square; }
+
+// Where generated moves go: into a list in the generator's order, or only counted (perft's last
+// ply needs the number alone, which a whole set of targets gives in one popcount).
+class ListSink {
+ public:
+  explicit ListSink(MoveList& list) : list(list) {}
+  void Add(Move move) { list.Add(move); }
+  // Nearest square first, as a piece walking the ray would meet them.
+  void AddRay(int startSquare, int directionIndex, uint64_t targets) {
+    while (targets != 0) list.Add(Move(startSquare, RayAttacks::PopNearest(directionIndex, targets)));
+  }
+  // A slider's targets, split by direction in the generator's direction order.
+  void AddRays(int startSquare, int startDirIndex, int endDirIndex, uint64_t targets) {
+    for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++)
+      AddRay(startSquare, directionIndex, targets & Tables::rayBitboards[startSquare][directionIndex]);
+  }
+  // The jump table, not the bit order, fixes the order of the moves.
+  void AddKnightJumps(int startSquare, uint64_t targets) {
+    for (int targetSquare : Tables::knightMoves[startSquare])
+      if (BitBoardUtility::ContainsSquare(targets, targetSquare)) list.Add(Move(startSquare, targetSquare));
+  }
+
+ private:
+  MoveList& list;
+};
+
+class CountSink {
+ public:
+  void Add(Move) { count++; }
+  void AddRay(int, int, uint64_t targets) { count += BitBoardUtility::Count(targets); }
+  void AddRays(int, int, int, uint64_t targets) { count += BitBoardUtility::Count(targets); }
+  void AddKnightJumps(int, uint64_t targets) { count += BitBoardUtility::Count(targets); }
+  int count = 0;
+};
 
 uint64_t SquaresOf(const PieceList& pieces) {
   uint64_t squares = 0;
@@ -29,24 +64,35 @@ MoveList MoveGenerator::GenerateMoves(const Board& board, bool includeQuietMoves
 }
 
 void MoveGenerator::GenerateMoves(const Board& target, MoveList& list, bool includeQuietMoves) {
+  list.Clear();
+  ListSink sink(list);
+  Generate(target, includeQuietMoves, sink);
+}
+
+int MoveGenerator::CountMoves(const Board& target) {
+  CountSink sink;
+  Generate(target, true, sink);
+  return sink.count;
+}
+
+template <typename Sink>
+void MoveGenerator::Generate(const Board& target, bool includeQuietMoves, Sink& sink) {
   board = &target;
-  moves = &list;
   genQuiets = includeQuietMoves;
   Init();
   CalculateAttackData();
-  GenerateKingMoves();
+  GenerateKingMoves(sink);
   // In double check only the king can move.
   if (inDoubleCheck) return;
   pieceMoveTargets = ~friendlyPieces;
   if (inCheck) pieceMoveTargets &= checkRayBitmask;
   if (!genQuiets) pieceMoveTargets &= enemyPieces;
-  GenerateSlidingMoves();
-  GenerateKnightMoves();
-  GeneratePawnMoves();
+  GenerateSlidingMoves(sink);
+  GenerateKnightMoves(sink);
+  GeneratePawnMoves(sink);
 }
 
 void MoveGenerator::Init() {
-  moves->Clear();
   inCheck = false;
   inDoubleCheck = false;
   pinsExistInPosition = false;
@@ -79,7 +125,8 @@ bool MoveGenerator::HasQueensideCastleRight() const {
   return (board->currentGameState & mask) != 0;
 }
 
-void MoveGenerator::GenerateKingMoves() {
+template <typename Sink>
+void MoveGenerator::GenerateKingMoves(Sink& sink) {
   const std::array<int, 64>& square = board->Square;
   for (int targetSquare : Tables::kingMoves[friendlyKingSquare]) {
     const int pieceOnTargetSquare = square[targetSquare];
@@ -90,7 +137,7 @@ void MoveGenerator::GenerateKingMoves() {
     if (!isCapture && (!genQuiets || SquareIsInCheckRay(targetSquare))) continue;
     if (SquareIsAttacked(targetSquare)) continue;
 
-    moves->Add(Move(friendlyKingSquare, targetSquare));
+    sink.Add(Move(friendlyKingSquare, targetSquare));
 
     // Castling follows the king's legal step to f1/d1: the square passed over is known safe.
     // A loaded text may grant a right without king and rook at home; castling then would move a
@@ -101,42 +148,50 @@ void MoveGenerator::GenerateKingMoves() {
       const int castleKingsideSquare = targetSquare + 1;
       if (square[castleKingsideSquare] == Piece::None && square[castleKingsideSquare + 1] == friendlyRook &&
           !SquareIsAttacked(castleKingsideSquare))
-        moves->Add(Move(friendlyKingSquare, castleKingsideSquare, Move::Flag::Castling));
+        sink.Add(Move(friendlyKingSquare, castleKingsideSquare, Move::Flag::Castling));
     } else if ((targetSquare == BR::d1 || targetSquare == BR::d8) && HasQueensideCastleRight()) {
       const int castleQueensideSquare = targetSquare - 1;
       if (square[castleQueensideSquare] == Piece::None && square[castleQueensideSquare - 1] == Piece::None &&
           square[castleQueensideSquare - 2] == friendlyRook && !SquareIsAttacked(castleQueensideSquare))
-        moves->Add(Move(friendlyKingSquare, castleQueensideSquare, Move::Flag::Castling));
+        sink.Add(Move(friendlyKingSquare, castleQueensideSquare, Move::Flag::Castling));
     }
   }
 }
 
-void MoveGenerator::GenerateSlidingMoves() {
+template <typename Sink>
+void MoveGenerator::GenerateSlidingMoves(Sink& sink) {
   const PieceList& rooks = board->rooks[friendlyColourIndex];
-  for (int i = 0; i < rooks.Count(); i++) GenerateSlidingPieceMoves(rooks[i], 0, 4);
+  for (int i = 0; i < rooks.Count(); i++)
+    GenerateSlidingPieceMoves(sink, rooks[i], 0, 4, SliderAttacks::Rook(rooks[i], allPieces));
   const PieceList& bishops = board->bishops[friendlyColourIndex];
-  for (int i = 0; i < bishops.Count(); i++) GenerateSlidingPieceMoves(bishops[i], 4, 8);
+  for (int i = 0; i < bishops.Count(); i++)
+    GenerateSlidingPieceMoves(sink, bishops[i], 4, 8, SliderAttacks::Bishop(bishops[i], allPieces));
   const PieceList& queens = board->queens[friendlyColourIndex];
-  for (int i = 0; i < queens.Count(); i++) GenerateSlidingPieceMoves(queens[i], 0, 8);
+  for (int i = 0; i < queens.Count(); i++)
+    GenerateSlidingPieceMoves(sink, queens[i], 0, 8, SliderAttacks::Queen(queens[i], allPieces));
 }
 
-void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex, int endDirIndex) {
+template <typename Sink>
+void MoveGenerator::GenerateSlidingPieceMoves(Sink& sink, int startSquare, int startDirIndex, int endDirIndex,
+                                              uint64_t attacks) {
   const bool isPinned = IsPinned(startSquare);
   // A pinned piece can never resolve a check.
   if (inCheck && isPinned) return;
-
+  // A ray crosses the check ray at most once before it is blocked, so in check the one square
+  // that ends the check is all that is left of it.
+  const uint64_t targets = attacks & pieceMoveTargets;
+  if (!isPinned) {
+    sink.AddRays(startSquare, startDirIndex, endDirIndex, targets);
+    return;
+  }
   for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
-    if (isPinned && !IsMovingAlongRay(Tables::directionOffsets[directionIndex], friendlyKingSquare, startSquare))
-      continue;
-    // A ray crosses the check ray at most once before it is blocked, so in check the one square
-    // that ends the check is all that is left of it.
-    uint64_t targets = RayAttacks::Along(startSquare, directionIndex, allPieces) & pieceMoveTargets;
-    // Nearest square first, as a piece walking the ray would meet them.
-    while (targets != 0) moves->Add(Move(startSquare, RayAttacks::PopNearest(directionIndex, targets)));
+    if (!IsMovingAlongRay(Tables::directionOffsets[directionIndex], friendlyKingSquare, startSquare)) continue;
+    sink.AddRay(startSquare, directionIndex, targets & Tables::rayBitboards[startSquare][directionIndex]);
   }
 }
 
-void MoveGenerator::GenerateKnightMoves() {
+template <typename Sink>
+void MoveGenerator::GenerateKnightMoves(Sink& sink) {
   const PieceList& knights = board->knights[friendlyColourIndex];
   for (int i = 0; i < knights.Count(); i++) {
     const int startSquare = knights[i];
@@ -144,13 +199,12 @@ void MoveGenerator::GenerateKnightMoves() {
     if (IsPinned(startSquare)) continue;
     const uint64_t targets = Tables::knightAttackBitboards[startSquare] & pieceMoveTargets;
     if (targets == 0) continue;
-    // The jump table, not the bit order, fixes the order of the moves.
-    for (int targetSquare : Tables::knightMoves[startSquare])
-      if (BitBoardUtility::ContainsSquare(targets, targetSquare)) moves->Add(Move(startSquare, targetSquare));
+    sink.AddKnightJumps(startSquare, targets);
   }
 }
 
-void MoveGenerator::GeneratePawnMoves() {
+template <typename Sink>
+void MoveGenerator::GeneratePawnMoves(Sink& sink) {
   const PieceList& pawns = board->pawns[friendlyColourIndex];
   const std::array<int, 64>& square = board->Square;
   const int pawnOffset = friendlyColour == Piece::White ? 8 : -8;
@@ -180,16 +234,16 @@ void MoveGenerator::GeneratePawnMoves() {
         if (!isPinned || IsMovingAlongRay(pawnOffset, startSquare, friendlyKingSquare)) {
           if (!inCheck || SquareIsInCheckRay(squareOneForward)) {
             if (oneStepFromPromotion)
-              MakePromotionMoves(startSquare, squareOneForward);
+              MakePromotionMoves(sink, startSquare, squareOneForward);
             else
-              moves->Add(Move(startSquare, squareOneForward));
+              sink.Add(Move(startSquare, squareOneForward));
           }
           // The double push may block a check even where the single push does not.
           if (rank == startRank) {
             const int squareTwoForward = squareOneForward + pawnOffset;
             if (!BitBoardUtility::ContainsSquare(allPieces, squareTwoForward) &&
                 (!inCheck || SquareIsInCheckRay(squareTwoForward)))
-              moves->Add(Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward));
+              sink.Add(Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward));
           }
         }
       }
@@ -208,9 +262,9 @@ void MoveGenerator::GeneratePawnMoves() {
       if (Piece::IsColour(targetPiece, opponentColour)) {
         if (inCheck && !SquareIsInCheckRay(targetSquare)) continue;
         if (oneStepFromPromotion)
-          MakePromotionMoves(startSquare, targetSquare);
+          MakePromotionMoves(sink, startSquare, targetSquare);
         else
-          moves->Add(Move(startSquare, targetSquare));
+          sink.Add(Move(startSquare, targetSquare));
       }
 
       if (targetSquare == enPassantSquare) {
@@ -220,38 +274,35 @@ void MoveGenerator::GeneratePawnMoves() {
         // would put back a pawn that never stood there.
         if (targetPiece == Piece::None && square[epCapturedPawnSquare] == (Piece::Pawn | opponentColour) &&
             !InCheckAfterEnPassant(startSquare, targetSquare, epCapturedPawnSquare))
-          moves->Add(Move(startSquare, targetSquare, Move::Flag::EnPassantCapture));
+          sink.Add(Move(startSquare, targetSquare, Move::Flag::EnPassantCapture));
       }
     }
   }
 }
 
-void MoveGenerator::MakePromotionMoves(int fromSquare, int toSquare) {
-  moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToQueen));
+template <typename Sink>
+void MoveGenerator::MakePromotionMoves(Sink& sink, int fromSquare, int toSquare) {
+  sink.Add(Move(fromSquare, toSquare, Move::Flag::PromoteToQueen));
   if (promotionsToGenerate == PromotionMode::All) {
-    moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToKnight));
-    moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToRook));
-    moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToBishop));
+    sink.Add(Move(fromSquare, toSquare, Move::Flag::PromoteToKnight));
+    sink.Add(Move(fromSquare, toSquare, Move::Flag::PromoteToRook));
+    sink.Add(Move(fromSquare, toSquare, Move::Flag::PromoteToBishop));
   } else if (promotionsToGenerate == PromotionMode::QueenAndKnight) {
-    moves->Add(Move(fromSquare, toSquare, Move::Flag::PromoteToKnight));
+    sink.Add(Move(fromSquare, toSquare, Move::Flag::PromoteToKnight));
   }
 }
 
+// The ray goes on behind the friendly king, so the king cannot step back along it.
 void MoveGenerator::GenSlidingAttackMap() {
+  const uint64_t occupancy = allPieces & ~Bit(friendlyKingSquare);
   opponentSlidingAttackMap = 0;
   const PieceList& enemyRooks = board->rooks[opponentColourIndex];
-  for (int i = 0; i < enemyRooks.Count(); i++) UpdateSlidingAttackPiece(enemyRooks[i], 0, 4);
+  for (int i = 0; i < enemyRooks.Count(); i++) opponentSlidingAttackMap |= SliderAttacks::Rook(enemyRooks[i], occupancy);
   const PieceList& enemyQueens = board->queens[opponentColourIndex];
-  for (int i = 0; i < enemyQueens.Count(); i++) UpdateSlidingAttackPiece(enemyQueens[i], 0, 8);
+  for (int i = 0; i < enemyQueens.Count(); i++) opponentSlidingAttackMap |= SliderAttacks::Queen(enemyQueens[i], occupancy);
   const PieceList& enemyBishops = board->bishops[opponentColourIndex];
-  for (int i = 0; i < enemyBishops.Count(); i++) UpdateSlidingAttackPiece(enemyBishops[i], 4, 8);
-}
-
-void MoveGenerator::UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex) {
-  // The ray goes on behind the friendly king, so the king cannot step back along it.
-  const uint64_t occupancy = allPieces & ~Bit(friendlyKingSquare);
-  for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++)
-    opponentSlidingAttackMap |= RayAttacks::Along(startSquare, directionIndex, occupancy);
+  for (int i = 0; i < enemyBishops.Count(); i++)
+    opponentSlidingAttackMap |= SliderAttacks::Bishop(enemyBishops[i], occupancy);
 }
 
 void MoveGenerator::CalculatePinsAndSlidingChecks() {

@@ -20,6 +20,9 @@ class MoveGenerator {
   // The same into a caller's list (the search keeps one per ply).
   void GenerateMoves(const Board& board, MoveList& moves, bool includeQuietMoves = true);
 
+  // The number of legal moves, with every promotion counted as the generator would list it.
+  int CountMoves(const Board& board);
+
   bool InCheck() const { return inCheck; }
 
   PromotionMode promotionsToGenerate = PromotionMode::All;
@@ -49,13 +52,20 @@ class MoveGenerator {
   void CalculateAttackData();
   void CalculatePinsAndSlidingChecks();
   void GenSlidingAttackMap();
-  void UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex);
-  void GenerateKingMoves();
-  void GenerateSlidingMoves();
-  void GenerateSlidingPieceMoves(int startSquare, int startDirIndex, int endDirIndex);
-  void GenerateKnightMoves();
-  void GeneratePawnMoves();
-  void MakePromotionMoves(int fromSquare, int toSquare);
+  template <typename Sink>
+  void Generate(const Board& target, bool includeQuietMoves, Sink& sink);
+  template <typename Sink>
+  void GenerateKingMoves(Sink& sink);
+  template <typename Sink>
+  void GenerateSlidingMoves(Sink& sink);
+  template <typename Sink>
+  void GenerateSlidingPieceMoves(Sink& sink, int startSquare, int startDirIndex, int endDirIndex, uint64_t attacks);
+  template <typename Sink>
+  void GenerateKnightMoves(Sink& sink);
+  template <typename Sink>
+  void GeneratePawnMoves(Sink& sink);
+  template <typename Sink>
+  void MakePromotionMoves(Sink& sink, int fromSquare, int toSquare);
 
   bool IsPinned(int square) const { return pinsExistInPosition && ((pinRayBitmask >> square) & 1) != 0; }
   bool SquareIsInCheckRay(int square) const { return inCheck && ((checkRayBitmask >> square) & 1) != 0; }
@@ -66,7 +76,6 @@ class MoveGenerator {
   bool HasQueensideCastleRight() const;
 
   const Board* board = nullptr;
-  MoveList* moves = nullptr;
   uint64_t friendlyPieces = 0;
   uint64_t enemyPieces = 0;
   uint64_t allPieces = 0;

@@ -67,8 +67,10 @@ int Evaluation::EvaluatePieceSquareTables(int colourIndex, float endgamePhaseWei
 
 int Evaluation::EvaluatePieceSquareTable(const PieceSquareTable::Table& table, const PieceList& pieceList,
                                          bool isWhite) {
+  // Read's flip, decided once for the whole list.
+  const int flip = isWhite ? 56 : 0;
   int value = 0;
-  for (int i = 0; i < pieceList.Count(); i++) value += PieceSquareTable::Read(table, pieceList[i], isWhite);
+  for (int i = 0; i < pieceList.Count(); i++) value += table[pieceList[i] ^ flip];
   return value;
 }
 

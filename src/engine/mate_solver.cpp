@@ -7,10 +7,11 @@
 namespace Chess {
 
 namespace {
+// The clock is read only every few thousand nodes; the flag alone would be cheap enough for every node.
 constexpr uint64_t stopCheckInterval = 4096;
 }
 
-MateSolver::MateSolver(uint64_t nodeBudget) : nodeBudget(nodeBudget) {}
+MateSolver::MateSolver(uint64_t nodeBudget, const std::atomic<bool>* stop) : nodeBudget(nodeBudget), stopFlag(stop) {}
 
 void MateSolver::StopWhen(const std::atomic<bool>* flag, std::chrono::steady_clock::time_point until) {
   stopFlag = flag;

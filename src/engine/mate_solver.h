@@ -20,7 +20,8 @@ class SolverBudgetExceeded : public std::runtime_error {
   SolverBudgetExceeded() : std::runtime_error("mate solver node budget exceeded") {}
 };
 
-// The proof was called off from outside (a stop flag or the time limit) before it was settled.
+// The proof was called off from outside (a stop flag or the time limit) before it was settled:
+// nothing is proven.
 class SolverStopped : public std::runtime_error {
  public:
   SolverStopped() : std::runtime_error("mate solver stopped") {}
@@ -31,7 +32,8 @@ class SolverStopped : public std::runtime_error {
 // position for the life of the solver; use one solver per problem (and per thread).
 class MateSolver {
  public:
-  explicit MateSolver(uint64_t nodeBudget = 200'000'000);
+  // `stop`, when given, is the flag of StopWhen: once it is set the proof ends with SolverStopped.
+  explicit MateSolver(uint64_t nodeBudget = 200'000'000, const std::atomic<bool>* stop = nullptr);
 
   // The side to move mates within `moves` of its own moves against every defence.
   bool MatesWithin(Board& board, int moves);

@@ -17,11 +17,9 @@ struct PieceSquareTable {
 
   // Black reads the table as written and White reads it upside down (row 7 - rank, counting from
   // 0), so one table serves both colours.
+  // (7 - rank) * 8 + file is the square with its rank bits flipped.
   static constexpr int Read(const Table& table, int square, bool isWhite) {
-    if (!isWhite) return table[square];
-    const int file = square & 7;
-    const int rank = square >> 3;
-    return table[(7 - rank) * 8 + file];
+    return table[isWhite ? square ^ 56 : square];
   }
 };
 

@@ -6,6 +6,7 @@
 #include "chess/fen_utility.h"
 #include "chess/move_list.h"
 #include "chess/pgn_creator.h"
+#include "chess/zobrist.h"
 
 namespace Chess {
 
@@ -107,6 +108,21 @@ void Search::KeepRootMoves(MoveList& moves) const {
   moves = kept;
 }
 
+// The key the board will have after the move, but for castling rights and the en-passant file of
+// a double push: close enough to find the table slot a prefetch should load.
+uint64_t Search::KeyAfter(Move move) const {
+  const int us = board.ColourToMoveIndex;
+  const int from = move.StartSquare();
+  const int to = move.TargetSquare();
+  const int moving = Piece::PieceType(board.Square[from]);
+  const int captured = Piece::PieceType(board.Square[to]);
+  uint64_t key = board.ZobristKey ^ Zobrist::sideToMove ^ Zobrist::piecesArray[moving][us][from] ^
+                 Zobrist::piecesArray[moving][us][to];
+  if (captured != Piece::None) key ^= Zobrist::piecesArray[captured][1 - us][to];
+  if (const int file = board.EnPassantFile(); file != 0) key ^= Zobrist::enPassantFile[file];
+  return key;
+}
+
 bool Search::RepeatsGamePosition() const {
   const auto& history = board.RepetitionPositionHistory;
   return std::find(history.begin(), history.end(), board.ZobristKey) != history.end();
@@ -152,8 +168,12 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
 
   int evalType = TranspositionTable::UpperBound;
   Move bestMoveInThisPosition = invalidMove;
-  for (const Move move : moves) {
+  for (int i = 0; i < moves.Count(); i++) {
+    const Move move = moves[i];
+    // The next child's slot loads while this child is searched.
+    if (i + 1 < moves.Count()) tt.Prefetch(KeyAfter(moves[i + 1]));
     board.MakeMove(move, true);
+    if (i == 0) tt.Prefetch();
     const int score = -SearchMoves(depth - 1, plyFromRoot + 1, -beta, -alpha);
     board.UnmakeMove(move, true);
     numNodes++;

@@ -86,6 +86,7 @@ class Search {
   int QuiescenceSearch(int alpha, int beta);
   bool RepeatsGamePosition() const;
   void KeepRootMoves(MoveList& moves) const;
+  uint64_t KeyAfter(Move move) const;
   bool Aborted() const { return abortSearch.load(std::memory_order_relaxed); }
   void PublishDiagnostics();
   void LogDebugInfo() const;

@@ -7,7 +7,10 @@
 namespace Chess {
 
 TranspositionTable::TranspositionTable(const Board& board, int size)
-    : entries(static_cast<size_t>(size), Entry{}), size(static_cast<uint64_t>(size)), board(board) {}
+    : entries(static_cast<size_t>(size), Entry{}),
+      size(static_cast<uint64_t>(size)),
+      sizeInverse(~static_cast<unsigned __int128>(0) / static_cast<uint64_t>(size) + 1),
+      board(board) {}
 
 void TranspositionTable::Clear() { std::fill(entries.begin(), entries.end(), Entry{}); }
 

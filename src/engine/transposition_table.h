@@ -31,10 +31,22 @@ class TranspositionTable {
   TranspositionTable(const Board& board, int size);
 
   void Clear();
-  // The size is no power of two, so this is a true modulo.
-  uint64_t Index() const { return board.ZobristKey % size; }
+  // The size is no power of two, so this is a true modulo: the key times a 128-bit inverse of the
+  // size keeps the remainder as a fraction, which a multiplication by the size turns back into an
+  // integer (exact for every 64-bit key). A division here cost more than the rest of a lookup.
+  uint64_t Index() const { return IndexOf(board.ZobristKey); }
+  uint64_t IndexOf(uint64_t key) const {
+    const unsigned __int128 fraction = sizeInverse * key;
+    const unsigned __int128 low = static_cast<uint64_t>(fraction);
+    const unsigned __int128 high = fraction >> 64;
+    return static_cast<uint64_t>(((low * size >> 64) + high * size) >> 64);
+  }
   // The slot's move whoever owns the slot: move ordering only uses it as a first guess.
   Move GetStoredMove() const { return entries[Index()].move; }
+  // Starts loading the slot of the board's position, which a lookup will soon need: the table is
+  // too large for the caches, and the load is most of a lookup's time.
+  void Prefetch() const { Prefetch(board.ZobristKey); }
+  void Prefetch(uint64_t key) const { __builtin_prefetch(&entries[IndexOf(key)]); }
   const Entry& StoredEntry() const { return entries[Index()]; }
 
   int LookupEvaluation(int depth, int plyFromRoot, int alpha, int beta) const;
@@ -45,6 +57,8 @@ class TranspositionTable {
 
   std::vector<Entry> entries;
   uint64_t size;
+  // floor((2^128 - 1) / size) + 1
+  unsigned __int128 sizeInverse;
   bool enabled = true;
 
  private:

@@ -202,3 +202,27 @@ TEST(MoveGenerator, MateAndStalemateGiveNoMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MoveGenerator, CountingGivesTheLengthOfTheListInEveryKindOfPosition) {
+  const char* const fens[] = {
+      "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",  // castling, pins
+      "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",      // promotions, in check
+      "8/8/8/KPp4r/8/8/8/7k w - c6 0 1",                                        // en passant refused
+      "4k3/8/8/3pP3/4K3/8/8/8 w - d6 0 2",                                      // en passant out of check
+      "4k3/8/8/8/8/8/3q4/4K3 w - - 0 1",                                        // in check
+      "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1",                                         // stalemate
+  };
+  for (const char* fen : fens) {
+    Board board = LoadedBoard(fen);
+    MoveGenerator generator;
+    for (const auto mode : {MoveGenerator::PromotionMode::All, MoveGenerator::PromotionMode::QueenOnly}) {
+      generator.promotionsToGenerate = mode;
+      EXPECT_EQ(generator.CountMoves(board), generator.GenerateMoves(board).Count()) << fen;
+    }
+  }
+}
+
+}  // namespace

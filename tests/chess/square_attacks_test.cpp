@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "chess/ray_attacks.h"
+#include "chess/slider_attacks.h"
 #include "chess_test_support.h"
 
 namespace {
@@ -54,6 +56,36 @@ TEST(SquareAttacks, OccupancyTellsWhatStandsAfterAMove) {
 TEST(SquareAttacks, SideToMoveInCheckLooksAtTheKingOfTheSideToMove) {
   EXPECT_TRUE(Chess::SideToMoveInCheck(LoadedBoard("4k3/8/8/8/8/8/8/4RK2 b - - 0 1")));
   EXPECT_FALSE(Chess::SideToMoveInCheck(LoadedBoard("4k3/8/8/8/8/8/8/4RK2 w - - 0 1")));
+}
+
+}  // namespace
+
+namespace {
+
+uint64_t Walked(int square, uint64_t occupancy, int firstDirection) {
+  uint64_t attacks = 0;
+  for (int direction = firstDirection; direction < firstDirection + 4; direction++)
+    attacks |= Chess::RayAttacks::Along(square, direction, occupancy);
+  return attacks;
+}
+
+TEST(SliderAttacks, OneLookupReachesWhatWalkingTheRaysReaches) {
+  uint64_t state = 88172645463325252ull;  // xorshift64: varied, and the same on every run
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int square = 0; square < 64; square++) {
+    for (int trial = 0; trial < 200; trial++) {
+      // Sparse and dense boards both: a third, a quarter... of the squares filled.
+      uint64_t occupancy = next();
+      for (int thinning = trial % 4; thinning > 0; thinning--) occupancy &= next();
+      ASSERT_EQ(Chess::SliderAttacks::Rook(square, occupancy), Walked(square, occupancy, 0)) << square;
+      ASSERT_EQ(Chess::SliderAttacks::Bishop(square, occupancy), Walked(square, occupancy, 4)) << square;
+    }
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "chess/fen_utility.h"
-#include "fake_scene.h"
+#include "players/fakes/fake_scene.h"
 #include "player_test_support.h"
 
 namespace Chess::Game {

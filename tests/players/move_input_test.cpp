@@ -9,7 +9,7 @@
 
 #include "chess/board_representation.h"
 #include "chess/fen_utility.h"
-#include "players/fake_scene.h"
+#include "players/fakes/fake_scene.h"
 
 namespace Chess::Game {
 namespace {

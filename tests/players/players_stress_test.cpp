@@ -7,7 +7,7 @@
 
 #include "chess/fen_utility.h"
 #include "chess/move_generator.h"
-#include "fake_scene.h"
+#include "players/fakes/fake_scene.h"
 #include "player_test_support.h"
 #include "players/ai_player.h"
 #include "players/human_player.h"

@@ -172,6 +172,26 @@ TEST_F(UciSessionTest, ClockNodesMateAndSearchMovesEndOrShapeTheSearch) {
   }
 }
 
+TEST_F(UciSessionTest, GoMateIsProvenByTheExactSolverWithEveryMatingFirstMove) {
+  // A Loyd mate in 4 with a quiet king key: the solver proves it and names the one key.
+  Run("position fen 8/8/8/8/4p3/2N3R1/5p2/K2Rbk2 w - - 0 1\ngo mate 4\n");
+  EXPECT_EQ(LinesStartingWith("info string mate in 4 proven by the exact mate solver; every mating first move:"),
+            std::vector<std::string>{
+                "info string mate in 4 proven by the exact mate solver; every mating first move: a1a2"});
+  EXPECT_NE(LinesStartingWith("info depth 7 ")[0].find(" score mate 4 "), std::string::npos);
+  EXPECT_EQ(LinesStartingWith("bestmove"), std::vector<std::string>{"bestmove a1a2"});
+
+  // No mate to prove: stop ends the proof, and the answer is still one legal move.
+  ClearOutput();
+  session.HandleLine("position startpos");
+  session.HandleLine("go mate 20");
+  session.HandleLine("stop");
+  const std::vector<std::string> bestMoves = LinesStartingWith("bestmove");
+  ASSERT_EQ(bestMoves.size(), 1u);
+  EXPECT_TRUE(IsLegalIn(startFen, bestMoves[0].substr(9))) << bestMoves[0];
+  EXPECT_TRUE(LinesStartingWith("info string mate in").empty());
+}
+
 TEST_F(UciSessionTest, ASearchCutShortStillAnswersALegalMove) {
   // Without iterative deepening one deep search is all there is; a millisecond ends it before any
   // root move is searched through.

@@ -1,7 +1,8 @@
 // Time to the mate on every confirmed forced mate (tests/engine/mates/forced_mates.txt), for this
-// engine's search and for the reference engine, summed per mate distance by Google Benchmark and
-// printed side by side (median and 90th percentile) at the end. --per_position adds one line per
-// position. The goal: every mate in 1 found within 20 ms, so a hint there feels instant.
+// engine's search, for its exact mate solver (what "go mate" runs first) and for the reference engine,
+// summed per mate distance by Google Benchmark and printed side by side (median and 90th percentile)
+// at the end. --per_position adds one line per position. The goal: every mate in 1 found within 20 ms,
+// so a hint there feels instant.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,10 +17,10 @@
 #include <vector>
 
 #include "chess/board.h"
+#include "engine/mate_solver.h"
 #include "engine/search.h"
 #include "forced_mates.h"
 #include "platform/core/log.h"
-#include "reference_engine.h"
 #include "uci_engine.h"
 #include "uci/long_algebraic.h"
 
@@ -36,7 +37,8 @@ struct Timing {
   bool found = false;
 };
 
-enum class Engine { Zelvar, Reference };
+// The search, the exact mate solver that "go mate" uses first, and the reference engine.
+enum class Engine { Zelvar, Solver, Reference };
 
 const std::vector<ForcedMate>& AllMates() {
   static const std::vector<ForcedMate> mates = ForcedMates::Read(ZELVAR_FORCED_MATES_FILE);
@@ -61,6 +63,22 @@ Timing TimeZelvar(const ForcedMate& mate) {
   const std::string played = Uci::ToLongAlgebraic(search.bestMove);
   const bool found = search.bestEval == Chess::immediateMateScore - (2 * mate.mateInMoves - 1) &&
                      std::find(mate.matingMoves.begin(), mate.matingMoves.end(), played) != mate.matingMoves.end();
+  return {millis, found};
+}
+
+// From the start of the proof to the list of mating first moves: what "go mate N" pays first.
+Timing TimeSolver(const ForcedMate& mate) {
+  Chess::Board board;
+  board.LoadPosition(mate.fen);
+  Chess::MateSolver solver;
+  const auto start = Clock::now();
+  const int distance = solver.MateDistance(board, mate.mateInMoves);
+  const std::vector<Chess::Move> mating =
+      distance > 0 ? solver.WinningMoves(board, distance) : std::vector<Chess::Move>{};
+  const double millis = Millis(Clock::now() - start);
+  const bool found = distance == mate.mateInMoves && !mating.empty() &&
+                     std::find(mate.matingMoves.begin(), mate.matingMoves.end(),
+                               Uci::ToLongAlgebraic(mating.front())) != mate.matingMoves.end();
   return {millis, found};
 }
 
@@ -98,7 +116,9 @@ void TimeToMate(benchmark::State& state, Engine engine, int mateInMoves) {
     for (size_t index = 0; index < AllMates().size(); index++) {
       const ForcedMate& mate = AllMates()[index];
       if (mate.mateInMoves != mateInMoves) continue;
-      const Timing timing = engine == Engine::Zelvar ? TimeZelvar(mate) : TimeReference(*reference, mate);
+      const Timing timing = engine == Engine::Zelvar   ? TimeZelvar(mate)
+                            : engine == Engine::Solver ? TimeSolver(mate)
+                                                       : TimeReference(*reference, mate);
       timings[index][engine] = timing;
       totalMillis += timing.millis;
       positions++;
@@ -147,14 +167,17 @@ void PrintSummaryColumns(const Summary& summary) {
 
 void PrintSideBySide() {
   std::printf("\nTime to the mate, ms (found = mate in N reported with a mating move)\n");
-  std::printf("%17s | %-32s | %-32s\n", "", "zelvar", "stockfish");
-  std::printf("%7s %9s | %5s %8s %8s %8s | %5s %8s %8s %8s\n", "mate in", "positions", "found", "median", "p90",
-              "max", "found", "median", "p90", "max");
+  std::printf("%17s | %-32s | %-32s | %-32s\n", "", "zelvar search", "zelvar mate solver", "stockfish");
+  std::printf("%7s %9s", "mate in", "positions");
+  for (int column = 0; column < 3; column++) std::printf(" | %5s %8s %8s %8s", "found", "median", "p90", "max");
+  std::printf("\n");
   for (int mateInMoves = 1; mateInMoves <= maxMateInMoves; mateInMoves++) {
     const Summary ours = Summarise(Engine::Zelvar, mateInMoves);
+    const Summary solver = Summarise(Engine::Solver, mateInMoves);
     const Summary reference = Summarise(Engine::Reference, mateInMoves);
     std::printf("%7d %9d", mateInMoves, std::max(ours.positions, reference.positions));
     PrintSummaryColumns(ours);
+    PrintSummaryColumns(solver);
     PrintSummaryColumns(reference);
     std::printf("\n");
   }
@@ -168,7 +191,7 @@ void PrintSideBySide() {
 }
 
 void PrintPerPosition() {
-  std::printf("\n%2s %10s %10s  %s\n", "N", "zelvar ms", "stockf. ms", "FEN (source)");
+  std::printf("\n%2s %10s %10s %10s  %s\n", "N", "zelvar ms", "solver ms", "stockf. ms", "FEN (source)");
   auto cell = [](const std::map<Engine, Timing>& byEngine, Engine engine) {
     const auto timing = byEngine.find(engine);
     if (timing == byEngine.end()) return std::string("-");
@@ -178,8 +201,9 @@ void PrintPerPosition() {
   };
   for (const auto& [index, byEngine] : timings) {
     const ForcedMate& mate = AllMates()[index];
-    std::printf("%2d %10s %10s  %s (%s)\n", mate.mateInMoves, cell(byEngine, Engine::Zelvar).c_str(),
-                cell(byEngine, Engine::Reference).c_str(), mate.fen.c_str(), mate.source.c_str());
+    std::printf("%2d %10s %10s %10s  %s (%s)\n", mate.mateInMoves, cell(byEngine, Engine::Zelvar).c_str(),
+                cell(byEngine, Engine::Solver).c_str(), cell(byEngine, Engine::Reference).c_str(), mate.fen.c_str(),
+                mate.source.c_str());
   }
   std::printf("(\"!\": the mate was not found)\n");
 }
@@ -194,7 +218,7 @@ int main(int argc, char** argv) {
   Platform::SetLogSink([](std::string_view) {});
   for (int mateInMoves = 1; mateInMoves <= maxMateInMoves; mateInMoves++) {
     for (const auto& [name, engine] :
-         {std::pair{"zelvar", Engine::Zelvar}, std::pair{"stockfish", Engine::Reference}}) {
+         {std::pair{"zelvar", Engine::Zelvar}, std::pair{"solver", Engine::Solver}, std::pair{"stockfish", Engine::Reference}}) {
       const std::string benchmarkName = "TimeToMate/mate_in:" + std::to_string(mateInMoves) + "/" + name;
       benchmark::RegisterBenchmark(benchmarkName.c_str(), TimeToMate, engine, mateInMoves)
           ->Iterations(1)

@@ -99,3 +99,26 @@ TEST_F(TranspositionTableTest, DisabledTableNeitherAnswersNorStores) {
 
 }  // namespace
 }  // namespace Chess
+
+namespace Chess {
+namespace {
+
+TEST(TranspositionTableIndex, IsTheKeyModuloTheSizeForEveryKey) {
+  Board board;
+  uint64_t state = 0x9e3779b97f4a7c15ull;  // splitmix-style steps: spread over all 64 bits
+  for (const int size : {1, 7, 1000, 64000, 65536}) {
+    const TranspositionTable table(board, size);
+    for (const uint64_t key : {uint64_t{0}, uint64_t{1}, ~uint64_t{0}, ~uint64_t{0} - 1, uint64_t(size) * 12345}) {
+      board.ZobristKey = key;
+      EXPECT_EQ(table.Index(), key % table.size) << key << " % " << size;
+    }
+    for (int i = 0; i < 100000; i++) {
+      state += 0x9e3779b97f4a7c15ull;
+      board.ZobristKey = (state ^ (state >> 31)) * 0xbf58476d1ce4e5b9ull;
+      ASSERT_EQ(table.Index(), board.ZobristKey % table.size) << board.ZobristKey << " % " << size;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Chess

@@ -12,7 +12,7 @@
 #include "platform/fakes/recording_adverts.h"
 #include "platform/time/frame_scheduler.h"
 #include "puzzle/game/game_manager.h"
-#include "puzzle/game/game_scene_fakes.h"
+#include "puzzle/game/fakes/game_scene_fakes.h"
 
 namespace Chess::Game {
 

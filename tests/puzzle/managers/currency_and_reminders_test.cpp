@@ -9,7 +9,7 @@
 #include "platform/fakes/recording_notifications.h"
 #include "platform/storage/save_store.h"
 #include "puzzle/currency/currency_manager.h"
-#include "puzzle/game/game_scene_fakes.h"
+#include "puzzle/game/fakes/game_scene_fakes.h"
 #include "puzzle/reminders/game_helper.h"
 
 namespace {

@@ -23,7 +23,8 @@
 
 namespace Chess::Game::Fakes {
 
-// Every call the game controller makes on the scene, recorded for the stories to read.
+// Every call the game controller makes on the scene, recorded for the tests and the level runner
+// to read.
 
 class BoardView final : public BoardPresenter {
  public:
