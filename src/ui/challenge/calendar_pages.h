@@ -14,13 +14,14 @@ struct CalendarPages {
   int OpeningPage(int openChallenges) const;
 };
 
-// What a challenge button shows: a locked one takes no input and never carries the tick.
+// What a challenge button shows: a locked one takes no input and never carries the tick. A button
+// past the catalogue (a page of an empty one) stays locked even in debug mode.
 struct CalendarButtonState {
   bool locked = false;
   bool ticked = false;
 
-  static CalendarButtonState Of(int index, int openChallenges, bool debugMode, bool solved) {
-    const bool locked = index >= openChallenges && !debugMode;
+  static CalendarButtonState Of(int index, int openChallenges, bool debugMode, bool solved, int challengeCount) {
+    const bool locked = (index >= openChallenges && !debugMode) || index >= challengeCount;
     return {locked, !locked && solved};
   }
   bool operator==(const CalendarButtonState&) const = default;

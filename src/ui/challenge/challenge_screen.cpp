@@ -96,7 +96,8 @@ int ChallengeScreen::LevelCount(int) const { return calendar_.challengeCount; }
 
 LevelBtnState ChallengeScreen::StateOf(int index) const {
   const CalendarButtonState state = CalendarButtonState::Of(
-      index, services_.daily.data.completedLevels, game_ && game_->settings.DebugMode, services_.daily.IsLevelCompleted(index));
+      index, services_.daily.data.completedLevels, game_ && game_->settings.DebugMode, services_.daily.IsLevelCompleted(index),
+      calendar_.challengeCount);
   return {0, state.locked, state.ticked};
 }
 

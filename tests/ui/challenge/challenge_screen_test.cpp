@@ -30,8 +30,9 @@ TEST(CalendarRules, LockedChallengesNeverCarryTheTick) {
     CalendarButtonState state;
   };
   for (const Case c : {Case{44, false, true, {false, true}}, {44, false, false, {false, false}},
-                       {45, false, true, {true, false}}, {45, true, true, {false, true}}, {45, true, false, {false, false}}})
-    EXPECT_EQ(CalendarButtonState::Of(c.index, 45, c.debug, c.solved), c.state) << c.index;
+                       {45, false, true, {true, false}}, {45, true, true, {false, true}}, {45, true, false, {false, false}},
+                       {60, true, false, {true, false}}})
+    EXPECT_EQ(CalendarButtonState::Of(c.index, 45, c.debug, c.solved, 60), c.state) << c.index;
 }
 
 class Calendar : public ChallengeScene {};
