@@ -43,6 +43,7 @@ void GameScreen::OnDisable() { Unsubscribe(); }
 void GameScreen::OnDestroy() {
   Screen::OnDestroy();
   Unsubscribe();
+  why_.Forget();
   if (Instance == this) Instance = nullptr;
 }
 
@@ -82,10 +83,19 @@ void GameScreen::RunAction(const std::string& action) {
   else if (action == "next") game_->NextLevel();
   else if (action == "undo") game_->UndoMove();
   else if (action == "bookmark") OnBookMarkPressed();
+  else if (action == "why") AskWhy();
 }
+
+void GameScreen::AskWhy() {
+  if (game_->currentSelectedGame != Game_ID::Checkmate_Puzzle || !levelFailed || promotionOpen_) return;
+  why_.Ask(*game_, Object().GetScene());
+}
+
+void GameScreen::Update() { why_.Update(); }
 
 void GameScreen::setUpUI(std::optional<std::string> whatToMove, const std::string& title) {
   moves = 0;
+  why_.Forget();
   // A choice left open by leaving the screen belongs to the game that is being replaced.
   if (promotionOpen_) OpenPromotionSelect(false, false);
   const Game_ID kind = game_ ? game_->currentSelectedGame : Game_ID::Normal_Play;
@@ -134,6 +144,8 @@ void GameScreen::OnShowing() {
 
 void GameScreen::OnHiding() {
   Screen::OnHiding();
+  // An answer that would arrive on another screen is not waited for; one shown stays shown.
+  if (why_.Awaited()) why_.Forget();
   if (game_) game_->isPlaying = false;
 }
 
@@ -160,6 +172,7 @@ void GameScreen::MoveMade() {
 
 void GameScreen::OnRetryPressed(int, int) {
   moves = 0;
+  why_.Forget();
   ShowCounter();
   ResetBanners();
   if (game_ && game_->currentSelectedGame == Game_ID::Checkmate_Puzzle) showGraph();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/event.h"
+#include "ui/game_screen/failure_explanation.h"
 #include "ui/game_screen/game_screen_look.h"
 #include "ui/game_screen/game_screen_parts.h"
 #include "ui/game_screen/level_provenance.h"
@@ -38,6 +39,7 @@ class GameScreen final : public Screen, public Chess::Game::GameScreenPresenter,
   void OnDestroy() override;
   void OnShowing() override;
   void OnHiding() override;
+  void Update() override;
 
   // The presenter, for the game controller.
   void setUpUI(std::optional<std::string> whatToMove, const std::string& title) override;
@@ -66,6 +68,7 @@ class GameScreen final : public Screen, public Chess::Game::GameScreenPresenter,
   bool PromotionOpen() const { return promotionOpen_; }
   const GameScreenParts& Parts() const { return parts_; }
   const GameScreenLook& Look() const { return look_; }
+  const FailureExplanation& Why() const { return why_; }
 
   int moves = 0;
   int movesRequire = 0;
@@ -85,12 +88,15 @@ class GameScreen final : public Screen, public Chess::Game::GameScreenPresenter,
   // A game that can still take a move: not won, failed, ended or waiting for a promotion choice.
   bool GameStillRunning() const;
   void SetPromotionInput(bool open);
+  // "Why?" on the failure panel: asked only of a failed puzzle with no promotion choice open.
+  void AskWhy();
 
   GameScreenLook look_;
   GameScreenParts parts_;
   LevelProvenance provenance_;
   Chess::Game::ScreenNavigator& navigator_;
   Chess::Game::GameManager* game_ = nullptr;
+  FailureExplanation why_{[this](const std::string& line) { showMessage(negativeColor(), line); }};
   bool subscribed_ = false;
   bool promotionOpen_ = false;
   Platform::ListenerHandle humanMoveListener_;

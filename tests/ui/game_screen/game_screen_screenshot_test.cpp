@@ -2,7 +2,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "game_screen_fixture.h"
 #include "puzzle/catalogue/catalogue_files.h"
@@ -74,6 +76,34 @@ TEST_F(GameScreenShots, AMateInTwoThenItsFailure) {
   const SDL_Color border = Pixel(failed, static_cast<int>(bar.x + 1), static_cast<int>(960 - bar.Centre().y));
   EXPECT_GT(border.r, 200);
   EXPECT_LT(border.g, 120);
+}
+
+// "Why?" after a wrong first move: the defender's answer on the board under the arrow, the line in
+// the message bar.
+TEST_F(GameScreenShots, WhyAWrongFirstMoveFails) {
+  StartPuzzle(1, 0);
+  screen->SetText("3");
+  Seconds(0.5f);
+  Play("b2b4");
+  Seconds(1.0f);
+  ASSERT_TRUE(screen->levelFailed);
+  Tap(ButtonOn("MateAfterGameOver", "why"));
+  for (int frame = 0; frame < 5000 && screen->Why().Awaited(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Frames(1);
+  }
+  ASSERT_FALSE(screen->Why().Awaited());
+  Seconds(0.5f);
+  ASSERT_TRUE(arrow->Shown()) << screen->Parts().messageText->text;
+  const Surface why = Shoot("game_screen_why");
+  // The shaft's middle is drawn in the arrow's green over the board.
+  const Chess::Game::WorldPoint start = arrow->Shaft().start;
+  const Chess::Game::WorldPoint end = arrow->Shaft().end;
+  const Chess::Game::ScreenPoint middle = scene.MainCamera().WorldToScreenPoint({(start.x + end.x) / 2, (start.y + end.y) / 2, 0});
+  const SDL_Color shaft = Pixel(why, static_cast<int>(middle.x), static_cast<int>(960 - middle.y));
+  EXPECT_GT(shaft.g, shaft.r);
+  EXPECT_GT(shaft.g, shaft.b);
+  EXPECT_TRUE(screen->Parts().messageText->text.starts_with("After b4+, ")) << screen->Parts().messageText->text;
 }
 
 TEST_F(GameScreenShots, TheStarsOfASolvedMateInTwo) {
