@@ -21,7 +21,14 @@ void GraphController::Update() {
   if (!game_ || !scores_) return;
   const int mate = SelectedHistory();
   if (mate < 0) return;
-  if (mate != drawnMate_ || getLastElements(scores_->getListByMateIndex(mate), shownScores) != drawnScores_) show(mate);
+  if (mate != drawnMate_ || !StillDrawn(scores_->getListByMateIndex(mate))) show(mate);
+}
+
+// Compared in place: the check runs every frame and must not allocate.
+bool GraphController::StillDrawn(const std::vector<int>& history) const {
+  const auto shown = std::min<std::size_t>(history.size(), shownScores);
+  return shown == drawnScores_.size() &&
+         std::equal(history.end() - static_cast<std::ptrdiff_t>(shown), history.end(), drawnScores_.begin());
 }
 
 int GraphController::SelectedHistory() const {

@@ -37,6 +37,8 @@ class GraphController final : public Kora::GraphManager {
  private:
   // The history the game's selection asks for, or -1 in a free game.
   int SelectedHistory() const;
+  // The chart drawn last shows the history's last entries.
+  bool StillDrawn(const std::vector<int>& history) const;
 
   const Chess::Game::ScoreManager* scores_;
   const Chess::Game::GameManager* game_ = nullptr;

@@ -77,5 +77,20 @@ TEST_F(GraphShots, ThreeScoredMatesInTwo) {
   EXPECT_GT(colour.g, 150);
 }
 
+TEST_F(GraphShots, FollowsTheGroupOrTheChallengeThatIsPlayed) {
+  scores.saveData[2].scores = {4, 2};
+  scores.saveData[scores.ChallengeDataIndex()].scores = {7};
+  StartPuzzle(2, 0);
+  Frames(1);
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"4", "2"}));
+  game->setGame(Chess::Game::Game_ID::Daily_Challenge);
+  Frames(1);
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"7"}));
+  // A free game keeps the last chart; the game screen hides its panel.
+  game->setGame(Chess::Game::Game_ID::Normal_Play);
+  Frames(1);
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"7"}));
+}
+
 }  // namespace
 }  // namespace Kora
