@@ -94,6 +94,25 @@ TEST_F(GameScreenWhy, TheAnswerIsPlayedWithAnArrowAndItsLine) {
   EXPECT_TRUE(PieceOn(wrong.StartSquare()));
 }
 
+// A mate in 1 that did not mate: the defender has answered already, so the board stays as it is and
+// the arrow goes over that answer.
+TEST_F(GameScreenWhy, AFinalMoveThatDidNotMateShowsTheAnswerAlreadyPlayed) {
+  FailWith(0, "a1a7");
+  ASSERT_EQ(game->gameMoves.size(), 2u);
+  const Chess::Move reply = game->gameMoves.back();
+  const std::string failedFen = Chess::FenUtility::CurrentFen(game->board);
+
+  Tap(ButtonOn("MateAfterGameOver", "why"));
+  WaitForTheAnswer();
+  const std::string& line = screen->Parts().messageText->text;
+  EXPECT_TRUE(line.starts_with("After Ra7, ")) << line;
+  EXPECT_TRUE(line.ends_with(":\nRa7 did not mate")) << line;
+  ASSERT_TRUE(arrow->Shown());
+  EXPECT_LT(AwayFrom(reply.StartSquare(), arrow->Shaft().start), 1e-4f);
+  EXPECT_TRUE(PieceOn(reply.TargetSquare()));
+  EXPECT_EQ(Chess::FenUtility::CurrentFen(game->board), failedFen);
+}
+
 // A retry, leaving the screen, or the scene ending while the proof runs: the proof is stopped, and
 // no answer lands on the attempt that follows.
 TEST_F(GameScreenWhy, RetryingOrLeavingWhileTheProofRunsDropsItsAnswer) {
