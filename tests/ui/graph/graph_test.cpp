@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/fakes/in_memory_storage.h"
-#include "puzzle/game/game_scene_fakes.h"
+#include "puzzle/game/fakes/game_scene_fakes.h"
 #include "puzzle/scores/score_manager.h"
 #include "runtime/canvas/image.h"
 #include "runtime/canvas/text.h"

@@ -14,7 +14,7 @@
 #include "platform/time/frame_scheduler.h"
 #include "puzzle/currency/currency_manager.h"
 #include "puzzle/game/game_manager.h"
-#include "puzzle/game/game_scene_fakes.h"
+#include "puzzle/game/fakes/game_scene_fakes.h"
 #include "puzzle/game/game_story.h"
 #include "runtime/canvas/ui_object.h"
 #include "runtime/input.h"
