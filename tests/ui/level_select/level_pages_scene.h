@@ -10,7 +10,7 @@
 #include "platform/fakes/in_memory_storage.h"
 #include "platform/fakes/recording_adverts.h"
 #include "puzzle/game/game_manager.h"
-#include "puzzle/game/game_scene_fakes.h"
+#include "puzzle/game/fakes/game_scene_fakes.h"
 #include "runtime/canvas/page_scroll_view.h"
 #include "runtime/canvas/ui_object.h"
 #include "runtime/input.h"
