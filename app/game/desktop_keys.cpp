@@ -5,7 +5,7 @@
 namespace Zelvar {
 
 void DesktopKeys::Update() {
-  if (!game_) return;
+  if (!game_ || !keysApply_()) return;
   Chess::Game::GameManager& game = *game_;
   if (input_.KeyWentDown("h")) game.OnHintPressed();
   if (input_.KeyWentDown("r")) game.OnRetryPressed();

@@ -16,9 +16,11 @@ namespace Zelvar {
 class DesktopKeys final : public Runtime::Component, public Chess::Game::DeveloperKeys {
  public:
   explicit DesktopKeys(const Runtime::Input& input) : input_(input) {}
-  // The controller the keys press the buttons of, and whether the promotion choice is open.
-  void Follow(Chess::Game::GameManager& game, std::function<bool()> promotionOpen) {
+  // The controller the keys press the buttons of, whether the keys apply now (the game screen is
+  // up and nothing else takes the keyboard), and whether the promotion choice is open.
+  void Follow(Chess::Game::GameManager& game, std::function<bool()> keysApply, std::function<bool()> promotionOpen) {
     game_ = &game;
+    keysApply_ = std::move(keysApply);
     promotionOpen_ = std::move(promotionOpen);
   }
 
@@ -28,6 +30,7 @@ class DesktopKeys final : public Runtime::Component, public Chess::Game::Develop
  private:
   const Runtime::Input& input_;
   Chess::Game::GameManager* game_ = nullptr;
+  std::function<bool()> keysApply_;
   std::function<bool()> promotionOpen_;
 };
 

@@ -101,7 +101,7 @@ std::string GameOptionsUsage() {
   return "usage: zelvar [--level G L | --challenge | --free [white|black|two]]\n"
          "              [--size WxH] [--headless] [--data-dir DIR] [--fixed-step S]\n"
          "              [--date YYYY-MM-DDTHH:MM] [--script FILE] [--stats]\n"
-         "  no start option: the current level of the group last played (Mate 2 at first)\n"
+         "  no start option: the home screen\n"
          "  --level G L    level L of group G (mate in G), both from 1\n"
          "  --challenge    today's daily challenge\n"
          "  --free         a free game against the computer as white or black, or two players\n"

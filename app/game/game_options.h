@@ -8,10 +8,10 @@ namespace Zelvar {
 
 // What `zelvar` is asked to do, from its command line.
 struct GameOptions {
-  enum class Start { LastPlayed, Level, Challenge, Free };
+  enum class Start { Home, Level, Challenge, Free };
   enum class FreeSide { White, Black, TwoPlayers };
 
-  Start start = Start::LastPlayed;
+  Start start = Start::Home;
   // 0-based, as the game counts them; the command line counts from 1.
   int group = 0;
   int level = 0;

@@ -13,6 +13,8 @@
 #include "platform/core/data_folder.h"
 #include "platform/time/date_time.h"
 #include "run_stats.h"
+#include "runtime/canvas/canvas.h"
+#include "runtime/canvas/sdl/sdl_ui_painter.h"
 #include "runtime/sdl/display.h"
 #include "runtime/sdl/event_pump.h"
 #include "runtime/sdl/fonts_folder.h"
@@ -55,12 +57,14 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
   Platform::DesktopPlatform platform(arguments, Platform::PersistentDataFolder());
   Platform::DeviceClock& clock = givenClock ? *givenClock : platform.clock;
 
-  Runtime::Scene scene(size);
+  // Before the scene: its components kill their tweens when they are destroyed.
   Runtime::TweenManager tweens;
+  Runtime::Scene scene(size);
   scene.SetTweens(&tweens);
   Runtime::Input input;
-  GameScene game(scene, {platform, clock, input, audio.Effects(), audio.Music()}, options);
+  GameScene game(scene, {platform, clock, input, tweens, audio.Effects(), audio.Music()}, options);
   Runtime::SdlPainter painter(display, textures, scene.MainCamera());
+  Runtime::Ui::SdlUiPainter uiPainter(display, textures, Runtime::FontsFolder());
   Runtime::EventPump pump;
   SceneProbe probe(scene, game);
   std::optional<ScriptRunner> script;
@@ -92,7 +96,9 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
     }
 
     input.BeginFrame();
-    scene.UpdatePointer(input.HasPointer()
+    // A panel, a pop-up's dimming or a fade under the pointer keeps it from the board.
+    const bool overUi = input.HasPointer() && Runtime::Ui::CanvasesBlockPointerAt(scene, input.PointerPosition());
+    scene.UpdatePointer(input.HasPointer() && !overUi
                             ? std::optional(scene.MainCamera().ScreenToWorldPoint(input.PointerPosition()))
                             : std::nullopt);
     platform.Update(deltaSeconds);
@@ -100,6 +106,7 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
 
     display.BeginFrame(game.Background());
     scene.Draw(painter);
+    Runtime::Ui::DrawCanvases(scene, uiPainter);
     textures.EndFrame();
     stats.FrameEnds(game.ComputerToMove());
     // A test's screenshot is not the game's work: it stays out of the frame's figures.

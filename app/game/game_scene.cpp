@@ -19,11 +19,6 @@ namespace {
 
 using namespace Chess::Game;
 
-// The desktop remembers which group was played last, so a plain start goes back to it. Group
-// index 1 is "Mate in 2", where a new player starts.
-constexpr const char* lastGroupKey = "Last Played Group";
-constexpr int firstGroup = 1;
-
 }  // namespace
 
 // The scene's human players, built on the board view, the camera, the input and the sounds.
@@ -48,7 +43,6 @@ class GameScene::Launcher final : public Runtime::Component {
 
   void Start() override {
     GameManager& game = *owner_.game_;
-    Platform::PreferenceStore& preferences = owner_.services_.platform.preferences;
     switch (options_.start) {
       case GameOptions::Start::Challenge:
         game.startDailyChallenge(owner_.daily_->TodaysChallengeIndex());
@@ -64,25 +58,15 @@ class GameScene::Launcher final : public Runtime::Component {
           game.setColor(options_.freeSide == GameOptions::FreeSide::White ? 0 : 1);
         }
         break;
-      case GameOptions::Start::LastPlayed: {
-        const int groups = static_cast<int>(game.mateSaveData.size());
-        const int group = std::clamp(preferences.GetInt(lastGroupKey, firstGroup), 0, groups - 1);
-        const int level = std::clamp(game.mateSaveData[group].activeLevels - 1, 0, game.getTotalLevelsCount(group) - 1);
-        StartLevel(game, group, level);
-        break;
-      }
+      case GameOptions::Start::Home:
+        // The screen manager has shown the home screen.
+        return;
       case GameOptions::Start::Level:
         StartLevel(game, options_.group, options_.level);
         break;
     }
-    owner_.screens_->show("game");
-  }
-
-  void Update() override {
-    const GameManager& game = *owner_.game_;
-    if (game.currentSelectedGame != Game_ID::Checkmate_Puzzle || game.currentSelectedMate == lastGroup_) return;
-    lastGroup_ = game.currentSelectedMate;
-    owner_.services_.platform.preferences.SetInt(lastGroupKey, lastGroup_);
+    // Over the home screen, so Back leaves the game for it.
+    owner_.ui_->Screens().show("game");
   }
 
  private:
@@ -94,7 +78,6 @@ class GameScene::Launcher final : public Runtime::Component {
 
   GameScene& owner_;
   GameOptions options_;
-  int lastGroup_ = -1;
 };
 
 GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const GameOptions& options)
@@ -124,8 +107,6 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   root_->SetActive(false);
   auto child = [this](const char* name) -> Runtime::SceneObject& { return scene_.CreateObject(name, root_); };
   auto& gameHost = child("GameManager").AddComponent<Hosted<GameManager>>();
-  screens_ = &child("ScreenManager").AddComponent<ScreenStandIn>();
-  strip_ = &child("GameScreen").AddComponent<TextStrip>(LoadStripLook(assets));
   const BoardLook look = LoadBoardLook();
   Runtime::SceneObject& boardObject = child("Board");
   board_ = &boardObject.AddComponent<BoardUI>(look, PieceThemeFromFolder());
@@ -143,25 +124,28 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   // The managers, in the order their constructors need one another.
   const Kora::SoundTable sounds = Kora::LoadSoundTable();
   audio_ = std::make_unique<Kora::AudioManager>(platform.saveFiles, &services_.effects, &services_.music, sounds.sounds);
-  if (!sounds.music.empty()) services_.music.PlayLoop(sounds.music);
+  ui_ = std::make_unique<UiScene>(
+      UiSceneServices{scene_, *root_, services_.input, services_.tweens, platform, *audio_, sounds.music}, groups);
+  Kora::GameScreen& gameScreen = ui_->Game();
   analytics_ = std::make_unique<AnalyticsController>(platform.analytics);
   currency_ = std::make_unique<Kora::CurrencyManager>(
       Kora::CurrencyManager::Services{platform.saveFiles, platform.preferences, platform.adverts, platform.urlOpener,
-                                      followView_},
-      std::vector<Kora::CurrencyManager::CurrencyInfo>{{"hint", authored.startingHints, strip_}},
+                                      ui_->FollowView()},
+      std::vector<Kora::CurrencyManager::CurrencyInfo>{{"hint", authored.startingHints, &ui_->HintCounters()}},
       authored.socialPageUrl);
   reminders_ = std::make_unique<GameHelper>(GameHelper::Services{
       platform.saveFiles, services_.clock, platform.notifications, platform.notifications, *currency_, *analytics_});
   daily_ = std::make_unique<DailyChallengeManager>(
-      DailyChallengeManager::Scene{platform.saveFiles, services_.clock, challengePanel_, *screens_, *reminders_},
+      DailyChallengeManager::Scene{platform.saveFiles, services_.clock, challengePanel_, ui_->Screens(), *reminders_},
       LoadChallengeLevels(assets));
   // One history per group, then the challenge's.
   std::vector<ScoreManager::MateData> authoredScores(groups + 1);
   for (std::size_t i = 0; i < authoredScores.size() && i < authored.initialScores.size(); ++i)
     authoredScores[i].initialScore = authored.initialScores[i];
-  scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *strip_, *daily_, std::move(authoredScores));
+  scores_ = std::make_unique<ScoreManager>(platform.saveFiles, gameScreen, *daily_, std::move(authoredScores));
   game_ = std::make_unique<GameManager>(
-      GameManagerScene{*board_, *strip_, *screens_, fader_, network_, *tick_, *arrow_, *audio_, *humans_, *keys_,
+      GameManagerScene{*board_, gameScreen, ui_->GameNavigator(), ui_->LevelFade(), ui_->NetworkCheck(), *tick_,
+                       *arrow_, *audio_, *humans_, *keys_,
                        *daily_, *currency_, *analytics_, platform.adverts, scene_.Scheduler(), platform.saveFiles,
                        platform.preferences, platform.clipboard, platform.urlOpener},
       std::move(settings));
@@ -174,13 +158,15 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   remindersHost.Bind(*reminders_);
   boardLink_ = std::make_unique<GameManagerLink>(*game_);
   board_->Connect(*boardLink_);
-  strip_->Follow(*game_);
-  keys_->Follow(*game_, [this] { return strip_->PromotionOpen(); });
+  ui_->Follow(*game_, *currency_, *analytics_);
+  keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   child("Launcher").AddComponent<Launcher>(*this, options);
   root_->SetActive(true);
 }
 
 GameScene::~GameScene() {
+  // The screens first: they stop listening to the screen manager and the controller.
+  ui_.reset();
   scene_.Destroy(*root_);
   game_.reset();
   scores_.reset();

@@ -19,8 +19,8 @@
 #include "runtime/input.h"
 #include "runtime/scene.h"
 #include "stand_ins.h"
-#include "text_strip.h"
 #include "ui/audio/audio_manager.h"
+#include "ui_scene.h"
 
 namespace Zelvar {
 
@@ -29,6 +29,7 @@ struct GameSceneServices {
   Platform::DesktopPlatform& platform;
   Platform::DeviceClock& clock;
   Runtime::Input& input;
+  Runtime::TweenManager& tweens;
   Platform::EffectPlayer& effects;
   Platform::MusicPlayer& music;
 };
@@ -48,8 +49,8 @@ class GameScene {
 
   Chess::Game::GameManager& Game() const { return *game_; }
   Chess::Game::BoardUI& Board() const { return *board_; }
-  const ScreenStandIn& Screens() const { return *screens_; }
-  Chess::Game::Colour Background() const { return strip_->Look().background; }
+  const UiScene& Ui() const { return *ui_; }
+  Chess::Game::Colour Background() const { return ui_->Background(); }
   // The computer is to move: searching, or waiting for its book move or stored reply.
   bool ComputerToMove() const;
 
@@ -61,20 +62,16 @@ class GameScene {
   GameSceneServices services_;
   Runtime::SceneObject* root_ = nullptr;
 
-  NoFader fader_;
-  NoNetworkCheck network_;
-  NoFollowView followView_;
   NoChallengePanel challengePanel_;
   std::unique_ptr<Humans> humans_;
 
-  ScreenStandIn* screens_ = nullptr;
-  TextStrip* strip_ = nullptr;
   Chess::Game::BoardUI* board_ = nullptr;
   Chess::Game::VerdictTickView* tick_ = nullptr;
   Chess::Game::HintArrowView* arrow_ = nullptr;
   DesktopKeys* keys_ = nullptr;
 
   std::unique_ptr<Kora::AudioManager> audio_;
+  std::unique_ptr<UiScene> ui_;
   std::unique_ptr<::AnalyticsController> analytics_;
   std::unique_ptr<Kora::CurrencyManager> currency_;
   std::unique_ptr<::GameHelper> reminders_;

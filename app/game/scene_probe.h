@@ -5,19 +5,23 @@
 
 namespace Zelvar {
 
-// What a play script sees of the running game scene, and the screenshot it asks for.
+// What a play script sees of the running game scene, and the screenshot it asks for. Texts and
+// buttons count when a player could see them: active, not faded out, on the screen.
 class SceneProbe final : public ScriptTarget {
  public:
   SceneProbe(const Runtime::Scene& scene, const GameScene& game) : scene_(scene), game_(game) {}
 
   Runtime::Vec2 ScreenSize() const override { return scene_.MainCamera().ScreenSize(); }
   ScreenPoint SquareOnScreen(int square) const override;
-  std::vector<std::string> VisibleTexts() const override;
+  // The board's labels and the canvases' texts; under an object, that object's canvas texts.
+  std::vector<std::string> VisibleTexts(std::string_view under) const override;
   char PieceOn(int square) const override;
-  std::string CurrentScreen() const override { return game_.Screens().Current(); }
+  std::string CurrentScreen() const override { return game_.Ui().Screens().CurrentScreenId(); }
   bool ComputerToMove() const override { return game_.ComputerToMove(); }
-  // The screens bring buttons; until then there are none to press.
-  std::optional<ScreenPoint> ButtonOnScreen(std::string_view) const override { return std::nullopt; }
+  // A button that takes input and is the one a tap on its centre reaches, found by its object's
+  // name or by a text on it.
+  std::optional<ScreenPoint> ButtonOnScreen(std::string_view idOrLabel) const override;
+  std::vector<std::string> VisibleButtons() const override;
   void RequestScreenshot(const std::filesystem::path& file) override { screenshot_ = file; }
 
   // The screenshot asked for since the last call, if any.

@@ -8,11 +8,11 @@
 namespace Zelvar {
 namespace {
 
-// How many words each verb takes; -1 = free text of at least one word.
+// How many words each verb takes; -1 = free text of at least one word, -2 of at least two.
 const std::map<std::string, int>& Arity() {
   static const std::map<std::string, int> arity{
       {"wait", 1},         {"wait-computer", 0}, {"frames", 1},        {"tap", 2},           {"tap-square", 1}, {"drag", 2},
-      {"rdrag", 2},        {"key", -1},          {"press", -1},        {"expect-text", -1},
+      {"rdrag", 2},        {"key", -1},          {"press", -1},        {"expect-text", -1}, {"expect-text-in", -2},
       {"expect-square", 2}, {"expect-screen", 1}, {"screenshot", 1},   {"quit", 0}};
   return arity;
 }
@@ -45,10 +45,13 @@ std::vector<ScriptStep> ParseScript(const std::string& source) {
     const auto arity = Arity().find(step.verb);
     if (arity == Arity().end())
       throw std::invalid_argument("script line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"");
-    const bool fits = arity->second < 0 ? !step.words.empty() : static_cast<int>(step.words.size()) == arity->second;
+    const int count = static_cast<int>(step.words.size());
+    const bool fits = arity->second < 0 ? count >= -arity->second : count == arity->second;
     if (!fits)
       throw std::invalid_argument("script line " + std::to_string(number) + ": " + step.verb + " takes " +
-                                  (arity->second < 0 ? std::string("a text") : std::to_string(arity->second) + " values"));
+                                  (arity->second == -2   ? std::string("an object name and a text")
+                                   : arity->second < 0 ? std::string("a text")
+                                                       : std::to_string(arity->second) + " values"));
     steps.push_back(std::move(step));
   }
   return steps;

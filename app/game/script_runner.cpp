@@ -116,13 +116,19 @@ bool ScriptRunner::Begin(const ScriptStep& step) {
       frames_.push_back({InputEvent::KeyUp(key)});
     } else if (verb == "press") {
       const auto at = target_.ButtonOnScreen(step.text);
-      if (!at) return Fail(step, "no such button on the screen");
+      if (!at) {
+        std::string seen = "no visible, interactable button of that name or label; the buttons:";
+        for (const std::string& name : target_.VisibleButtons()) seen += " \"" + name + "\"";
+        return Fail(step, seen);
+      }
       frames_.push_back({InputEvent::Moved(*at), InputEvent::Down(PointerButton::Primary, *at)});
       frames_.push_back({InputEvent::Up(PointerButton::Primary, *at)});
-    } else if (verb == "expect-text") {
-      const std::vector<std::string> texts = target_.VisibleTexts();
-      const bool found = std::any_of(texts.begin(), texts.end(), [&step](const std::string& text) {
-        return OneLine(text).find(step.text) != std::string::npos;
+    } else if (verb == "expect-text" || verb == "expect-text-in") {
+      const bool scoped = verb == "expect-text-in";
+      const std::string wanted = scoped ? step.text.substr(std::min(step.text.size(), words[0].size() + 1)) : step.text;
+      const std::vector<std::string> texts = target_.VisibleTexts(scoped ? words[0] : std::string());
+      const bool found = std::any_of(texts.begin(), texts.end(), [&wanted](const std::string& text) {
+        return OneLine(text).find(wanted) != std::string::npos;
       });
       if (!found) {
         std::string seen = "not among the visible texts:";

@@ -21,14 +21,17 @@ class ScriptTarget {
   virtual Runtime::Vec2 ScreenSize() const = 0;
   // The centre of a board square ("e4") on the screen.
   virtual ScreenPoint SquareOnScreen(int square) const = 0;
-  virtual std::vector<std::string> VisibleTexts() const = 0;
+  // Those on the object named `under` or below it when one is named.
+  virtual std::vector<std::string> VisibleTexts(std::string_view under = {}) const = 0;
   // The FEN letter of the piece on the displayed board's square, '-' when it is empty.
   virtual char PieceOn(int square) const = 0;
   virtual std::string CurrentScreen() const = 0;
   // The computer is to move: searching, or about to hand over its book move or stored reply.
   virtual bool ComputerToMove() const = 0;
-  // The centre of the button with that id or label, if one is on the screen.
+  // The centre of the visible, interactable button with that object name or label, if there is one.
   virtual std::optional<ScreenPoint> ButtonOnScreen(std::string_view idOrLabel) const = 0;
+  // The labels of the buttons a player could press now, for a failure message.
+  virtual std::vector<std::string> VisibleButtons() const = 0;
   // Saves the frame about to be drawn.
   virtual void RequestScreenshot(const std::filesystem::path& file) = 0;
 };
@@ -36,7 +39,8 @@ class ScriptTarget {
 // Plays a script one frame at a time: gestures become input events spread over frames, waits
 // consume frame time, expectations and screenshots take no time. Positions of `tap` are logical
 // pixels from the top-left corner, as a screenshot shows them. Beside the steps a player takes,
-// `wait-computer` waits until the computer is no longer to move (at most ten seconds of frames).
+// `wait-computer` waits until the computer is no longer to move (at most ten seconds of frames);
+// `expect-text-in <object> <text>` looks only at the texts on one object (a counter, a panel).
 class ScriptRunner {
  public:
   enum class Status { Running, Finished, Quit, Failed };

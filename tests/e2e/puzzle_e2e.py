@@ -119,8 +119,9 @@ def scenario_wrong_first_move(assets, script, oracle):
     script.step("frames 10")
     script.screenshot("wrong_tick")
     script.step("wait %g" % SEARCH_SECONDS)
-    script.step("expect-text InCorrect Move")
-    script.step("expect-text Failed")
+    script.step("expect-text-in MessagePanel InCorrect Move")
+    # The failure panel: only it explains a failure.
+    script.step("expect-text Why?")
     if not castling:
         # The wrong move stays on the board and the defender never answers it.
         script.expect_position(Position(record.fen).play(move))
@@ -141,8 +142,8 @@ def scenario_final_move_not_mate(assets, script, oracle):
     script.move(move)
     # The defender's searched reply comes first, then the verdict.
     script.step("wait %g" % SEARCH_SECONDS)
-    script.step("expect-text Checkmate Failed")
-    script.step("expect-text Failed:")
+    script.step("expect-text-in MessagePanel Checkmate Failed")
+    script.step("expect-text Why?")
     script.screenshot("failed")
     return level_option(record)
 
@@ -168,10 +169,11 @@ def scenario_promotion(assets, script, oracle):
 
 def scenario_hint(assets, script, group):
     record = first(catalogue.levels(assets, group), lambda r: r.white_to_move and plain(r))
+    script.step("expect-text-in HintCounter 3")
     script.step("key h")
     # A mate in 1 shows the move its search found; a longer mate its stored move.
     script.step("wait %g" % (SEARCH_SECONDS if group == 0 else 0.3))
-    script.step("expect-text Hints 2")
+    script.step("expect-text-in HintCounter 2")
     script.screenshot("arrow")
     return level_option(record)
 
@@ -232,12 +234,10 @@ def scenario_undo(assets, script, oracle):
     script.step("drag e2 e4")
     script.step("wait %g" % SEARCH_SECONDS)
     script.step("expect-square e4 P")
-    script.step("expect-text Move 2")
     script.screenshot("reply")
-    script.step("key u")
+    script.step("press Undo")
     script.step("wait 0.3")
     script.expect_position(Position(START))
-    script.step("expect-text Move 1")
     script.screenshot("undone")
     return ["--free", "white"]
 

@@ -5,7 +5,6 @@
 
 #include "platform/core/assets_folder.h"
 #include "scene_settings.h"
-#include "strip_look.h"
 #include "support/log_capture.h"
 
 namespace Zelvar {
@@ -14,10 +13,8 @@ namespace {
 TEST(AuthoredFiles, TheShippedFilesAreReadWithoutComplaint) {
   LogCapture log;
   const SceneSettings settings = LoadSceneSettings(Platform::AssetsFolder());
-  const StripLook look = LoadStripLook(Platform::AssetsFolder());
   EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
   EXPECT_GT(settings.startingHints, 0);
-  EXPECT_GT(look.titleSize, look.captionSize);
 }
 
 TEST(AuthoredFiles, AMissingOrMalformedFileGivesTheShippedValuesAndOneLogLine) {
@@ -36,10 +33,6 @@ TEST(AuthoredFiles, AMissingOrMalformedFileGivesTheShippedValuesAndOneLogLine) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains(complaint)) << log.Lines().front();
   }
-  std::ofstream(folder / "game" / "text_strip.json") << R"({"background": "#12", "text": "#FFFFFF"})";
-  LogCapture log;
-  EXPECT_EQ(LoadStripLook(folder).background, StripLook{}.background);
-  EXPECT_TRUE(log.Contains("not a colour: #12"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ GameOptions Parse(std::vector<std::string_view> arguments) { return ParseGameOpt
 
 TEST(GameOptions, StartOptionsCountFromOneOnTheCommandLine) {
   const GameOptions plain = Parse({});
-  EXPECT_EQ(plain.start, GameOptions::Start::LastPlayed);
+  EXPECT_EQ(plain.start, GameOptions::Start::Home);
   EXPECT_FALSE(plain.fixedStep);
 
   const GameOptions level = Parse({"--level", "2", "13"});

@@ -11,18 +11,25 @@ namespace {
 
 using Runtime::Input;
 
-// A 100×200 screen whose square n lies at (n, 2n) and whose board holds one white pawn on e4.
+// A 100×200 screen whose square n lies at (n, 2n), whose board holds one white pawn on e4, whose
+// second text is on the object "Message" and whose one button is "Retry".
 class FakeGame final : public ScriptTarget {
  public:
   Runtime::Vec2 ScreenSize() const override { return {100, 200}; }
   ScreenPoint SquareOnScreen(int square) const override {
     return {static_cast<float>(square), static_cast<float>(2 * square)};
   }
-  std::vector<std::string> VisibleTexts() const override { return texts; }
+  std::vector<std::string> VisibleTexts(std::string_view under) const override {
+    return under.empty() ? texts : under == "Message" ? std::vector<std::string>{texts[1]} : std::vector<std::string>{};
+  }
   char PieceOn(int square) const override { return square == 28 ? 'P' : '-'; }
   std::string CurrentScreen() const override { return "game"; }
   bool ComputerToMove() const override { return computerFrames > 0 && computerFrames--; }
-  std::optional<ScreenPoint> ButtonOnScreen(std::string_view) const override { return std::nullopt; }
+  // One button, "Retry", at (30, 40).
+  std::optional<ScreenPoint> ButtonOnScreen(std::string_view label) const override {
+    return label == "Retry" ? std::optional(ScreenPoint{30, 40}) : std::nullopt;
+  }
+  std::vector<std::string> VisibleButtons() const override { return {"Retry"}; }
   void RequestScreenshot(const std::filesystem::path& file) override { screenshots.push_back(file.string()); }
 
   std::vector<std::string> texts{"Mate in 2", "InCorrect\nMove"};
@@ -52,6 +59,7 @@ TEST(ScriptParsing, NamesTheLineOfAnUnknownStepOrWrongArguments) {
            {"wait 1\nfly e2\n", "script line 2: unknown step \"fly\""},
            {"drag e2\n", "script line 1: drag takes 2 values"},
            {"expect-text\n", "script line 1: expect-text takes a text"},
+           {"expect-text-in Message\n", "script line 1: expect-text-in takes an object name and a text"},
        }) {
     try {
       ParseScript(source);
@@ -68,6 +76,17 @@ TEST_F(Script, ATapPressesInOneFrameAndReleasesInTheNextFromTheTopLeft) {
   EXPECT_TRUE(input.PrimaryWentDown());
   EXPECT_FLOAT_EQ(input.PointerPosition().x, 10);
   EXPECT_FLOAT_EQ(input.PointerPosition().y, 150);
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_TRUE(input.PrimaryWentUp());
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Finished);
+}
+
+TEST_F(Script, APressTapsTheCentreOfTheButtonNamed) {
+  Run("press Retry\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_TRUE(input.PrimaryWentDown());
+  EXPECT_FLOAT_EQ(input.PointerPosition().x, 30);
+  EXPECT_FLOAT_EQ(input.PointerPosition().y, 40);
   EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
   EXPECT_TRUE(input.PrimaryWentUp());
   EXPECT_EQ(Frame(), ScriptRunner::Status::Finished);
@@ -121,16 +140,20 @@ TEST_F(Script, WaitingForTheComputerLastsUntilItHasMovedOrTenSeconds) {
 }
 
 TEST_F(Script, ExpectationsPassOrFailWithOneLineNamingStepAndSight) {
-  Run("expect-text InCorrect Move\nexpect-square e4 P\nexpect-square e5 -\nexpect-screen game\n");
+  Run("expect-text InCorrect Move\nexpect-text-in Message Move\nexpect-square e4 P\nexpect-square e5 -\n"
+      "expect-screen game\n");
   EXPECT_EQ(Frame(), ScriptRunner::Status::Finished);
 
   for (const auto& [source, failure] : std::vector<std::pair<std::string, std::string>>{
            {"frames 1\nexpect-square e4 n\n", "script line 2: expect-square e4 n: saw P"},
            {"expect-text Win\n", "script line 1: expect-text Win: not among the visible texts: \"Mate in 2\" "
                                  "\"InCorrect Move\""},
+           {"expect-text-in Message Mate\n", "script line 1: expect-text-in Message Mate: not among the visible "
+                                              "texts: \"InCorrect Move\""},
            {"expect-screen main\n", "script line 1: expect-screen main: the screen is \"game\""},
            {"tap-square z9\n", "script line 1: tap-square z9: not a square name"},
-           {"press Hint\n", "script line 1: press Hint: no such button on the screen"},
+           {"press Hint\n", "script line 1: press Hint: no visible, interactable button of that name or label; "
+                              "the buttons: \"Retry\""},
        }) {
     Run(source);
     ScriptRunner::Status status = ScriptRunner::Status::Running;

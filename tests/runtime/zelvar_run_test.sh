@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the game program on a play script, headless or in a real window under Xvfb, and checks what
 # a player would: the expected texts are on the screen, the screenshot has the screen's size, a
-# failed expectation ends the run with one line and a non-zero exit, --stats reports, and a plain
-# start returns to the group played last.
-# A fresh data folder starts on the first level of "Mate in 2": what it shows is read from the
-# shipped catalogue (the side to move, and a square with its piece).
+# failed expectation ends the run with one line and a non-zero exit, --stats reports, a plain start
+# shows the home screen and a start option plays at once with the home screen behind the game.
+# A fresh data folder reaches the first level of "Mate in 2" through the home screen, the group list
+# and the level pages: what it shows is read from the shipped catalogue (the side to move, and a
+# square with its piece).
 # Usage: zelvar_run_test.sh <zelvar> <headless|windowed> <artefact folder> <catalogue file>
 set -euo pipefail
 zelvar=$1
@@ -33,7 +34,16 @@ wrong=$([ "$piece" = q ] && echo n || echo q)
 
 script="$out/$mode.script"
 cat > "$script" <<STEPS
-wait 0.3
+wait 0.5
+expect-screen main
+press Puzzles
+wait 0.5
+press Mate 2
+wait 0.5
+expect-screen level_select
+press 1
+wait 0.5
+expect-screen game
 expect-text Mate in 2
 expect-text $side to Move
 expect-square $square $piece
@@ -67,12 +77,12 @@ PY
 
 # A wrong expectation: exit 1 and one line naming the step and what was seen.
 printf 'frames 2\nexpect-square %s %s\n' "$square" "$wrong" > "$out/$mode-failing.script"
-if run --data-dir "$data" --script "$out/$mode-failing.script" > /dev/null 2> "$out/$mode-failing.log"; then
+if run --data-dir "$data" --level 2 1 --script "$out/$mode-failing.script" > /dev/null 2> "$out/$mode-failing.log"; then
   echo "a failed expectation did not fail the run"; exit 1
 fi
 grep -qx "script line 2: expect-square $square $wrong: saw $piece" "$out/$mode-failing.log"
-# A plain start goes back to the group played last.
-printf 'frames 2\nexpect-text Mate in 3\nquit\n' > "$out/$mode-last-group.script"
-run --data-dir "$data" --level 3 1 --script "$out/$mode-last-group.script" > /dev/null 2> "$out/$mode-last-group.log"
-run --data-dir "$data" --script "$out/$mode-last-group.script" > /dev/null 2>> "$out/$mode-last-group.log"
+# A start option plays at once, over the home screen: the back key returns there.
+printf 'wait 0.5\nexpect-screen game\nexpect-text Mate in 3\nkey escape\nwait 0.5\nexpect-screen main\nquit\n' \
+  > "$out/$mode-level.script"
+run --data-dir "$data" --level 3 1 --script "$out/$mode-level.script" > /dev/null 2> "$out/$mode-level.log"
 echo "$mode run passed"
