@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "support/fresh_data_folder.h"
 #include "ui/home/menu_look.h"
 
 namespace Kora {
@@ -14,7 +15,8 @@ class MenuLookFile : public testing::Test {
     std::ofstream(file) << text;
     return file;
   }
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "menu_look";
+  // Each test process has a fresh data folder of its own: the tests run side by side.
+  const std::filesystem::path folder = TestSupport::DataFolder() / "menu_look";
   void SetUp() override { std::filesystem::create_directories(folder); }
 };
 
