@@ -136,7 +136,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   reminders_ = std::make_unique<GameHelper>(GameHelper::Services{
       platform.saveFiles, services_.clock, platform.notifications, platform.notifications, *currency_, *analytics_});
   daily_ = std::make_unique<DailyChallengeManager>(
-      DailyChallengeManager::Scene{platform.saveFiles, services_.clock, challengePanel_, ui_->Screens(), *reminders_},
+      DailyChallengeManager::Scene{platform.saveFiles, services_.clock, ui_->ChallengePanel(), ui_->Screens(),
+                                   *reminders_},
       LoadChallengeLevels(assets));
   // One history per group, then the challenge's.
   std::vector<ScoreManager::MateData> authoredScores(groups + 1);
@@ -158,7 +159,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   remindersHost.Bind(*reminders_);
   boardLink_ = std::make_unique<GameManagerLink>(*game_);
   board_->Connect(*boardLink_);
-  ui_->Follow(*game_, *currency_, *analytics_);
+  ui_->Follow({*game_, *currency_, *daily_, *scores_, *analytics_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   child("Launcher").AddComponent<Launcher>(*this, options);
   root_->SetActive(true);

@@ -18,7 +18,6 @@
 #include "puzzle/scores/score_manager.h"
 #include "runtime/input.h"
 #include "runtime/scene.h"
-#include "stand_ins.h"
 #include "ui/audio/audio_manager.h"
 #include "ui_scene.h"
 
@@ -62,7 +61,6 @@ class GameScene {
   GameSceneServices services_;
   Runtime::SceneObject* root_ = nullptr;
 
-  NoChallengePanel challengePanel_;
   std::unique_ptr<Humans> humans_;
 
   Chess::Game::BoardUI* board_ = nullptr;

@@ -9,7 +9,9 @@
 #include "runtime/canvas/canvas_group.h"
 #include "runtime/canvas/digits_field.h"
 #include "runtime/canvas/ui_object.h"
+#include "ui/challenge/create_challenge_screen.h"
 #include "ui/game_screen/create_game_screen.h"
+#include "ui/graph/create_graph.h"
 #include "ui/home/create_main_screen.h"
 #include "ui/home/menu_look.h"
 #include "ui/home/menu_widgets.h"
@@ -26,8 +28,9 @@
 namespace Zelvar {
 namespace {
 
-// Above the screens (0) and the no-internet panel (10), below the advert stand-in (100): a fade
-// covers every screen and panel, an advert shows over the fade.
+// The challenge's panel (5) slides over the screens (0); the no-internet panel (10) covers both;
+// the level fade (20) covers every screen and panel; an advert (100) shows over the fade.
+constexpr int kOverlayOrder = 5;
 constexpr int kLevelFadeOrder = 20;
 
 }  // namespace
@@ -68,6 +71,11 @@ UiScene::UiScene(UiSceneServices services, int groups)
   counters_.Add(home_->Counter());
   counters_.Add(shop_->Counter());
 
+  Runtime::Ui::Canvas& overlay = Runtime::Ui::CreateCanvas(scene, "Overlays", &services_.input);
+  overlay.sortingOrder = kOverlayOrder;
+  overlayObject_ = &overlay.Object();
+  playedToday_ = &Kora::CreateChallengeOverPanel(*overlayObject_, tweens);
+
   const Chess::Game::NetworkLook networkLook = Chess::Game::LoadNetworkLook();
   noInternet_ = &Chess::Game::CreateNoInternetBox(scene, &services_.root, &services_.input, tweens,
                                                   platform.reachability, networkLook);
@@ -81,23 +89,32 @@ UiScene::~UiScene() {
   Runtime::Scene& scene = services_.scene;
   scene.Destroy(adverts_->Object());
   scene.Destroy(*fadeObject_);
+  scene.Destroy(*overlayObject_);
   scene.Destroy(*canvasObject_);
   scene.Destroy(*screensObject_);
 }
 
-void UiScene::Follow(Chess::Game::GameManager& game, Kora::CurrencyManager& currency,
-                     Chess::Game::GameAnalytics& analytics) {
+void UiScene::Follow(Managers managers) {
+  Chess::Game::GameManager& game = managers.game;
+  Platform::Adverts& adverts = services_.platform.adverts;
   gameScreen_->Follow(game);
   home_->Follow(game);
   modes_->Follow(game);
-  shop_->Follow(currency);
+  shop_->Follow(managers.currency);
   network_->Follow(game);
+  playedToday_->Follow(managers.daily, game);
+  Kora::CreateGraphController(*gameScreen_->Parts().graphPanel, &managers.scores).Follow(game);
   // The group list is made on the controller; the level pages ask it which list it chose.
-  Kora::MateScreen& mates = Kora::CreateMateScreen(
-      *canvasObject_, services_.tweens, {game, *screens_, services_.platform.adverts, analytics});
-  screensFile_.ApplyTo(mates);
-  screens_->screens.push_back(&mates);
+  Kora::MateScreen& mates =
+      Kora::CreateMateScreen(*canvasObject_, services_.tweens, {game, *screens_, adverts, managers.analytics});
+  Kora::ChallengeScreen& calendar =
+      Kora::CreateChallengeScreen(*canvasObject_, services_.tweens, &services_.input, {*screens_, managers.daily, adverts});
+  for (Kora::Screen* screen : std::initializer_list<Kora::Screen*>{&mates, &calendar}) {
+    screensFile_.ApplyTo(*screen);
+    screens_->screens.push_back(screen);
+  }
   levels_->Follow(game, [&mates] { return mates.isBookMarkedMateSelected; });
+  calendar.Follow(game);
   // Last on the canvas, so it is drawn over every screen.
   CreateBackButton();
 }

@@ -7,6 +7,7 @@
 #include "runtime/scene.h"
 #include "runtime/tween/tween_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/challenge/challenge_over_panel_view.h"
 #include "ui/fades/fader.h"
 #include "ui/game_screen/game_screen.h"
 #include "ui/home/main_screen.h"
@@ -21,6 +22,11 @@
 #include "ui/shop/advert_stand_in.h"
 #include "ui/shop/currency_counter_text.h"
 #include "ui/shop/shop_screen.h"
+
+namespace Chess::Game {
+class DailyChallengeManager;
+class ScoreManager;
+}
 
 namespace Kora {
 class CurrencyManager;
@@ -42,9 +48,10 @@ struct UiSceneServices {
 };
 
 // The screens of the game scene and what moves between them: the screen manager with every screen,
-// the shared back button, the level fade, the connectivity check and its panel, the advert stand-in,
-// the hint counters. Built in two steps, around the game controller: the views the controller is
-// made on first, then (Follow) the screens that are made on the controller.
+// the shared back button, the level fade, the connectivity check and its panel, the challenge's
+// "played today" panel, the score graph, the advert stand-in, the hint counters. Built in two steps
+// around the managers: the views they are made on first, then (Follow) the screens that are made on
+// the managers.
 class UiScene {
  public:
   UiScene(UiSceneServices services, int groups);
@@ -62,10 +69,19 @@ class UiScene {
   // Every hint counter on the screens, as the currency manager's one counter.
   Kora::CurrencyCounter& HintCounters() { return counters_; }
   Kora::FollowRewardView& FollowView() const { return *shop_; }
+  Chess::Game::ChallengeOverPanel& ChallengePanel() const { return *playedToday_; }
   Chess::Game::Colour Background() const { return theme_.colours.background; }
 
-  // Once the controller and the currency manager exist, before the first frame.
-  void Follow(Chess::Game::GameManager& game, Kora::CurrencyManager& currency, Chess::Game::GameAnalytics& analytics);
+  // The managers the later screens are made on and the buttons act on.
+  struct Managers {
+    Chess::Game::GameManager& game;
+    Kora::CurrencyManager& currency;
+    Chess::Game::DailyChallengeManager& daily;
+    const Chess::Game::ScoreManager& scores;
+    Chess::Game::GameAnalytics& analytics;
+  };
+  // Once the managers exist, before the first frame.
+  void Follow(Managers managers);
 
   // The desktop's shortcuts for the game screen's buttons apply: the game screen is current, no
   // page number is being typed and the no-internet panel is not up.
@@ -80,6 +96,7 @@ class UiScene {
   const Kora::MenuLook theme_;
   Runtime::SceneObject* screensObject_ = nullptr;
   Runtime::SceneObject* canvasObject_ = nullptr;
+  Runtime::SceneObject* overlayObject_ = nullptr;
   Runtime::SceneObject* fadeObject_ = nullptr;
   Kora::ScreenManager* screens_ = nullptr;
   Kora::RatingRequestNavigator* ratingRequests_ = nullptr;
@@ -88,6 +105,7 @@ class UiScene {
   Kora::MainScreen* home_ = nullptr;
   Kora::ShopScreen* shop_ = nullptr;
   Kora::LevelScreen* levels_ = nullptr;
+  Kora::ChallengeOverPanelView* playedToday_ = nullptr;
   Kora::Fader* fader_ = nullptr;
   Chess::Game::NoInternetBox* noInternet_ = nullptr;
   std::unique_ptr<Chess::Game::NetworkChecker> network_;
