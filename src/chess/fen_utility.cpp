@@ -53,15 +53,16 @@ void ReadPlacement(std::string_view placement, FenUtility::LoadedPositionInfo& i
       rank--;
       continue;
     }
-    if (std::isdigit(static_cast<unsigned char>(symbol))) {
+    // Plain ASCII tests, not <cctype> calls: every catalogue FEN passes through here at load.
+    if (symbol >= '0' && symbol <= '9') {
       file += symbol - '0';
       continue;
     }
-    const int pieceType = FenUtility::PieceTypeFromSymbol(static_cast<char>(std::tolower(static_cast<unsigned char>(symbol))));
+    const bool isWhite = symbol >= 'A' && symbol <= 'Z';
+    const int pieceType = FenUtility::PieceTypeFromSymbol(isWhite ? static_cast<char>(symbol - 'A' + 'a') : symbol);
     if (pieceType == Piece::None) FailPlacement("not a piece letter", symbol, i);
     const int index = rank * 8 + file;
     if (index < 0 || index > 63) FailPlacement("the placement runs off the board", symbol, i);
-    const bool isWhite = std::isupper(static_cast<unsigned char>(symbol)) != 0;
     const int colourIndex = isWhite ? 0 : 1;
     if (++pieceCounts[colourIndex][pieceType] > PieceListCapacity(pieceType))
       FailPlacement(std::string("more ") + (isWhite ? "white " : "black ") + PieceName(pieceType) + " than " +

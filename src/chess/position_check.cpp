@@ -1,13 +1,15 @@
 #include "chess/position_check.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
 
-#include "chess/board.h"
 #include "chess/board_representation.h"
 #include "chess/fen_utility.h"
-#include "chess/move_generator.h"
+#include "chess/piece.h"
 #include "chess/precomputed_move_data.h"
+#include "chess/slider_attacks.h"
 
 namespace Chess {
 namespace {
@@ -15,45 +17,46 @@ namespace {
 using BR = BoardRepresentation;
 using Info = FenUtility::LoadedPositionInfo;
 
-int Count(const Info& info, int piece) {
-  int count = 0;
-  for (int square : info.squares) count += square == piece ? 1 : 0;
-  return count;
-}
+// Where each piece stands, one bitboard per piece code, gathered in one pass over the squares so
+// the checks below count and find pieces without scanning the board again.
+struct Placement {
+  std::array<uint64_t, Piece::Black + Piece::Queen + 1> bitboards{};
 
-std::optional<std::string> MaterialProblem(const Info& info) {
+  explicit Placement(const Info& info) {
+    for (int square = 0; square < 64; square++) bitboards[info.squares[square]] |= uint64_t{1} << square;
+  }
+  uint64_t Of(int piece) const { return bitboards[piece]; }
+  uint64_t Occupancy() const { return ~bitboards[Piece::None]; }
+  int Count(int piece) const { return std::popcount(bitboards[piece]); }
+  int KingSquare(int colour) const { return std::countr_zero(bitboards[Piece::King | colour]); }
+};
+
+std::optional<std::string> MaterialProblem(const Placement& placement) {
   for (int colour : {Piece::White, Piece::Black}) {
     const char* side = colour == Piece::White ? "white" : "black";
-    if (Count(info, Piece::King | colour) != 1) return std::string("there must be exactly one ") + side + " king";
+    if (placement.Count(Piece::King | colour) != 1) return std::string("there must be exactly one ") + side + " king";
     // Pieces beyond the starting set can only be promoted pawns. Keeping to that keeps the piece
     // lists within their capacity, whatever the remaining pawns become, and the number of legal
     // moves within what a move list holds (made-up material can exceed it).
-    const int pawns = Count(info, Piece::Pawn | colour);
-    const int promoted = std::max(0, Count(info, Piece::Queen | colour) - 1) +
-                         std::max(0, Count(info, Piece::Rook | colour) - 2) +
-                         std::max(0, Count(info, Piece::Bishop | colour) - 2) +
-                         std::max(0, Count(info, Piece::Knight | colour) - 2);
+    const int pawns = placement.Count(Piece::Pawn | colour);
+    const int promoted = std::max(0, placement.Count(Piece::Queen | colour) - 1) +
+                         std::max(0, placement.Count(Piece::Rook | colour) - 2) +
+                         std::max(0, placement.Count(Piece::Bishop | colour) - 2) +
+                         std::max(0, placement.Count(Piece::Knight | colour) - 2);
     if (promoted > 8 - pawns)
       return std::string(side) +
              " has more queens, rooks, bishops and knights than its missing pawns could have become";
   }
-  for (int file = 0; file < 8; file++) {
-    if (Piece::PieceType(info.squares[file]) == Piece::Pawn || Piece::PieceType(info.squares[56 + file]) == Piece::Pawn)
-      return std::string("a pawn stands on the first or last rank");
-  }
+  constexpr uint64_t firstAndLastRanks = 0xFF000000000000FFull;
+  if (((placement.Of(Piece::Pawn | Piece::White) | placement.Of(Piece::Pawn | Piece::Black)) & firstAndLastRanks) != 0)
+    return std::string("a pawn stands on the first or last rank");
   return std::nullopt;
 }
 
-int SquareOf(const Info& info, int piece) {
-  for (int square = 0; square < 64; square++)
-    if (info.squares[square] == piece) return square;
-  return -1;
-}
-
 // The generator finds no check in kings that touch, and the side to move could take the other king.
-std::optional<std::string> KingsProblem(const Info& info) {
-  const int whiteKing = SquareOf(info, Piece::King | Piece::White);
-  const int blackKing = SquareOf(info, Piece::King | Piece::Black);
+std::optional<std::string> KingsProblem(const Placement& placement) {
+  const int whiteKing = placement.KingSquare(Piece::White);
+  const int blackKing = placement.KingSquare(Piece::Black);
   const int fileDistance = std::abs(BR::FileIndex(whiteKing) - BR::FileIndex(blackKing));
   const int rankDistance = std::abs(BR::RankIndex(whiteKing) - BR::RankIndex(blackKing));
   if (fileDistance <= 1 && rankDistance <= 1) return std::string("the kings stand next to each other");
@@ -62,21 +65,15 @@ std::optional<std::string> KingsProblem(const Info& info) {
 
 // No move gives check with two pawns or with two knights at once; the generator counts one checker
 // of each kind, so such a position would let it offer moves that leave the king in check.
-std::optional<std::string> ImpossibleCheckProblem(const Info& info) {
+std::optional<std::string> ImpossibleCheckProblem(const Info& info, const Placement& placement) {
   const int friendly = info.whiteToMove ? Piece::White : Piece::Black;
   const int enemy = info.whiteToMove ? Piece::Black : Piece::White;
-  const int kingSquare = SquareOf(info, Piece::King | friendly);
+  const int kingSquare = placement.KingSquare(friendly);
   const int friendlyIndex = info.whiteToMove ? 0 : 1;
-  int pawnCheckers = 0;
-  int knightCheckers = 0;
-  for (int square = 0; square < 64; square++) {
-    const uint64_t bit = uint64_t{1} << square;
-    if (info.squares[square] == (Piece::Pawn | enemy) &&
-        (PrecomputedMoveData::pawnAttackBitboards[kingSquare][friendlyIndex] & bit))
-      pawnCheckers++;
-    if (info.squares[square] == (Piece::Knight | enemy) && (PrecomputedMoveData::knightAttackBitboards[kingSquare] & bit))
-      knightCheckers++;
-  }
+  const int pawnCheckers =
+      std::popcount(PrecomputedMoveData::pawnAttackBitboards[kingSquare][friendlyIndex] & placement.Of(Piece::Pawn | enemy));
+  const int knightCheckers =
+      std::popcount(PrecomputedMoveData::knightAttackBitboards[kingSquare] & placement.Of(Piece::Knight | enemy));
   if (pawnCheckers > 1 || knightCheckers > 1)
     return std::string("the king is in a check no move can give (two pawns or two knights)");
   return std::nullopt;
@@ -152,18 +149,21 @@ std::optional<std::string> EnPassantProblem(const Info& info) {
   return std::nullopt;
 }
 
-std::optional<std::string> OpponentInCheckProblem(std::string_view fen) {
-  // A catalogue load checks thousands of positions; one board per thread saves building each one.
-  thread_local Board board;
-  board.LoadPosition(std::string(fen));
-  // Look at the position from the other side: if that side could move, would it be in check?
-  board.WhiteToMove = !board.WhiteToMove;
-  std::swap(board.ColourToMove, board.OpponentColour);
-  board.ColourToMoveIndex = 1 - board.ColourToMoveIndex;
-  board.currentGameState &= 0b1111;  // its en-passant file would name no square of that side
-  MoveGenerator generator;
-  generator.GenerateMoves(board);
-  if (generator.InCheck()) return std::string("the side not to move is in check");
+// Read from the squares alone: loading a board and generating its moves for this one question
+// was most of the cost of checking a catalogue.
+std::optional<std::string> OpponentInCheckProblem(const Info& info, const Placement& placement) {
+  const int attacker = info.whiteToMove ? Piece::White : Piece::Black;
+  const int attackerIndex = info.whiteToMove ? 0 : 1;
+  const int king = placement.KingSquare(info.whiteToMove ? Piece::Black : Piece::White);
+  const uint64_t queens = placement.Of(Piece::Queen | attacker);
+  // The attacking pawns stand where a pawn of the king's side on the king's square would capture;
+  // the kings themselves are already known to stand apart.
+  const uint64_t checkers =
+      (PrecomputedMoveData::pawnAttackBitboards[king][1 - attackerIndex] & placement.Of(Piece::Pawn | attacker)) |
+      (PrecomputedMoveData::knightAttackBitboards[king] & placement.Of(Piece::Knight | attacker)) |
+      (SliderAttacks::Rook(king, placement.Occupancy()) & (placement.Of(Piece::Rook | attacker) | queens)) |
+      (SliderAttacks::Bishop(king, placement.Occupancy()) & (placement.Of(Piece::Bishop | attacker) | queens));
+  if (checkers != 0) return std::string("the side not to move is in check");
   return std::nullopt;
 }
 
@@ -178,13 +178,14 @@ std::optional<std::string> FindPositionProblem(std::string_view fen) {
   }
   if (auto problem = PlacementShapeProblem(fen)) return problem;
   if (auto problem = SideToMoveProblem(fen)) return problem;
-  if (auto problem = MaterialProblem(info)) return problem;
-  if (auto problem = KingsProblem(info)) return problem;
-  if (auto problem = ImpossibleCheckProblem(info)) return problem;
+  const Placement placement(info);
+  if (auto problem = MaterialProblem(placement)) return problem;
+  if (auto problem = KingsProblem(placement)) return problem;
+  if (auto problem = ImpossibleCheckProblem(info, placement)) return problem;
   if (auto problem = PlyCountProblem(info)) return problem;
   if (auto problem = CastlingProblem(info)) return problem;
   if (auto problem = EnPassantProblem(info)) return problem;
-  return OpponentInCheckProblem(fen);
+  return OpponentInCheckProblem(info, placement);
 }
 
 }  // namespace Chess

@@ -1,9 +1,13 @@
 #include "chess/text.h"
 
+#include <algorithm>
+
 namespace Chess::Text {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
+  // Level records and FENs are split by the thousand at load; one allocation each, not one per doubling.
+  pieces.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);
   size_t start = 0;
   while (true) {
     const size_t end = text.find(separator, start);

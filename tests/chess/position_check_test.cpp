@@ -28,6 +28,12 @@ TEST(PositionCheck, UnplayablePositionsAreRefusedWithTheirReason) {
       {"4k3/8/8/8/4P3/8/8/4K3 w - e3 0 1", "en-passant file e"},     // White's pawn, White to move
       {"4k3/8/8/8/8/8/8/4R1K1 w - - 0 1", "side not to move is in check"},
       {"4k3/3P4/8/8/8/8/8/6K1 w - - 0 1", "side not to move is in check"},
+      // Each kind of checker, and a black pawn, which takes towards the first rank.
+      {"4k3/8/3N4/8/8/8/8/6K1 w - - 0 1", "side not to move is in check"},
+      {"4k3/8/8/8/B7/8/8/6K1 w - - 0 1", "side not to move is in check"},
+      {"4k3/8/8/7Q/8/8/8/6K1 w - - 0 1", "side not to move is in check"},
+      {"6k1/8/8/8/8/8/3p4/4K3 b - - 0 1", "side not to move is in check"},
+      {"6k1/8/8/8/8/8/8/q3K3 b - - 0 1", "side not to move is in check"},
       {"8/8/8/8/8/8/3kK3/8 w - - 0 1", "next to each other"},
       // Checks no move can give: the generator would see only one of the two checkers.
       {"rk5r/PPPBBRPP/R3K3/8/8/8/8/8 b - - 0 1", "two pawns or two knights"},
@@ -68,6 +74,11 @@ TEST(PositionCheck, PlayablePositionsAreAccepted) {
       "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2",
       "4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 2",
       "4k3/8/8/8/8/8/8/4R1K1 b - - 0 1",      // the side to move may be in check
+      "4k3/8/8/8/4N3/8/8/4R1K1 w - - 0 1",    // a blocked file is no check
+      "4k3/8/8/1P6/B7/8/8/6K1 w - - 0 1",     // nor a blocked diagonal
+      "4k3/4P3/8/8/8/8/8/6K1 w - - 0 1",      // a pawn takes diagonally only
+      "8/8/8/3P4/4k3/8/8/6K1 w - - 0 1",      // and forwards only
+      "6k1/8/8/8/4K3/3p4/8/8 b - - 0 1",
       "k7/8/8/8/8/8/QQQQQQQQ/Q1K5 b - - 0 1",  // nine queens fit
       "8/8/8/8/8/8/2k1K3/8 w - - 0 1",
       "4k3/8/8/8/8/8/PPPPPPP1/RNBQKBNR w - - 0 1",  // a full set of pieces beside seven pawns

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "chess/zobrist.h"
 #include "platform/core/log.h"
 #include "support/fresh_data_folder.h"
 
@@ -20,9 +19,6 @@ class CatalogueFilesTest : public testing::Test {
  protected:
   void SetUp() override {
     assets = TestSupport::UseFreshDataFolder() / "assets";
-    // Checking a record's position loads a board, whose hash numbers are made on first use (and
-    // logged as made): that belongs to no record.
-    Chess::Zobrist::EnsureInitialised();
     previousSink = Platform::SetLogSink([this](std::string_view line) { logged.emplace_back(line); });
   }
   void TearDown() override { Platform::SetLogSink(previousSink); }
@@ -73,6 +69,29 @@ TEST_F(CatalogueFilesTest, PositionsTheBoardCannotPlayAreLoggedAndSkipped) {
   EXPECT_EQ(LoadChallengeLevels(assets).levels.size(), 1u);
   EXPECT_TRUE(LoggedLineContaining("mate_in_1.txt:1: skipped: field 1: the side not to move is in check"));
   EXPECT_TRUE(LoggedLineContaining("challenges.tsv:2: skipped: field 1: the side not to move is in check"));
+}
+
+TEST_F(CatalogueFilesTest, SkippedLinesAreLoggedInGroupThenLineOrder) {
+  // The groups are checked on threads of their own; many bad lines in each would interleave if a
+  // thread logged as it went.
+  // Loading reads a record's fields, not whether its moves mate, so one more pair makes a mate in 3.
+  const std::string records[] = {mateInOne, mateInTwo, std::string(mateInTwo) + ",12,20,0,52,44,0"};
+  std::vector<std::string> expected;
+  for (int group = 0; group < 3; group++) {
+    const std::string name = CatalogueFiles::GroupFileName(group);
+    std::string text;
+    for (int line = 1; line <= 200; line++) {
+      text += (line % 2 ? "x," : "") + records[group] + "\n";
+      if (line % 2) expected.push_back(name + ":" + std::to_string(line) + ": skipped: field 0");
+    }
+    Write(std::string("levels/") + name, text);
+  }
+  const LevelData data = LoadLevelData(assets);
+  ASSERT_EQ(data.mates.size(), 3u);
+  EXPECT_EQ(data.mates[2].levels, std::vector<std::string>(100, records[2]));
+  ASSERT_EQ(logged.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); i++)
+    EXPECT_NE(logged[i].find(expected[i]), std::string::npos) << "line " << i << ": " << logged[i];
 }
 
 TEST_F(CatalogueFilesTest, GroupsStopAtTheFirstMissingFile) {
