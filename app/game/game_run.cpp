@@ -24,6 +24,7 @@
 #include "runtime/sdl/texture_cache.h"
 #include "runtime/tween/tween_manager.h"
 #include "scene_probe.h"
+#include "shifted_painter.h"
 #include "script_runner.h"
 #include "started_clock.h"
 
@@ -105,7 +106,10 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
     scene.RunFrame(deltaSeconds);
 
     display.BeginFrame(game.Background());
-    scene.Draw(painter);
+    if (const std::optional<float> shift = game.BoardShift()) {
+      ShiftedPainter shifted(painter, *shift);
+      scene.Draw(shifted);
+    }
     Runtime::Ui::DrawCanvases(scene, uiPainter);
     textures.EndFrame();
     stats.FrameEnds(game.ComputerToMove());

@@ -50,6 +50,7 @@ class GameScene {
   Chess::Game::BoardUI& Board() const { return *board_; }
   const UiScene& Ui() const { return *ui_; }
   Chess::Game::Colour Background() const { return ui_->Background(); }
+  std::optional<float> BoardShift() const { return ui_->BoardShift(); }
   // The computer is to move: searching, or waiting for its book move or stored reply.
   bool ComputerToMove() const;
 

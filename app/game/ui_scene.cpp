@@ -8,6 +8,7 @@
 #include "runtime/canvas/canvas.h"
 #include "runtime/canvas/canvas_group.h"
 #include "runtime/canvas/digits_field.h"
+#include "runtime/canvas/rect_transform.h"
 #include "runtime/canvas/ui_object.h"
 #include "ui/challenge/create_challenge_screen.h"
 #include "ui/game_screen/create_game_screen.h"
@@ -123,6 +124,11 @@ bool UiScene::GameKeysApply() const {
   if (screens_->CurrentScreenId() != "game" || noInternet_->IsShown()) return false;
   const auto fields = services_.scene.FindComponents<Runtime::Ui::DigitsField>();
   return std::none_of(fields.begin(), fields.end(), [](const Runtime::Ui::DigitsField* field) { return field->IsTyping(); });
+}
+
+std::optional<float> UiScene::BoardShift() const {
+  if (!gameScreen_->Object().ActiveInHierarchy() || gameScreen_->group->Opacity() <= 0.0f) return std::nullopt;
+  return gameScreen_->rectTransform->ScreenRect().x / services_.scene.MainCamera().PixelsPerUnit();
 }
 
 void UiScene::CreateBackButton() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/desktop_platform.h"
@@ -82,6 +83,10 @@ class UiScene {
   };
   // Once the managers exist, before the first frame.
   void Follow(Managers managers);
+
+  // How far sideways the world (the board) is drawn, in world units: along with the game screen as
+  // it slides; none while that screen is faded out.
+  std::optional<float> BoardShift() const;
 
   // The desktop's shortcuts for the game screen's buttons apply: the game screen is current, no
   // page number is being typed and the no-internet panel is not up.
