@@ -398,8 +398,11 @@ def main():
             script_file = os.path.join(out, "%s_%d.script" % (args.scenario, number))
             text = run.script.text()
             if args.stats:
-                # A screenshot is a test's work, not the game's: figures are taken without them.
-                text = "".join(line for line in text.splitlines(True) if not line.startswith("screenshot "))
+                # A screenshot is a test's work, not the game's: figures are taken without them, but
+                # for the one that brings the network back.
+                signal = "screenshot %s\n" % run.online_after
+                text = "".join(line for line in text.splitlines(True)
+                               if not line.startswith("screenshot ") or line == signal)
             with open(script_file, "w") as script:
                 script.write(text)
             code = run_game(args.zelvar, data, script_file, run, args.stats)
