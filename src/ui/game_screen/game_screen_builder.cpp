@@ -2,6 +2,7 @@
 
 #include "runtime/scene.h"
 #include "runtime/scene_object.h"
+#include "ui/widgets/ui_nodes.h"
 
 namespace Kora {
 namespace {
@@ -11,53 +12,18 @@ using Runtime::SceneObject;
 using Runtime::Vec2;
 using namespace Runtime::Ui;
 
-// A rectangle whose `pivot` sits `position` from the point `anchor` of its parent.
-SceneObject& Node(SceneObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
-  SceneObject& object = parent.GetScene().CreateObject(std::move(name), &parent);
-  auto& rect = object.AddComponent<RectTransform>();
-  rect.Place(anchor, position, size);
-  rect.SetPivot(pivot);
-  return object;
-}
+using Widgets::Fill;
+using Widgets::Filling;
+using Widgets::Group;
+using Widgets::Node;
+using Widgets::Picture;
 
-// Anchored and pivoted at the same point of parent and self.
-SceneObject& Node(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-  return Node(parent, std::move(name), anchor, anchor, position, size);
-}
-
-SceneObject& Filling(SceneObject& parent, std::string name, float inset = 0.0f) {
-  SceneObject& object = parent.GetScene().CreateObject(std::move(name), &parent);
-  object.AddComponent<RectTransform>().Stretch(inset, inset, inset, inset);
-  return object;
-}
-
-Image& Fill(SceneObject& object, Colour colour, float radius, bool hitTarget = false) {
-  auto& image = object.AddComponent<Image>();
-  image.colour = colour;
-  image.cornerRadius = radius;
-  image.hitTarget = hitTarget;
-  return image;
-}
-
-Image& Picture(SceneObject& object, const std::string& sprite, Colour tint) {
-  Image& image = Fill(object, tint, 0.0f);
-  image.sprite = sprite;
-  return image;
-}
-
+// The game screen's texts break at spaces to fit their rectangles: the message bar's explanations
+// run to several lines.
 Text& Label(SceneObject& object, float size, bool bold, Colour colour, Runtime::Alignment alignment) {
-  auto& text = object.AddComponent<Text>();
-  text.size = size;
-  text.bold = bold;
-  text.colour = colour;
-  text.alignment = alignment;
+  Text& text = Widgets::Label(object, size, bold, colour, alignment);
+  text.wrap = true;
   return text;
-}
-
-CanvasGroup& Group(SceneObject& object, float opacity) {
-  auto& group = object.AddComponent<CanvasGroup>();
-  group.SetOpacity(opacity);
-  return group;
 }
 
 class Builder {

@@ -1,6 +1,5 @@
 #include "ui/home/menu_widgets.h"
 
-#include "runtime/scene.h"
 
 namespace Kora::Menu {
 
@@ -64,9 +63,8 @@ Button& RoundButton(SceneObject& parent, std::string name, const MenuLook& look,
   const float size = look.layout.roundButtonSize;
   SceneObject& object = Node(parent, std::move(name), anchor, position, {size, size});
   Fill(object, look.colours.surface, size * 0.5f, true);
-  SceneObject& glyph = object.GetScene().CreateObject("Icon", &object);
-  glyph.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.0f, 0.0f}, {look.layout.iconSize, look.layout.iconSize});
-  Picture(glyph, icon, look.colours.text);
+  const float iconSize = look.layout.iconSize;
+  Picture(Node(object, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {iconSize, iconSize}), icon, look.colours.text);
   return object.AddComponent<Button>();
 }
 
