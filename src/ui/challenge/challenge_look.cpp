@@ -8,43 +8,38 @@ namespace {
 
 using Widgets::Json;
 using Widgets::Read;
+using Widgets::ReadEach;
+using Widgets::ReadPalette;
 using Widgets::Section;
 
 void ReadLook(const Json& json, ChallengeLook& look) {
   const Json& c = Section(json, "colours");
-  for (auto [key, value] : {std::pair{"surface", &look.colours.surface}, {"text", &look.colours.text},
-                            {"secondaryText", &look.colours.secondaryText}, {"accent", &look.colours.accent},
-                            {"lockedText", &look.colours.lockedText}, {"lockedButton", &look.colours.lockedButton},
-                            {"field", &look.colours.field}, {"onAccent", &look.colours.onAccent},
-                            {"dim", &look.colours.dim}})
-    Read(c, key, *value);
-  const Json& t = Section(json, "type");
-  for (auto [key, value] : {std::pair{"title", &look.type.title}, {"heading", &look.type.heading},
-                            {"number", &look.type.number}, {"body", &look.type.body}, {"caption", &look.type.caption}})
-    Read(t, key, *value);
+  ReadPalette(c, look.colours);
+  ReadEach<Chess::Game::Colour>(c, {{"lockedText", &look.colours.lockedText}, {"lockedButton", &look.colours.lockedButton},
+                                    {"field", &look.colours.field}, {"dim", &look.colours.dim}});
+  ReadEach<float>(Section(json, "type"), {{"title", &look.type.title}, {"heading", &look.type.heading},
+                                          {"number", &look.type.number}, {"body", &look.type.body},
+                                          {"caption", &look.type.caption}});
   const Json& l = Section(json, "layout");
   auto& layout = look.layout;
-  for (auto [key, value] :
-       {std::pair{"titleCentre", &layout.titleCentre}, {"arrowsCentre", &layout.arrowsCentre},
+  ReadEach<float>(l,
+       {{"titleCentre", &layout.titleCentre}, {"arrowsCentre", &layout.arrowsCentre},
         {"arrowSize", &layout.arrowSize}, {"gridTop", &layout.gridTop}, {"cellSize", &layout.cellSize},
         {"cellSpacing", &layout.cellSpacing}, {"buttonRadius", &layout.buttonRadius}, {"iconSize", &layout.iconSize},
         {"todayCentre", &layout.todayCentre}, {"jumpCentre", &layout.jumpCentre},
         {"fieldWidth", &layout.fieldWidth}, {"goWidth", &layout.goWidth}, {"rowHeight", &layout.rowHeight},
         {"rowGap", &layout.rowGap}, {"margin", &layout.margin}, {"cardWidth", &layout.cardWidth},
-        {"cardHeight", &layout.cardHeight}, {"cardRadius", &layout.cardRadius}, {"buttonHeight", &layout.buttonHeight}})
-    Read(l, key, *value);
+        {"cardHeight", &layout.cardHeight}, {"cardRadius", &layout.cardRadius}, {"buttonHeight", &layout.buttonHeight}});
   Read(l, "columns", layout.columns);
   if (layout.columns < 1) throw Widgets::MalformedLook("\"columns\" must be at least 1");
   const Json& m = Section(json, "motion");
   Read(m, "panelSeconds", look.motion.panelSeconds);
   Read(m, "panelEase", look.motion.panelEase);
   Read(m, "jumpDelay", look.motion.jumpDelay);
-  const Json& x = Section(json, "texts");
-  for (auto [key, value] : {std::pair{"title", &look.texts.title}, {"rangePrefix", &look.texts.rangePrefix},
+  ReadEach<std::string>(Section(json, "texts"), {{"title", &look.texts.title}, {"rangePrefix", &look.texts.rangePrefix},
                             {"todayPrefix", &look.texts.todayPrefix}, {"pageLabel", &look.texts.pageLabel},
                             {"go", &look.texts.go}, {"playedTitle", &look.texts.playedTitle},
-                            {"playedBody", &look.texts.playedBody}, {"yes", &look.texts.yes}, {"more", &look.texts.more}})
-    Read(x, key, *value);
+                            {"playedBody", &look.texts.playedBody}, {"yes", &look.texts.yes}, {"more", &look.texts.more}});
   const Json& i = Section(json, "icons");
   Read(i, "tick", look.icons.tick);
   Read(i, "lock", look.icons.lock);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/tween/ease.h"
+#include "ui/widgets/palette.h"
 #include "view/colour.h"
 
 namespace Kora {
@@ -10,15 +11,10 @@ namespace Kora {
 // The authored look of the challenge calendar and of the "played today" panel: colours, type sizes,
 // lengths (canvas units of the 540×960 reference), texts and icons.
 struct ChallengeLook {
-  struct Colours {
-    Chess::Game::Colour surface{0x2A / 255.0f, 0x30 / 255.0f, 0x3C / 255.0f, 1.0f};
-    Chess::Game::Colour text{0xF2 / 255.0f, 0xF4 / 255.0f, 0xF8 / 255.0f, 1.0f};
-    Chess::Game::Colour secondaryText{0xA9 / 255.0f, 0xB1 / 255.0f, 0xC1 / 255.0f, 1.0f};
-    Chess::Game::Colour accent{0x58 / 255.0f, 0xB3 / 255.0f, 0x68 / 255.0f, 1.0f};
+  struct Colours : Widgets::Palette {
     Chess::Game::Colour lockedText{0x6B / 255.0f, 0x73 / 255.0f, 0x84 / 255.0f, 1.0f};
     Chess::Game::Colour lockedButton{0x24 / 255.0f, 0x29 / 255.0f, 0x33 / 255.0f, 1.0f};
     Chess::Game::Colour field{0x3A / 255.0f, 0x41 / 255.0f, 0x4F / 255.0f, 1.0f};
-    Chess::Game::Colour onAccent = Chess::Game::Colour::White();
     Chess::Game::Colour dim{0.0f, 0.0f, 0.0f, 0.7f};
   } colours;
 

@@ -1,57 +1,20 @@
 #include "ui/game_screen/game_screen_look.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
-
-#include "board_view/colour_text.h"
 #include "platform/core/assets_folder.h"
-#include "platform/core/log.h"
+#include "ui/widgets/look_json.h"
 
 namespace Kora {
 namespace {
 
-using Json = nlohmann::json;
-
-class MalformedLook : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-void Read(const Json& section, const char* name, float& value) {
-  if (const auto found = section.find(name); found != section.end()) value = found->get<float>();
-}
-
-void Read(const Json& section, const char* name, std::string& value) {
-  if (const auto found = section.find(name); found != section.end()) value = found->get<std::string>();
-}
-
-void Read(const Json& section, const char* name, Chess::Game::Colour& value) {
-  const auto found = section.find(name);
-  if (found == section.end()) return;
-  const auto colour = Chess::Game::ColourFromHex(found->get<std::string>());
-  if (!colour) throw MalformedLook(std::string("\"") + name + "\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-  value = *colour;
-}
+using Widgets::Json;
+using Widgets::Read;
+using Widgets::ReadEach;
+using Widgets::Section;
 
 void Read(const Json& section, const char* name, Motion& value) {
-  const auto found = section.find(name);
-  if (found == section.end()) return;
-  Read(*found, "seconds", value.seconds);
-  std::string ease;
-  Read(*found, "ease", ease);
-  if (ease.empty()) return;
-  const auto known = Runtime::EaseFromName(ease);
-  if (!known) throw MalformedLook("unknown ease \"" + ease + "\"");
-  value.ease = *known;
-}
-
-const Json& Section(const Json& json, const char* name) {
-  static const Json empty = Json::object();
-  const auto found = json.find(name);
-  return found == json.end() ? empty : *found;
+  const Json& motion = Section(section, name);
+  Read(motion, "seconds", value.seconds);
+  Read(motion, "ease", value.ease);
 }
 
 std::vector<PanelLook> ReadPanels(const Json& json) {
@@ -71,39 +34,27 @@ std::vector<PanelLook> ReadPanels(const Json& json) {
   return panels;
 }
 
-GameScreenLook ReadLook(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw MalformedLook("cannot open " + file.string());
-  std::ostringstream text;
-  text << stream.rdbuf();
-  const Json json = Json::parse(text.str());
-
-  GameScreenLook look;
+void ReadLook(const Json& json, GameScreenLook& look) {
   const Json& colours = Section(json, "colours");
   auto& c = look.colours;
-  for (auto [name, colour] : {std::pair{"surface", &c.surface}, {"text", &c.text}, {"secondaryText", &c.secondaryText},
-                              {"accent", &c.accent}, {"onAccent", &c.onAccent}, {"positive", &c.positive},
-                              {"negative", &c.negative}, {"star", &c.star}, {"emptyStar", &c.emptyStar},
-                              {"dim", &c.dim}, {"graphPanel", &c.graphPanel}, {"choiceTile", &c.choiceTile}})
-    Read(colours, name, *colour);
+  Widgets::ReadPalette(colours, c);
+  ReadEach<Chess::Game::Colour>(colours, {{"positive", &c.positive}, {"negative", &c.negative}, {"star", &c.star},
+                                          {"emptyStar", &c.emptyStar}, {"dim", &c.dim}, {"graphPanel", &c.graphPanel},
+                                          {"choiceTile", &c.choiceTile}});
 
-  const Json& type = Section(json, "type");
-  for (auto [name, size] : {std::pair{"title", &look.type.title}, {"message", &look.type.message},
-                            {"body", &look.type.body}, {"caption", &look.type.caption}})
-    Read(type, name, *size);
+  ReadEach<float>(Section(json, "type"), {{"title", &look.type.title}, {"message", &look.type.message},
+                                          {"body", &look.type.body}, {"caption", &look.type.caption}});
 
-  const Json& layout = Section(json, "layout");
   auto& l = look.layout;
-  for (auto [name, length] :
-       {std::pair{"margin", &l.margin}, {"topRowCentre", &l.topRowCentre}, {"captionCentre", &l.captionCentre},
+  ReadEach<float>(Section(json, "layout"),
+       {{"margin", &l.margin}, {"topRowCentre", &l.topRowCentre}, {"captionCentre", &l.captionCentre},
         {"hintPillWidth", &l.hintPillWidth}, {"hintPillHeight", &l.hintPillHeight}, {"statusGap", &l.statusGap},
         {"statusHeight", &l.statusHeight}, {"messageGap", &l.messageGap}, {"messageHeight", &l.messageHeight},
         {"messageBorder", &l.messageBorder}, {"buttonSize", &l.buttonSize}, {"iconSize", &l.iconSize},
         {"buttonLabelHeight", &l.buttonLabelHeight}, {"panelBottom", &l.panelBottom}, {"starSize", &l.starSize},
         {"starSpacing", &l.starSpacing}, {"promotionCardWidth", &l.promotionCardWidth},
         {"promotionCardHeight", &l.promotionCardHeight}, {"promotionChoiceSize", &l.promotionChoiceSize},
-        {"cardRadius", &l.cardRadius}, {"buttonRadius", &l.buttonRadius}})
-    Read(layout, name, *length);
+        {"cardRadius", &l.cardRadius}, {"buttonRadius", &l.buttonRadius}});
 
   const Json& texts = Section(json, "texts");
   Read(texts, "promotionTitle", look.texts.promotionTitle);
@@ -126,7 +77,6 @@ GameScreenLook ReadLook(const std::filesystem::path& file) {
   Read(icons, "emptyStar", look.emptyStarIcon);
 
   look.panels = ReadPanels(json);
-  return look;
 }
 
 }  // namespace
@@ -134,12 +84,7 @@ GameScreenLook ReadLook(const std::filesystem::path& file) {
 std::filesystem::path GameScreenLookAssetPath() { return Platform::AssetsFolder() / "ui" / "game_screen.json"; }
 
 GameScreenLook LoadGameScreenLook(const std::filesystem::path& file) {
-  try {
-    return ReadLook(file);
-  } catch (const std::exception& error) {
-    Platform::Log("game screen look: " + file.string() + ": " + error.what() + "; using the defaults");
-    return GameScreenLook{};
-  }
+  return Widgets::LoadLook<GameScreenLook>(file, "game screen look", ReadLook);
 }
 
 }  // namespace Kora

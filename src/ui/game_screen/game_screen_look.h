@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/tween/ease.h"
+#include "ui/widgets/palette.h"
 #include "view/colour.h"
 
 namespace Kora {
@@ -32,20 +33,15 @@ struct Motion {
 // The authored look of the game screen: colours, type sizes, layout lengths (canvas units of the
 // 540×960 reference), texts, panels and their buttons, and its movements.
 struct GameScreenLook {
-  struct Colours {
-    Chess::Game::Colour surface;
-    Chess::Game::Colour text;
-    Chess::Game::Colour secondaryText;
-    Chess::Game::Colour accent;
-    Chess::Game::Colour onAccent;
-    Chess::Game::Colour positive;
-    Chess::Game::Colour negative;
-    Chess::Game::Colour star;
-    Chess::Game::Colour emptyStar;
-    Chess::Game::Colour dim;
-    Chess::Game::Colour graphPanel;
+  struct Colours : Widgets::Palette {
+    Chess::Game::Colour positive{0x58 / 255.0f, 0xB3 / 255.0f, 0x68 / 255.0f, 1.0f};
+    Chess::Game::Colour negative{0xE2 / 255.0f, 0x5D / 255.0f, 0x5D / 255.0f, 1.0f};
+    Chess::Game::Colour star{0xF4 / 255.0f, 0xC5 / 255.0f, 0x42 / 255.0f, 1.0f};
+    Chess::Game::Colour emptyStar{0x4A / 255.0f, 0x51 / 255.0f, 0x60 / 255.0f, 1.0f};
+    Chess::Game::Colour dim{0.0f, 0.0f, 0.0f, 0xB3 / 255.0f};
+    Chess::Game::Colour graphPanel{0x2A / 255.0f, 0x30 / 255.0f, 0x3C / 255.0f, 0x80 / 255.0f};
     // The tiles of the promotion choice, light enough for both colours of pieces.
-    Chess::Game::Colour choiceTile;
+    Chess::Game::Colour choiceTile{0xEE / 255.0f, 0xEE / 255.0f, 0xD2 / 255.0f, 1.0f};
   } colours;
 
   struct Type {

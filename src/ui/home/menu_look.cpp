@@ -13,22 +13,17 @@ using Widgets::Section;
 void ReadTheme(const Json& json, MenuLook& look) {
   const Json& colours = Section(json, "colours");
   MenuLook::Colours& c = look.colours;
-  for (auto [key, colour] : {std::pair{"background", &c.background}, {"surface", &c.surface}, {"raised", &c.raised},
-                             {"text", &c.text}, {"secondaryText", &c.secondaryText}, {"accent", &c.accent},
-                             {"onAccent", &c.onAccent}, {"star", &c.star}, {"dim", &c.dim}})
-    Read(colours, key, *colour);
-  const Json& type = Section(json, "type");
-  for (auto [key, size] : {std::pair{"title", &look.type.title}, {"heading", &look.type.heading},
-                           {"body", &look.type.body}, {"caption", &look.type.caption}})
-    Read(type, key, *size);
-  const Json& layout = Section(json, "layout");
+  Widgets::ReadPalette(colours, c);
+  Widgets::ReadEach<Chess::Game::Colour>(
+      colours, {{"background", &c.background}, {"raised", &c.raised}, {"star", &c.star}, {"dim", &c.dim}});
+  Widgets::ReadEach<float>(Section(json, "type"), {{"title", &look.type.title}, {"heading", &look.type.heading},
+                                                   {"body", &look.type.body}, {"caption", &look.type.caption}});
   MenuLook::Layout& l = look.layout;
-  for (auto [key, length] : {std::pair{"margin", &l.margin}, {"topRowCentre", &l.topRowCentre},
+  Widgets::ReadEach<float>(Section(json, "layout"), {{"margin", &l.margin}, {"topRowCentre", &l.topRowCentre},
                              {"buttonHeight", &l.buttonHeight}, {"buttonRadius", &l.buttonRadius},
                              {"cardRadius", &l.cardRadius}, {"spacing", &l.spacing}, {"iconSize", &l.iconSize},
                              {"roundButtonSize", &l.roundButtonSize}, {"pillWidth", &l.pillWidth},
-                             {"pillHeight", &l.pillHeight}})
-    Read(layout, key, *length);
+                             {"pillHeight", &l.pillHeight}});
 }
 
 // Every entry of the section `key`, each of the value's kind.

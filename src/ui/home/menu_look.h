@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/tween/ease.h"
+#include "ui/widgets/palette.h"
 #include "view/colour.h"
 
 namespace Kora {
@@ -13,15 +14,10 @@ namespace Kora {
 // palette, type and spacing of "ui/menu_theme.json", and one screen's own texts, timings, eases and
 // settings (web addresses) from its file. Lengths are canvas units of the 540×960 reference.
 struct MenuLook {
-  struct Colours {
-    Chess::Game::Colour background{0.118f, 0.133f, 0.169f, 1.0f};
-    Chess::Game::Colour surface{0.165f, 0.188f, 0.235f, 1.0f};
-    Chess::Game::Colour raised{0.212f, 0.239f, 0.290f, 1.0f};
-    Chess::Game::Colour text{0.949f, 0.957f, 0.973f, 1.0f};
-    Chess::Game::Colour secondaryText{0.663f, 0.694f, 0.757f, 1.0f};
-    Chess::Game::Colour accent{0.345f, 0.702f, 0.408f, 1.0f};
-    Chess::Game::Colour onAccent{1.0f, 1.0f, 1.0f, 1.0f};
-    Chess::Game::Colour star{0.957f, 0.773f, 0.259f, 1.0f};
+  struct Colours : Widgets::Palette {
+    Chess::Game::Colour background{0x1E / 255.0f, 0x22 / 255.0f, 0x2B / 255.0f, 1.0f};
+    Chess::Game::Colour raised{0x36 / 255.0f, 0x3D / 255.0f, 0x4A / 255.0f, 1.0f};
+    Chess::Game::Colour star{0xF4 / 255.0f, 0xC5 / 255.0f, 0x42 / 255.0f, 1.0f};
     Chess::Game::Colour dim{0.0f, 0.0f, 0.0f, 0.7f};
   } colours;
 

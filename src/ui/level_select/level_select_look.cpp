@@ -8,42 +8,35 @@ namespace {
 
 using Widgets::Json;
 using Widgets::Read;
+using Widgets::ReadEach;
+using Widgets::ReadPalette;
 using Widgets::Section;
 
 void ReadLook(const Json& json, LevelSelectLook& look) {
   const Json& colours = Section(json, "colours");
   auto& c = look.colours;
-  for (auto [key, value] : {std::pair{"surface", &c.surface}, {"text", &c.text}, {"secondaryText", &c.secondaryText},
-                            {"accent", &c.accent}, {"onAccent", &c.onAccent}, {"lockedText", &c.lockedText},
-                            {"lockedButton", &c.lockedButton}, {"star", &c.star}, {"emptyStar", &c.emptyStar},
-                            {"field", &c.field}})
-    Read(colours, key, *value);
-  const Json& type = Section(json, "type");
+  ReadPalette(colours, c);
+  ReadEach<Chess::Game::Colour>(colours, {{"lockedText", &c.lockedText}, {"lockedButton", &c.lockedButton},
+                                          {"star", &c.star}, {"emptyStar", &c.emptyStar}, {"field", &c.field}});
   auto& t = look.type;
-  for (auto [key, value] : {std::pair{"title", &t.title}, {"number", &t.number}, {"body", &t.body}, {"caption", &t.caption}})
-    Read(type, key, *value);
+  ReadEach<float>(Section(json, "type"), {{"title", &t.title}, {"number", &t.number}, {"body", &t.body}, {"caption", &t.caption}});
   const Json& layout = Section(json, "layout");
   auto& l = look.layout;
-  for (auto [key, value] :
-       {std::pair{"margin", &l.margin}, {"titleCentre", &l.titleCentre}, {"arrowsCentre", &l.arrowsCentre},
+  ReadEach<float>(layout,
+       {{"margin", &l.margin}, {"titleCentre", &l.titleCentre}, {"arrowsCentre", &l.arrowsCentre},
         {"arrowSize", &l.arrowSize}, {"gridTop", &l.gridTop}, {"cellSize", &l.cellSize}, {"cellSpacing", &l.cellSpacing},
         {"buttonRadius", &l.buttonRadius}, {"starSize", &l.starSize}, {"starGap", &l.starGap}, {"tickSize", &l.tickSize},
         {"lockSize", &l.lockSize}, {"jumpCentre", &l.jumpCentre}, {"fieldWidth", &l.fieldWidth},
-        {"goWidth", &l.goWidth}, {"rowHeight", &l.rowHeight}, {"rowGap", &l.rowGap}})
-    Read(layout, key, *value);
+        {"goWidth", &l.goWidth}, {"rowHeight", &l.rowHeight}, {"rowGap", &l.rowGap}});
   Read(layout, "columns", l.columns);
   if (l.columns < 1) throw Widgets::MalformedLook("\"columns\" must be at least 1");
-  const Json& texts = Section(json, "texts");
   auto& x = look.texts;
-  for (auto [key, value] : {std::pair{"titlePrefix", &x.titlePrefix}, {"bookmarksTitle", &x.bookmarksTitle},
-                            {"rangePrefix", &x.rangePrefix}, {"pageLabel", &x.pageLabel}, {"go", &x.go},
-                            {"noBookmarks", &x.noBookmarks}})
-    Read(texts, key, *value);
-  const Json& icons = Section(json, "icons");
+  ReadEach<std::string>(Section(json, "texts"), {{"titlePrefix", &x.titlePrefix}, {"bookmarksTitle", &x.bookmarksTitle},
+                                                 {"rangePrefix", &x.rangePrefix}, {"pageLabel", &x.pageLabel},
+                                                 {"go", &x.go}, {"noBookmarks", &x.noBookmarks}});
   auto& i = look.icons;
-  for (auto [key, value] : {std::pair{"star", &i.star}, {"lock", &i.lock}, {"bookmark", &i.bookmark},
-                            {"emptyBookmark", &i.emptyBookmark}, {"previous", &i.previous}})
-    Read(icons, key, *value);
+  ReadEach<std::string>(Section(json, "icons"), {{"star", &i.star}, {"lock", &i.lock}, {"bookmark", &i.bookmark},
+                                                 {"emptyBookmark", &i.emptyBookmark}, {"previous", &i.previous}});
 }
 
 }  // namespace

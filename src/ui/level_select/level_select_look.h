@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ui/widgets/palette.h"
 #include "view/colour.h"
 
 namespace Kora {
@@ -9,12 +10,7 @@ namespace Kora {
 // The authored look of the level pages: colours, type sizes, layout lengths (canvas units of the
 // 540×960 reference), texts and icons.
 struct LevelSelectLook {
-  struct Colours {
-    Chess::Game::Colour surface{0x2A / 255.0f, 0x30 / 255.0f, 0x3C / 255.0f, 1.0f};
-    Chess::Game::Colour text{0xF2 / 255.0f, 0xF4 / 255.0f, 0xF8 / 255.0f, 1.0f};
-    Chess::Game::Colour secondaryText{0xA9 / 255.0f, 0xB1 / 255.0f, 0xC1 / 255.0f, 1.0f};
-    Chess::Game::Colour accent{0x58 / 255.0f, 0xB3 / 255.0f, 0x68 / 255.0f, 1.0f};
-    Chess::Game::Colour onAccent = Chess::Game::Colour::White();
+  struct Colours : Widgets::Palette {
     Chess::Game::Colour lockedText{0x6B / 255.0f, 0x73 / 255.0f, 0x84 / 255.0f, 1.0f};
     Chess::Game::Colour lockedButton{0x25 / 255.0f, 0x2A / 255.0f, 0x33 / 255.0f, 1.0f};
     Chess::Game::Colour star{0xF4 / 255.0f, 0xC5 / 255.0f, 0x42 / 255.0f, 1.0f};

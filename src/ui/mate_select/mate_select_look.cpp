@@ -11,24 +11,19 @@ using namespace Widgets;
 void ReadMateSelectLook(const Json& json, MateSelectLook& look) {
   const Json& colours = Section(json, "colours");
   auto& c = look.colours;
-  for (auto [name, colour] : {std::pair{"background", &c.background}, {"surface", &c.surface}, {"text", &c.text}, {"secondaryText", &c.secondaryText},
-                              {"accent", &c.accent}, {"onAccent", &c.onAccent}, {"track", &c.track},
-                              {"quietButton", &c.quietButton}})
-    Read(colours, name, *colour);
+  ReadPalette(colours, c);
+  ReadEach<Chess::Game::Colour>(colours,
+                                {{"background", &c.background}, {"track", &c.track}, {"quietButton", &c.quietButton}});
 
-  const Json& type = Section(json, "type");
-  for (auto [name, size] : {std::pair{"title", &look.type.title}, {"entryTitle", &look.type.entryTitle},
-                            {"caption", &look.type.caption}})
-    Read(type, name, *size);
+  ReadEach<float>(Section(json, "type"), {{"title", &look.type.title}, {"entryTitle", &look.type.entryTitle},
+                                          {"caption", &look.type.caption}});
 
-  const Json& layout = Section(json, "layout");
   auto& l = look.layout;
-  for (auto [name, length] :
-       {std::pair{"margin", &l.margin}, {"titleCentre", &l.titleCentre}, {"listTop", &l.listTop},
+  ReadEach<float>(Section(json, "layout"),
+       {{"margin", &l.margin}, {"titleCentre", &l.titleCentre}, {"listTop", &l.listTop},
         {"entryHeight", &l.entryHeight}, {"entrySpacing", &l.entrySpacing}, {"entryPadding", &l.entryPadding},
         {"cardRadius", &l.cardRadius}, {"playSize", &l.playSize}, {"bookmarkSize", &l.bookmarkSize},
-        {"iconSize", &l.iconSize}, {"buttonGap", &l.buttonGap}, {"barHeight", &l.barHeight}})
-    Read(layout, name, *length);
+        {"iconSize", &l.iconSize}, {"buttonGap", &l.buttonGap}, {"barHeight", &l.barHeight}});
 
   const Json& texts = Section(json, "texts");
   Read(texts, "title", look.texts.title);

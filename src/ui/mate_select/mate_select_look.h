@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ui/widgets/palette.h"
 #include "view/colour.h"
 
 namespace Kora {
@@ -9,13 +10,8 @@ namespace Kora {
 // The authored look of the group list: colours, type sizes, layout lengths (canvas units of the
 // 540×960 reference), texts and icons.
 struct MateSelectLook {
-  struct Colours {
+  struct Colours : Widgets::Palette {
     Chess::Game::Colour background{0x1E / 255.0f, 0x22 / 255.0f, 0x2B / 255.0f, 1.0f};
-    Chess::Game::Colour surface{0x2A / 255.0f, 0x30 / 255.0f, 0x3C / 255.0f, 1.0f};
-    Chess::Game::Colour text{0xF2 / 255.0f, 0xF4 / 255.0f, 0xF8 / 255.0f, 1.0f};
-    Chess::Game::Colour secondaryText{0xA9 / 255.0f, 0xB1 / 255.0f, 0xC1 / 255.0f, 1.0f};
-    Chess::Game::Colour accent{0x58 / 255.0f, 0xB3 / 255.0f, 0x68 / 255.0f, 1.0f};
-    Chess::Game::Colour onAccent = Chess::Game::Colour::White();
     // The empty part of a progress bar, and the round bookmark button on a card.
     Chess::Game::Colour track{0x4A / 255.0f, 0x51 / 255.0f, 0x60 / 255.0f, 1.0f};
     Chess::Game::Colour quietButton{0x3A / 255.0f, 0x41 / 255.0f, 0x4F / 255.0f, 1.0f};

@@ -14,23 +14,19 @@ void ReadNetworkLook(const Json& json, NetworkLook& look) {
 
   const Json& colours = Section(json, "colours");
   auto& c = look.colours;
-  for (auto [name, colour] : {std::pair{"dim", &c.dim}, {"surface", &c.surface}, {"text", &c.text},
-                              {"secondaryText", &c.secondaryText}, {"accent", &c.accent},
-                              {"onAccent", &c.onAccent}, {"icon", &c.icon}})
-    Read(colours, name, *colour);
+  ReadPalette(colours, c);
+  ReadEach<Colour>(colours, {{"dim", &c.dim}, {"icon", &c.icon}});
 
   const Json& type = Section(json, "type");
   Read(type, "heading", look.type.heading);
   Read(type, "body", look.type.body);
 
-  const Json& layout = Section(json, "layout");
   auto& l = look.layout;
-  for (auto [name, length] :
-       {std::pair{"cardWidth", &l.cardWidth}, {"cardPadding", &l.cardPadding}, {"cardRadius", &l.cardRadius},
+  ReadEach<float>(Section(json, "layout"),
+       {{"cardWidth", &l.cardWidth}, {"cardPadding", &l.cardPadding}, {"cardRadius", &l.cardRadius},
         {"iconSize", &l.iconSize}, {"headingHeight", &l.headingHeight}, {"bodyHeight", &l.bodyHeight},
         {"gap", &l.gap}, {"buttonWidth", &l.buttonWidth}, {"buttonHeight", &l.buttonHeight},
-        {"buttonRadius", &l.buttonRadius}})
-    Read(layout, name, *length);
+        {"buttonRadius", &l.buttonRadius}});
 
   const Json& texts = Section(json, "texts");
   Read(texts, "title", look.texts.title);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/tween/ease.h"
+#include "ui/widgets/palette.h"
 #include "view/colour.h"
 
 namespace Chess::Game {
@@ -16,13 +17,8 @@ struct NetworkLook {
   // The panel's own canvas: above the screens and their pop-ups, below the level fade.
   int sortingOrder = 10;
 
-  struct Colours {
+  struct Colours : Kora::Widgets::Palette {
     Colour dim{0.0f, 0.0f, 0.0f, 0.7f};
-    Colour surface{0x2A / 255.0f, 0x30 / 255.0f, 0x3C / 255.0f, 1.0f};
-    Colour text{0xF2 / 255.0f, 0xF4 / 255.0f, 0xF8 / 255.0f, 1.0f};
-    Colour secondaryText{0xA9 / 255.0f, 0xB1 / 255.0f, 0xC1 / 255.0f, 1.0f};
-    Colour accent{0x58 / 255.0f, 0xB3 / 255.0f, 0x68 / 255.0f, 1.0f};
-    Colour onAccent = Colour::White();
     Colour icon{0xE2 / 255.0f, 0x5D / 255.0f, 0x5D / 255.0f, 1.0f};
   } colours;
 

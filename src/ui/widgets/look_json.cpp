@@ -44,6 +44,14 @@ void Read(const Json& section, const char* key, Runtime::Ease& value) {
   value = *known;
 }
 
+void ReadPalette(const Json& colours, Palette& palette) {
+  ReadEach<Chess::Game::Colour>(colours, {{"surface", &palette.surface},
+                                          {"text", &palette.text},
+                                          {"secondaryText", &palette.secondaryText},
+                                          {"accent", &palette.accent},
+                                          {"onAccent", &palette.onAccent}});
+}
+
 const Json& Section(const Json& json, const char* key) {
   static const Json empty = Json::object();
   const auto found = json.find(key);

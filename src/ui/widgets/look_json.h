@@ -1,13 +1,16 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "runtime/tween/ease.h"
+#include "ui/widgets/palette.h"
 #include "view/colour.h"
 
 // Reading a screen's authored look from its JSON file in the assets folder: a key the file leaves
@@ -28,6 +31,13 @@ void Read(const Json& section, const char* key, std::string& value);
 void Read(const Json& section, const char* key, Chess::Game::Colour& value);
 // An ease by its name ("outBack").
 void Read(const Json& section, const char* key, Runtime::Ease& value);
+// Each of the named fields, of one kind, from the section.
+template <typename Value>
+void ReadEach(const Json& section, std::initializer_list<std::pair<const char*, Value*>> fields) {
+  for (const auto& [key, value] : fields) Read(section, key, *value);
+}
+// The palette's keys of a "colours" section.
+void ReadPalette(const Json& colours, Palette& palette);
 // The object under `key`, or an empty one.
 const Json& Section(const Json& json, const char* key);
 
