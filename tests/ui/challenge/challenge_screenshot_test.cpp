@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "ui/challenge/challenge_scene.h"
-#include "ui/widgets/canvas_shot.h"
+#include "ui/support/canvas_shot.h"
 
 namespace Kora {
 namespace {

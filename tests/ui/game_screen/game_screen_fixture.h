@@ -12,31 +12,19 @@
 #include "board_view/piece_images.h"
 #include "platform/core/assets_folder.h"
 #include "puzzle/game/game_story.h"
-#include "runtime/canvas/ui_object.h"
-#include "runtime/input.h"
-#include "runtime/scene.h"
-#include "runtime/tween/tween_manager.h"
 #include "ui/game_screen/create_game_screen.h"
 #include "ui/screens/screen_manager.h"
+#include "ui/support/canvas_scene.h"
 
 namespace Kora {
-
-// A plain screen the game screen hands over to ("main", "shop").
-class PlainScreen final : public Screen {
- public:
-  PlainScreen(Runtime::TweenManager& tweens, std::string id) : Screen(tweens) { screenId = std::move(id); }
-};
 
 // The game screen in a 540×960 scene with the real board, the screen manager with a home screen and
 // a shop, and the real game controller on the recording fakes of the game-flow tests, stepped at 60
 // frames a second on scripted input.
-class GameScreenScene : public ::testing::Test {
+class GameScreenScene : public Testing::CanvasScene {
  protected:
-  static constexpr float frameSeconds = 1.0f / 60.0f;
-
   explicit GameScreenScene(::LevelData catalogue = Chess::Game::StoryCatalogue(),
                            LevelProvenance provenance = Provenance()) {
-    scene.SetTweens(&tweens);
     const Chess::Game::BoardLook look = Chess::Game::LoadBoardLook();
     board = &scene.CreateObject("Board").AddComponent<Chess::Game::BoardUI>(look, Chess::Game::PieceThemeFromFolder());
     const auto geometry = Chess::Game::BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth());
@@ -44,7 +32,6 @@ class GameScreenScene : public ::testing::Test {
                 .AddComponent<Chess::Game::VerdictTickView>(look, geometry.SquareSize());
     arrow = &scene.CreateObject("HintArrow", &board->Object())
                  .AddComponent<Chess::Game::HintArrowView>(look, geometry.SquareSize());
-    canvas = &Runtime::Ui::CreateCanvas(scene, "Canvas", &input);
     screens = &scene.CreateObject("ScreenManager").AddComponent<ScreenManager>();
     Screen& home = AddPlainScreen("main");
     screen = &CreateGameScreen(canvas->Object(), tweens, *screens, Chess::Game::PieceThemeFromFolder(),
@@ -53,18 +40,12 @@ class GameScreenScene : public ::testing::Test {
     Screen& shop = AddPlainScreen("shop");
     screens->screens = {&home, screen, &shop};
 
-    Chess::Game::GameManagerSettings settings;
-    settings.levelData = std::move(catalogue);
-    settings.aiSettings.depth = 2;
-    settings.aiSettings.useIterativeDeepening = false;
-    settings.aiSettings.useThreading = false;
-    settings.aiSettings.useBook = false;
     game = std::make_unique<Chess::Game::GameManager>(
         Chess::Game::GameManagerScene{*board, *screen, *screens, fakes.fader, fakes.network, *tick, *arrow,
                                       fakes.sounds, fakes.humans, fakes.keys, fakes.daily, fakes.wallet,
                                       fakes.analytics, fakes.adverts, scene.Scheduler(), saves, preferences,
                                       fakes.clipboard, fakes.urls},
-        std::move(settings));
+        Testing::QuickGameSettings(std::move(catalogue)));
     link = std::make_unique<Chess::Game::GameManagerLink>(*game);
     board->Connect(*link);
     screen->Follow(*game);
@@ -85,29 +66,8 @@ class GameScreenScene : public ::testing::Test {
     return table;
   }
 
-  Screen& AddPlainScreen(const std::string& id) {
-    Runtime::SceneObject& object = scene.CreateObject(id, &canvas->Object());
-    object.AddComponent<Runtime::Ui::RectTransform>().Stretch(0, 0, 0, 0);
-    return object.AddComponent<PlainScreen>(tweens, id);
-  }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      input.BeginFrame();
-      if (game) game->Update();
-      scene.RunFrame(frameSeconds);
-    }
-  }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds / frameSeconds) + 1); }
-
-  // A press and release on the middle of the object's rectangle, as a finger would.
-  void Tap(const Runtime::SceneObject& object) {
-    const Runtime::Ui::Rect rect = object.GetComponent<Runtime::Ui::RectTransform>()->ScreenRect();
-    const Chess::Game::ScreenPoint at{rect.Centre().x, rect.Centre().y};
-    input.Push(Runtime::InputEvent::Down(Runtime::PointerButton::Primary, at));
-    Frames(1);
-    input.Push(Runtime::InputEvent::Up(Runtime::PointerButton::Primary, at));
-    Frames(1);
+  void BeforeFrame() override {
+    if (game) game->Update();
   }
 
   // The button bound to the action on the named panel.
@@ -153,28 +113,15 @@ class GameScreenScene : public ::testing::Test {
 
   // The recording fakes of the game-flow tests, but for the board and its companions, the screens and
   // the storage.
-  struct Fakes {
-    Chess::Game::Fakes::Fader fader;
-    Chess::Game::Fakes::NetworkCheck network;
-    Chess::Game::Fakes::Sounds sounds;
-    Chess::Game::Fakes::Humans humans;
-    Chess::Game::Fakes::Keys keys;
-    Chess::Game::Fakes::DailyChallenge daily;
+  struct Fakes : Testing::FlowFakes {
     Chess::Game::Fakes::Wallet wallet;
-    Chess::Game::Fakes::Analytics analytics;
     Platform::Fakes::RecordingAdverts adverts;
     Platform::InMemoryClipboard clipboard;
     Chess::Game::Fakes::Urls urls;
   } fakes;
-  Platform::Fakes::InMemorySaveBackend saves;
-  Platform::Fakes::InMemoryPreferenceStore preferences;
-  Runtime::TweenManager tweens;
-  Runtime::Input input;
-  Runtime::Scene scene{{540, 960}};
   Chess::Game::BoardUI* board = nullptr;
   Chess::Game::VerdictTickView* tick = nullptr;
   Chess::Game::HintArrowView* arrow = nullptr;
-  Runtime::Ui::Canvas* canvas = nullptr;
   ScreenManager* screens = nullptr;
   GameScreen* screen = nullptr;
   std::unique_ptr<Chess::Game::GameManager> game;

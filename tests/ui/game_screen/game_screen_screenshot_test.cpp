@@ -1,5 +1,3 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,17 +6,10 @@
 
 #include "game_screen_fixture.h"
 #include "puzzle/catalogue/catalogue_files.h"
-#include "runtime/canvas/sdl/sdl_ui_painter.h"
-#include "runtime/sdl/display.h"
-#include "runtime/sdl/fonts_folder.h"
-#include "runtime/sdl/sdl_painter.h"
-#include "runtime/sdl/sdl_session.h"
-#include "runtime/sdl/texture_cache.h"
+#include "ui/support/canvas_shot.h"
 
 namespace Kora {
 namespace {
-
-constexpr Chess::Game::Colour background{0x1E / 255.0f, 0x22 / 255.0f, 0x2B / 255.0f, 1.0f};
 
 // The shipped catalogue and provenance on the game screen, drawn by the software renderer as a
 // phone of 540×960 would show it; the shots stay in the build folder to be looked at.
@@ -27,23 +18,13 @@ class GameScreenShots : public GameScreenScene {
   GameScreenShots()
       : GameScreenScene(Chess::Game::LoadLevelData(Platform::AssetsFolder()), LevelProvenance::Load(LevelProvenance::AssetPath())) {}
 
-  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  using Surface = Testing::CanvasShot::Surface;
 
   Surface Shoot(const std::string& name) {
-    display.BeginFrame(background);
-    scene.Draw(painter);
-    Runtime::Ui::DrawCanvases(scene, uiPainter);
-    const std::filesystem::path file = std::filesystem::path(ZELVAR_GAME_SCREEN_SHOTS_DIR) / (name + ".png");
-    display.SavePng(file);
-    Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    EXPECT_NE(loaded, nullptr) << file;
-    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    return camera.Shoot(std::filesystem::path(ZELVAR_GAME_SCREEN_SHOTS_DIR) / (name + ".png"));
   }
   // Top-left origin, as the image shows it.
-  static SDL_Color Pixel(const Surface& surface, int x, int y) {
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
-  }
+  static SDL_Color Pixel(const Surface& surface, int x, int y) { return Testing::CanvasShot::ImagePixel(surface, x, y); }
   int LevelWithIdentifier(int group, const std::string& identifier) const {
     const auto& levels = game->settings.levelData.mates.at(group).levels;
     for (size_t i = 0; i < levels.size(); ++i)
@@ -51,11 +32,7 @@ class GameScreenShots : public GameScreenScene {
     throw std::logic_error("no level " + identifier);
   }
 
-  Runtime::SdlSession session{true};
-  Runtime::Display display{{{540, 960}, true}};
-  Runtime::TextureCache textures{display.Renderer(), Platform::AssetsFolder(), Runtime::FontsFolder()};
-  Runtime::SdlPainter painter{display, textures, scene.MainCamera()};
-  Runtime::Ui::SdlUiPainter uiPainter{display, textures, Runtime::FontsFolder()};
+  Testing::CanvasShot camera{scene};
 };
 
 TEST_F(GameScreenShots, AMateInTwoThenItsFailure) {

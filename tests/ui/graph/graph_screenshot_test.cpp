@@ -6,7 +6,7 @@
 #include "puzzle/scores/score_manager.h"
 #include "ui/game_screen/game_screen_fixture.h"
 #include "ui/graph/create_graph.h"
-#include "ui/widgets/canvas_shot.h"
+#include "ui/support/canvas_shot.h"
 
 namespace Kora {
 namespace {

@@ -8,18 +8,11 @@
 #include "platform/core/assets_folder.h"
 #include "platform/adverts/desktop_adverts.h"
 #include "platform/device/in_memory_clipboard.h"
-#include "platform/fakes/in_memory_storage.h"
 #include "platform/fakes/recording_audio.h"
 #include "platform/storage/save_store.h"
 #include "platform/time/frame_scheduler.h"
 #include "puzzle/currency/currency_manager.h"
-#include "puzzle/game/game_manager.h"
-#include "puzzle/game/fakes/game_scene_fakes.h"
 #include "puzzle/game/game_story.h"
-#include "runtime/canvas/ui_object.h"
-#include "runtime/input.h"
-#include "runtime/scene.h"
-#include "runtime/tween/tween_manager.h"
 #include "ui/home/create_main_screen.h"
 #include "ui/mode_select/create_color_select_screen.h"
 #include "ui/rate_us/create_rate_us_screen.h"
@@ -28,27 +21,19 @@
 #include "ui/settings/create_settings_screen.h"
 #include "ui/shop/advert_stand_in.h"
 #include "ui/shop/create_shop_screen.h"
+#include "ui/support/canvas_scene.h"
 
 namespace Kora {
-
-// A screen the menus lead to that another part of the game builds.
-class ElsewhereScreen final : public Screen {
- public:
-  ElsewhereScreen(Runtime::TweenManager& tweens, std::string id) : Screen(tweens) { screenId = std::move(id); }
-};
 
 // The menu screens on a 540×960 canvas, wired as the game wires them: the real screen manager, audio
 // manager (on recording players), currency manager, desktop adverts with their stand-in, and the
 // game controller on the game-flow fakes, stepped at 60 frames a second on scripted input. The game
 // screen, the group list and the calendar are plain screens here.
-class MenuScene : public ::testing::Test {
+class MenuScene : public Testing::CanvasScene {
  protected:
-  static constexpr float frameSeconds = 1.0f / 60.0f;
   static constexpr int startingHints = 3;
 
   explicit MenuScene(int rateEvery = 0) {
-    scene.SetTweens(&tweens);
-    canvas = &Runtime::Ui::CreateCanvas(scene, "Canvas", &input);
     screens = &scene.CreateObject("ScreenManager").AddComponent<ScreenManager>(&input);
     screens->mobileBackBtnEnable = true;
     navigator = &scene.CreateObject("RatingRequests").AddComponent<RatingRequestNavigator>(*screens);
@@ -60,11 +45,7 @@ class MenuScene : public ::testing::Test {
     settings = &CreateSettingsScreen(canvasObject, tweens, *audio, urls);
     rateUs = &CreateRateUsScreen(canvasObject, tweens, *screens, urls, preferences);
     shop = &CreateShopScreen(canvasObject, tweens, adverts, preferences);
-    for (const char* id : {"game", "mate_select", "daily_challenge"}) {
-      Runtime::SceneObject& object = scene.CreateObject(id, &canvasObject);
-      object.AddComponent<Runtime::Ui::RectTransform>().Stretch(0, 0, 0, 0);
-      elsewhere[id] = &object.AddComponent<ElsewhereScreen>(tweens, id);
-    }
+    for (const char* id : {"game", "mate_select", "daily_challenge"}) elsewhere[id] = &AddPlainScreen(id);
     screens->screens = {home, modes, settings, rateUs, shop, elsewhere["game"], elsewhere["mate_select"],
                         elsewhere["daily_challenge"]};
     standIn = &CreateAdvertStandIn(scene, &input, adverts);
@@ -75,12 +56,7 @@ class MenuScene : public ::testing::Test {
         CurrencyManager::Services{saves, preferences, adverts, urls, *shop},
         std::vector<CurrencyManager::CurrencyInfo>{{"hint", startingHints, &counters}}, "https://social.example/zelvar");
 
-    Chess::Game::GameManagerSettings gameSettings;
-    gameSettings.levelData = Chess::Game::StoryCatalogue();
-    gameSettings.aiSettings.depth = 2;
-    gameSettings.aiSettings.useIterativeDeepening = false;
-    gameSettings.aiSettings.useThreading = false;
-    gameSettings.aiSettings.useBook = false;
+    Chess::Game::GameManagerSettings gameSettings = Testing::QuickGameSettings(Chess::Game::StoryCatalogue());
     gameSettings.showRateUsAfterEach = rateEvery;
     game = std::make_unique<Chess::Game::GameManager>(
         Chess::Game::GameManagerScene{fakes.board, fakes.gameScreen, *navigator, fakes.fader, fakes.network,
@@ -100,26 +76,12 @@ class MenuScene : public ::testing::Test {
     game.reset();
   }
 
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      input.BeginFrame();
-      adverts.Update(frameSeconds);
-      game->Update();
-      scene.RunFrame(frameSeconds);
-    }
+  void BeforeFrame() override {
+    adverts.Update(frameSeconds);
+    game->Update();
   }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds / frameSeconds) + 1); }
 
-  // A press and release on the middle of the object's rectangle, as a finger would, then the
-  // screen's transition.
-  void Tap(const Runtime::SceneObject& object) {
-    const Runtime::Ui::Rect rect = object.GetComponent<Runtime::Ui::RectTransform>()->ScreenRect();
-    const Chess::Game::ScreenPoint at{rect.Centre().x, rect.Centre().y};
-    input.Push(Runtime::InputEvent::Down(Runtime::PointerButton::Primary, at));
-    Frames(1);
-    input.Push(Runtime::InputEvent::Up(Runtime::PointerButton::Primary, at));
-    Frames(1);
-  }
+  // A tap, then the screen's transition.
   void TapAndSettle(const Runtime::SceneObject& object) {
     Tap(object);
     Seconds(0.6f);
@@ -142,21 +104,12 @@ class MenuScene : public ::testing::Test {
     return {file.GetFloat("sfx", -1.0f), file.GetFloat("music", -1.0f)};
   }
 
-  struct Fakes {
+  struct Fakes : Testing::FlowFakes {
     Chess::Game::Fakes::BoardView board;
     Chess::Game::Fakes::GameScreen gameScreen;
-    Chess::Game::Fakes::Fader fader;
-    Chess::Game::Fakes::NetworkCheck network;
     Chess::Game::Fakes::Tick tick;
     Chess::Game::Fakes::Arrow arrow;
-    Chess::Game::Fakes::Sounds sounds;
-    Chess::Game::Fakes::Humans humans;
-    Chess::Game::Fakes::Keys keys;
-    Chess::Game::Fakes::DailyChallenge daily;
-    Chess::Game::Fakes::Analytics analytics;
   } fakes;
-  Platform::Fakes::InMemorySaveBackend saves;
-  Platform::Fakes::InMemoryPreferenceStore preferences;
   Platform::Fakes::RecordingEffects effects;
   Platform::Fakes::RecordingMusic music;
   Platform::DesktopAdverts adverts{2.0f};
@@ -165,10 +118,6 @@ class MenuScene : public ::testing::Test {
   std::unique_ptr<AudioManager> audio;
   CurrencyCounters counters;
   std::unique_ptr<CurrencyManager> currency;
-  Runtime::TweenManager tweens;
-  Runtime::Input input;
-  Runtime::Scene scene{{540, 960}};
-  Runtime::Ui::Canvas* canvas = nullptr;
   ScreenManager* screens = nullptr;
   RatingRequestNavigator* navigator = nullptr;
   ModeSelectScreen* modes = nullptr;

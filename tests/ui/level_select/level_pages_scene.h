@@ -7,25 +7,13 @@
 #include <vector>
 
 #include "platform/device/in_memory_clipboard.h"
-#include "platform/fakes/in_memory_storage.h"
 #include "platform/fakes/recording_adverts.h"
-#include "puzzle/game/game_manager.h"
-#include "puzzle/game/fakes/game_scene_fakes.h"
 #include "runtime/canvas/page_scroll_view.h"
-#include "runtime/canvas/ui_object.h"
-#include "runtime/input.h"
-#include "runtime/scene.h"
-#include "runtime/tween/tween_manager.h"
 #include "ui/level_select/create_level_screen.h"
 #include "ui/screens/screen_manager.h"
+#include "ui/support/canvas_scene.h"
 
 namespace Kora {
-
-// A screen the level pages lead to or come from that another part of the game builds.
-class PlainScreen final : public Screen {
- public:
-  PlainScreen(Runtime::TweenManager& tweens, std::string id) : Screen(tweens) { screenId = std::move(id); }
-};
 
 // A catalogue of `levels` records per group: the same mate in one, or in two, under new identifiers.
 inline LevelData PagesCatalogue(const std::vector<int>& levels) {
@@ -44,13 +32,9 @@ inline LevelData PagesCatalogue(const std::vector<int>& levels) {
 // The level screen on a 540×960 canvas with the real screen manager and the real game controller on
 // the recording fakes of the game-flow tests, stepped at 60 frames a second on scripted input.
 // Group 0 has 150 levels (8 pages), group 1 has 30 (2 pages).
-class LevelPagesScene : public ::testing::Test {
+class LevelPagesScene : public Testing::CanvasScene {
  protected:
-  static constexpr float frameSeconds = 1.0f / 60.0f;
-
   LevelPagesScene() {
-    scene.SetTweens(&tweens);
-    canvas = &Runtime::Ui::CreateCanvas(scene, "Canvas", &input);
     screens = &scene.CreateObject("ScreenManager").AddComponent<ScreenManager>(&input);
     Screen& home = AddPlainScreen("main");
     Screen& mates = AddPlainScreen("mate_select");
@@ -58,18 +42,12 @@ class LevelPagesScene : public ::testing::Test {
     levels = &CreateLevelScreen(canvas->Object(), tweens, &input, {*screens, fakes.adverts}, 2);
     screens->screens = {&home, &mates, levels, &game};
 
-    Chess::Game::GameManagerSettings settings;
-    settings.levelData = PagesCatalogue({150, 30});
-    settings.aiSettings.depth = 2;
-    settings.aiSettings.useIterativeDeepening = false;
-    settings.aiSettings.useThreading = false;
-    settings.aiSettings.useBook = false;
     controller = std::make_unique<Chess::Game::GameManager>(
         Chess::Game::GameManagerScene{fakes.board, fakes.gameScreen, *screens, fakes.fader, fakes.network, fakes.tick,
                                       fakes.arrow, fakes.sounds, fakes.humans, fakes.keys, fakes.daily, fakes.wallet,
                                       fakes.analytics, fakes.adverts, scene.Scheduler(), saves, preferences,
                                       fakes.clipboard, fakes.urls},
-        std::move(settings));
+        Testing::QuickGameSettings(PagesCatalogue({150, 30})));
     levels->Follow(*controller, [this] { return bookmarkMode; });
     controller->Start();
     Frames(1);
@@ -79,24 +57,7 @@ class LevelPagesScene : public ::testing::Test {
     controller.reset();
   }
 
-  Screen& AddPlainScreen(const std::string& id) {
-    Runtime::SceneObject& object = scene.CreateObject(id, &canvas->Object());
-    object.AddComponent<Runtime::Ui::RectTransform>().Stretch(0, 0, 0, 0);
-    return object.AddComponent<PlainScreen>(tweens, id);
-  }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      input.BeginFrame();
-      controller->Update();
-      scene.RunFrame(frameSeconds);
-    }
-  }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds / frameSeconds) + 1); }
-  void Frame(std::initializer_list<Runtime::InputEvent> events) {
-    for (const auto& event : events) input.Push(event);
-    Frames(1);
-  }
+  void BeforeFrame() override { controller->Update(); }
 
   // The group list's way in: a group's levels (or its bookmarks), then the screen's slide.
   void Enter(int group, bool bookmarks = false) {
@@ -107,15 +68,6 @@ class LevelPagesScene : public ::testing::Test {
     Seconds(0.5f);
   }
 
-  static Chess::Game::ScreenPoint CentreOf(const Runtime::SceneObject& object) {
-    const Runtime::Ui::Rect rect = object.GetComponent<Runtime::Ui::RectTransform>()->ScreenRect();
-    return {rect.Centre().x, rect.Centre().y};
-  }
-  void Tap(const Runtime::SceneObject& object) {
-    const Chess::Game::ScreenPoint at = CentreOf(object);
-    Frame({Runtime::InputEvent::Down(Runtime::PointerButton::Primary, at)});
-    Frame({Runtime::InputEvent::Up(Runtime::PointerButton::Primary, at)});
-  }
   // A finger across most of the strip, to the left (forward) or to the right (back), then the settle.
   void Swipe(bool forward) {
     const Chess::Game::ScreenPoint middle = CentreOf(View());
@@ -192,29 +144,16 @@ class LevelPagesScene : public ::testing::Test {
     return *found->GetComponent<LevelBtn>();
   }
 
-  struct Fakes {
+  struct Fakes : Testing::FlowFakes {
     Chess::Game::Fakes::BoardView board;
     Chess::Game::Fakes::GameScreen gameScreen;
-    Chess::Game::Fakes::Fader fader;
-    Chess::Game::Fakes::NetworkCheck network;
     Chess::Game::Fakes::Tick tick;
     Chess::Game::Fakes::Arrow arrow;
-    Chess::Game::Fakes::Sounds sounds;
-    Chess::Game::Fakes::Humans humans;
-    Chess::Game::Fakes::Keys keys;
-    Chess::Game::Fakes::DailyChallenge daily;
     Chess::Game::Fakes::Wallet wallet;
-    Chess::Game::Fakes::Analytics analytics;
     Platform::Fakes::RecordingAdverts adverts;
     Platform::InMemoryClipboard clipboard;
     Chess::Game::Fakes::Urls urls;
   } fakes;
-  Platform::Fakes::InMemorySaveBackend saves;
-  Platform::Fakes::InMemoryPreferenceStore preferences;
-  Runtime::TweenManager tweens;
-  Runtime::Input input;
-  Runtime::Scene scene{{540, 960}};
-  Runtime::Ui::Canvas* canvas = nullptr;
   ScreenManager* screens = nullptr;
   LevelScreen* levels = nullptr;
   std::unique_ptr<Chess::Game::GameManager> controller;

@@ -1,55 +1,32 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "level_pages_scene.h"
 #include "platform/core/assets_folder.h"
-#include "runtime/canvas/sdl/sdl_ui_painter.h"
-#include "runtime/sdl/display.h"
-#include "runtime/sdl/fonts_folder.h"
-#include "runtime/sdl/sdl_painter.h"
-#include "runtime/sdl/sdl_session.h"
-#include "runtime/sdl/texture_cache.h"
+#include "ui/support/canvas_shot.h"
 
 namespace Kora {
 namespace {
-
-constexpr Chess::Game::Colour background{0x1E / 255.0f, 0x22 / 255.0f, 0x2B / 255.0f, 1.0f};
 
 // The level pages drawn by the software renderer as a phone of 540×960 would show them; the shots
 // stay in the build folder to be looked at.
 class LevelPagesShots : public LevelPagesScene {
  protected:
-  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  using Surface = Testing::CanvasShot::Surface;
 
   Surface Shoot(const std::string& name) {
-    display.BeginFrame(background);
-    scene.Draw(painter);
-    Runtime::Ui::DrawCanvases(scene, uiPainter);
-    const std::filesystem::path file = std::filesystem::path(ZELVAR_LEVEL_PAGES_SHOTS_DIR) / (name + ".png");
-    display.SavePng(file);
-    Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    EXPECT_NE(loaded, nullptr) << file;
-    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    return camera.Shoot(std::filesystem::path(ZELVAR_LEVEL_PAGES_SHOTS_DIR) / (name + ".png"));
   }
   // At a point of the canvas given from its top-left corner, as the image shows it.
-  static SDL_Color Pixel(const Surface& surface, int x, int y) {
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
-  }
+  static SDL_Color Pixel(const Surface& surface, int x, int y) { return Testing::CanvasShot::ImagePixel(surface, x, y); }
   // The top-left corner of a button's rectangle, in image pixels.
   static std::pair<int, int> Corner(const LevelBtn& button) {
     const Runtime::Ui::Rect rect = button.Object().GetComponent<Runtime::Ui::RectTransform>()->ScreenRect();
     return {static_cast<int>(rect.x), static_cast<int>(960 - rect.y - rect.height)};
   }
 
-  Runtime::SdlSession session{true};
-  Runtime::Display display{{{540, 960}, true}};
-  Runtime::TextureCache textures{display.Renderer(), Platform::AssetsFolder(), Runtime::FontsFolder()};
-  Runtime::SdlPainter painter{display, textures, scene.MainCamera()};
-  Runtime::Ui::SdlUiPainter uiPainter{display, textures, Runtime::FontsFolder()};
+  Testing::CanvasShot camera{scene};
 };
 
 TEST_F(LevelPagesShots, APageWithStarsLocksAndBookmarks) {

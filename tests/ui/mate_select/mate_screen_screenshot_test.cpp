@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mate_screen_scene.h"
-#include "ui/widgets/canvas_shot.h"
+#include "ui/support/canvas_shot.h"
 
 namespace Kora {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "no_internet_scene.h"
-#include "ui/widgets/canvas_shot.h"
+#include "ui/support/canvas_shot.h"
 
 namespace Chess::Game {
 namespace {

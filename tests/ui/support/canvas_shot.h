@@ -39,8 +39,10 @@ class CanvasShot {
 
   // At a screen point (bottom-left origin, y up), as the rectangles give them.
   static SDL_Color Pixel(const Surface& surface, float x, float y) {
-    const int column = static_cast<int>(x);
-    const int row = surface->h - 1 - static_cast<int>(y);
+    return ImagePixel(surface, static_cast<int>(x), surface->h - 1 - static_cast<int>(y));
+  }
+  // At an image pixel (top-left origin, rows down), as the PNG shows it.
+  static SDL_Color ImagePixel(const Surface& surface, int column, int row) {
     const auto* line = static_cast<const Uint8*>(surface->pixels) + row * surface->pitch;
     return {line[column * 4], line[column * 4 + 1], line[column * 4 + 2], line[column * 4 + 3]};
   }
