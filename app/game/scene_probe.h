@@ -9,7 +9,7 @@ namespace Zelvar {
 // buttons count when a player could see them: active, not faded out, on the screen.
 class SceneProbe final : public ScriptTarget {
  public:
-  SceneProbe(const Runtime::Scene& scene, const GameScene& game) : scene_(scene), game_(game) {}
+  SceneProbe(Runtime::Scene& scene, const GameScene& game) : scene_(scene), game_(game) {}
 
   Runtime::Vec2 ScreenSize() const override { return scene_.MainCamera().ScreenSize(); }
   ScreenPoint SquareOnScreen(int square) const override;
@@ -23,12 +23,15 @@ class SceneProbe final : public ScriptTarget {
   std::optional<ScreenPoint> ButtonOnScreen(std::string_view idOrLabel) const override;
   std::vector<std::string> VisibleButtons() const override;
   void RequestScreenshot(const std::filesystem::path& file) override { screenshot_ = file; }
+  // What the event pump does on the window's minimise and restore events, which a headless run
+  // never gets.
+  void SetMinimised(bool minimised) override { scene_.AppPaused(minimised); }
 
   // The screenshot asked for since the last call, if any.
   std::optional<std::filesystem::path> TakeScreenshotRequest() { return std::exchange(screenshot_, std::nullopt); }
 
  private:
-  const Runtime::Scene& scene_;
+  Runtime::Scene& scene_;
   const GameScene& game_;
   std::optional<std::filesystem::path> screenshot_;
 };

@@ -147,6 +147,8 @@ bool ScriptRunner::Begin(const ScriptStep& step) {
       // Taken once the coming frame is drawn.
       target_.RequestScreenshot(step.text);
       framesLeft_ = 1;
+    } else if (verb == "minimise" || verb == "restore") {
+      target_.SetMinimised(verb == "minimise");
     } else if (verb == "quit") {
       quit_ = true;
     }

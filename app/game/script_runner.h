@@ -34,13 +34,16 @@ class ScriptTarget {
   virtual std::vector<std::string> VisibleButtons() const = 0;
   // Saves the frame about to be drawn.
   virtual void RequestScreenshot(const std::filesystem::path& file) = 0;
+  // The window minimised or restored: the app going to the background or coming back.
+  virtual void SetMinimised(bool minimised) = 0;
 };
 
 // Plays a script one frame at a time: gestures become input events spread over frames, waits
 // consume frame time, expectations and screenshots take no time. Positions of `tap` are logical
 // pixels from the top-left corner, as a screenshot shows them. Beside the steps a player takes,
 // `wait-computer` waits until the computer is no longer to move (at most ten seconds of frames);
-// `expect-text-in <object> <text>` looks only at the texts on one object (a counter, a panel).
+// `expect-text-in <object> <text>` looks only at the texts on one object (a counter, a panel);
+// `minimise` and `restore` send the app to the background and back, as the window's buttons do.
 class ScriptRunner {
  public:
   enum class Status { Running, Finished, Quit, Failed };

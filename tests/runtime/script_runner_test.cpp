@@ -31,9 +31,11 @@ class FakeGame final : public ScriptTarget {
   }
   std::vector<std::string> VisibleButtons() const override { return {"Retry"}; }
   void RequestScreenshot(const std::filesystem::path& file) override { screenshots.push_back(file.string()); }
+  void SetMinimised(bool minimised) override { minimisedStates.push_back(minimised); }
 
   std::vector<std::string> texts{"Mate in 2", "InCorrect\nMove"};
   std::vector<std::string> screenshots;
+  std::vector<bool> minimisedStates;
   // The computer moves once it has been asked this many times more.
   mutable int computerFrames = 0;
 };
@@ -168,6 +170,14 @@ TEST_F(Script, AScreenshotWaitsForTheNextFrameAndQuitEnds) {
   EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
   EXPECT_EQ(game.screenshots, std::vector<std::string>{"shots/first.png"});
   EXPECT_EQ(Frame(), ScriptRunner::Status::Quit);
+}
+
+TEST_F(Script, MinimiseAndRestoreReachTheGameAtOnce) {
+  Run("minimise\nframes 1\nrestore\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_EQ(game.minimisedStates, std::vector<bool>{true});
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Finished);
+  EXPECT_EQ(game.minimisedStates, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ the listing is the step that ended it.
 """
 
 import argparse
+import datetime
 import json
 import os
 import re
@@ -114,14 +115,14 @@ def listing(script, what="texts", under=None):
 def open_levels(data, group, count):
     """A player who has opened `count` levels of the group: the progress save of a first start with
     that group's open count raised."""
-    name, key = "SAVE_FILE_KEY", "MATE_DATA_KEY "
-    entries = store_file.read(data, name)
+    path, key = store_file.save_file(data, "SAVE_FILE_KEY"), "MATE_DATA_KEY "
+    entries = store_file.read(path)
     kind, text = entries[key]
     records = text.split("</MateSaveDate>")
     records[group] = re.sub(r"<activeLevels>\d+</activeLevels>", "<activeLevels>%d</activeLevels>" % count,
                             records[group])
     entries[key] = (kind, "</MateSaveDate>".join(records))
-    store_file.write(data, name, entries)
+    store_file.write(path, entries)
 
 
 def scenario_level_pages(assets, oracle):
@@ -199,7 +200,7 @@ def scenario_bookmark_and_back(assets, oracle):
     script.screenshot("no_bookmarks")
 
     def bookmarks_empty(data):
-        text = store_file.value(data, "SAVE_FILE_KEY", "MATE_DATA_KEY ")
+        text = store_file.value(store_file.save_file(data, "SAVE_FILE_KEY"), "MATE_DATA_KEY ")
         first_group = text.split("</MateSaveDate>")[0]
         return None if "<bookmarkedList />" in first_group else "Mate 1 still holds bookmarks"
 
@@ -233,7 +234,7 @@ def scenario_calendar_days(assets, oracle):
             return None if shown == expected else "the challenges %s take input, not %s" % (shown, expected)
 
         def solved_kept(data, today=today):
-            daily = store_file.value(data, "Daily Challenge Key", "Daily Data Key")
+            daily = store_file.value(store_file.save_file(data, "Daily Challenge Key"), "Daily Data Key")
             unlocked = re.search(r"<completedLevels>(\d+)</completedLevels>", daily).group(1)
             solved = re.findall(r"<int>(\d+)</int>", daily)
             if unlocked != str(today) or solved != ["0"]:
@@ -352,6 +353,40 @@ def scenario_why_wrong_move(assets, oracle):
         return None
 
     return [Run(script, options=level_option(record), listing_check=defended)]
+
+
+REMINDERS = [  # title, text, callback data, days after going to the background
+    ("Zelvar", "New Mate Is Waiting For You, come Back And Play Again", "notify", 1),
+    ("Zelvar", "Come back and solve some puzzles", "notify", 3),
+    ("Zelvar", "It's been a week since you played chess. Come Back And Play more Levels", "notify", 7),
+    ("Dozid Avori Dazurivud", "New Challenge Is Unlocked", "notify", 1),
+]
+
+
+def scenario_reminders_on_minimise(assets, oracle):
+    """Minimised on the home screen with hints in hand, on the first day: the three reminders and
+    the challenge reminder, in that order, wait in the notification store; restored, they stay."""
+    script = Script("reminders_on_minimise", OUT)
+    script.step("expect-screen main")
+    script.step("minimise")
+    script.step("frames 2")
+    script.step("restore")
+    script.step("frames 2")
+
+    def scheduled(data):
+        path = os.path.join(data, "notifications.store")
+        if not os.path.exists(path):
+            return "nothing was scheduled: the data folder has no notification store"
+        pending = store_file.value(path, "pending")
+        found = re.findall(r"<title>(.*?)</title>\s*<text>(.*?)</text>\s*<callbackData>(.*?)</callbackData>\s*"
+                           r"<due>(.*?)</due>", pending)
+        dues = [datetime.datetime.fromisoformat(due) for *_, due in found]
+        # One moment of scheduling, so the offsets between them are the table's.
+        seen = [(title, text.replace("&apos;", "'"), callback, (due - dues[0]).days + 1)
+                for (title, text, callback, _), due in zip(found, dues)]
+        return None if seen == REMINDERS else "the notification store holds %s" % seen
+
+    return [Run(script, checks=[scheduled])]
 
 
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items() if name.startswith("scenario_")}
