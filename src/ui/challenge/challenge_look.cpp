@@ -2,6 +2,7 @@
 
 #include "platform/core/assets_folder.h"
 #include "ui/widgets/look_json.h"
+#include "ui/widgets/page_grid_look.h"
 
 namespace Kora {
 namespace {
@@ -22,23 +23,19 @@ void ReadLook(const Json& json, ChallengeLook& look) {
                                           {"caption", &look.type.caption}});
   const Json& l = Section(json, "layout");
   auto& layout = look.layout;
-  ReadEach<float>(l,
-       {{"titleCentre", &layout.titleCentre}, {"arrowsCentre", &layout.arrowsCentre},
-        {"arrowSize", &layout.arrowSize}, {"gridTop", &layout.gridTop}, {"cellSize", &layout.cellSize},
-        {"cellSpacing", &layout.cellSpacing}, {"buttonRadius", &layout.buttonRadius}, {"iconSize", &layout.iconSize},
-        {"todayCentre", &layout.todayCentre}, {"jumpCentre", &layout.jumpCentre},
-        {"fieldWidth", &layout.fieldWidth}, {"goWidth", &layout.goWidth}, {"rowHeight", &layout.rowHeight},
-        {"rowGap", &layout.rowGap}, {"margin", &layout.margin}, {"cardWidth", &layout.cardWidth},
-        {"cardHeight", &layout.cardHeight}, {"cardRadius", &layout.cardRadius}, {"buttonHeight", &layout.buttonHeight}});
-  Read(l, "columns", layout.columns);
-  if (layout.columns < 1) throw Widgets::MalformedLook("\"columns\" must be at least 1");
+  Widgets::ReadPageGrid(l, layout);
+  ReadEach<float>(l, {{"iconSize", &layout.iconSize}, {"todayCentre", &layout.todayCentre},
+                      {"jumpCentre", &layout.jumpCentre}, {"cardWidth", &layout.cardWidth},
+                      {"cardHeight", &layout.cardHeight}, {"cardRadius", &layout.cardRadius},
+                      {"buttonHeight", &layout.buttonHeight}});
   const Json& m = Section(json, "motion");
   Read(m, "panelSeconds", look.motion.panelSeconds);
   Read(m, "panelEase", look.motion.panelEase);
   Read(m, "jumpDelay", look.motion.jumpDelay);
-  ReadEach<std::string>(Section(json, "texts"), {{"title", &look.texts.title}, {"rangePrefix", &look.texts.rangePrefix},
-                            {"todayPrefix", &look.texts.todayPrefix}, {"pageLabel", &look.texts.pageLabel},
-                            {"go", &look.texts.go}, {"playedTitle", &look.texts.playedTitle},
+  const Json& x = Section(json, "texts");
+  Widgets::ReadPageJump(x, look.texts);
+  ReadEach<std::string>(x, {{"title", &look.texts.title}, {"rangePrefix", &look.texts.rangePrefix},
+                            {"todayPrefix", &look.texts.todayPrefix}, {"playedTitle", &look.texts.playedTitle},
                             {"playedBody", &look.texts.playedBody}, {"yes", &look.texts.yes}, {"more", &look.texts.more}});
   const Json& i = Section(json, "icons");
   Read(i, "tick", look.icons.tick);

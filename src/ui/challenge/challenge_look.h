@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/tween/ease.h"
+#include "ui/widgets/page_grid_look.h"
 #include "ui/widgets/palette.h"
 #include "view/colour.h"
 
@@ -26,24 +27,11 @@ struct ChallengeLook {
     float caption = 16.0f;
   } type;
 
-  struct Layout {
-    float titleCentre = 56.0f;
-    float arrowsCentre = 128.0f;
-    float arrowSize = 56.0f;
-    float gridTop = 176.0f;
-    float cellSize = 108.0f;
-    float cellSpacing = 20.0f;
-    int columns = 4;
-    float buttonRadius = 16.0f;
+  struct Layout : Widgets::PageGridLayout {
     float iconSize = 22.0f;
     float todayCentre = 822.0f;
     // The row of the page field, its button and the page count.
     float jumpCentre = 880.0f;
-    float fieldWidth = 96.0f;
-    float goWidth = 88.0f;
-    float rowHeight = 56.0f;
-    float rowGap = 12.0f;
-    float margin = 24.0f;
     float cardWidth = 460.0f;
     float cardHeight = 300.0f;
     float cardRadius = 24.0f;
@@ -56,14 +44,12 @@ struct ChallengeLook {
     float jumpDelay = 0.3f;
   } motion;
 
-  struct Texts {
+  struct Texts : Widgets::PageJumpTexts {
     std::string title = "Daily challenge";
     // Followed by the page's range: "Challenges 41\u201360".
     std::string rangePrefix = "Challenges ";
     // Followed by today's challenge number.
     std::string todayPrefix = "Today: challenge ";
-    std::string pageLabel = "page";
-    std::string go = "Go";
     std::string playedTitle = "Played today";
     std::string playedBody = "A new challenge opens tomorrow.\nOpen the calendar for past ones, or play more puzzles?";
     std::string yes = "Yes";

@@ -2,6 +2,7 @@
 
 #include "platform/core/assets_folder.h"
 #include "ui/widgets/look_json.h"
+#include "ui/widgets/page_grid_look.h"
 
 namespace Kora {
 namespace {
@@ -22,18 +23,14 @@ void ReadLook(const Json& json, LevelSelectLook& look) {
   ReadEach<float>(Section(json, "type"), {{"title", &t.title}, {"number", &t.number}, {"body", &t.body}, {"caption", &t.caption}});
   const Json& layout = Section(json, "layout");
   auto& l = look.layout;
-  ReadEach<float>(layout,
-       {{"margin", &l.margin}, {"titleCentre", &l.titleCentre}, {"arrowsCentre", &l.arrowsCentre},
-        {"arrowSize", &l.arrowSize}, {"gridTop", &l.gridTop}, {"cellSize", &l.cellSize}, {"cellSpacing", &l.cellSpacing},
-        {"buttonRadius", &l.buttonRadius}, {"starSize", &l.starSize}, {"starGap", &l.starGap}, {"tickSize", &l.tickSize},
-        {"lockSize", &l.lockSize}, {"jumpCentre", &l.jumpCentre}, {"fieldWidth", &l.fieldWidth},
-        {"goWidth", &l.goWidth}, {"rowHeight", &l.rowHeight}, {"rowGap", &l.rowGap}});
-  Read(layout, "columns", l.columns);
-  if (l.columns < 1) throw Widgets::MalformedLook("\"columns\" must be at least 1");
+  Widgets::ReadPageGrid(layout, l);
+  ReadEach<float>(layout, {{"starSize", &l.starSize}, {"starGap", &l.starGap}, {"tickSize", &l.tickSize},
+                           {"lockSize", &l.lockSize}, {"jumpCentre", &l.jumpCentre}});
+  const Json& texts = Section(json, "texts");
   auto& x = look.texts;
-  ReadEach<std::string>(Section(json, "texts"), {{"titlePrefix", &x.titlePrefix}, {"bookmarksTitle", &x.bookmarksTitle},
-                                                 {"rangePrefix", &x.rangePrefix}, {"pageLabel", &x.pageLabel},
-                                                 {"go", &x.go}, {"noBookmarks", &x.noBookmarks}});
+  Widgets::ReadPageJump(texts, x);
+  ReadEach<std::string>(texts, {{"titlePrefix", &x.titlePrefix}, {"bookmarksTitle", &x.bookmarksTitle},
+                                {"rangePrefix", &x.rangePrefix}, {"noBookmarks", &x.noBookmarks}});
   auto& i = look.icons;
   ReadEach<std::string>(Section(json, "icons"), {{"star", &i.star}, {"lock", &i.lock}, {"bookmark", &i.bookmark},
                                                  {"emptyBookmark", &i.emptyBookmark}, {"previous", &i.previous}});

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ui/widgets/page_grid_look.h"
 #include "ui/widgets/palette.h"
 #include "view/colour.h"
 
@@ -25,37 +26,21 @@ struct LevelSelectLook {
     float caption = 16.0f;
   } type;
 
-  struct Layout {
-    float margin = 24.0f;
-    float titleCentre = 56.0f;
-    // The row of the page arrows and the page's level range.
-    float arrowsCentre = 128.0f;
-    float arrowSize = 56.0f;
-    float gridTop = 176.0f;
-    float cellSize = 108.0f;
-    float cellSpacing = 20.0f;
-    int columns = 4;
-    float buttonRadius = 16.0f;
+  struct Layout : Widgets::PageGridLayout {
     float starSize = 18.0f;
     float starGap = 2.0f;
     float tickSize = 22.0f;
     float lockSize = 20.0f;
     // The row of the page field, its button and the page count.
     float jumpCentre = 872.0f;
-    float fieldWidth = 96.0f;
-    float goWidth = 88.0f;
-    float rowHeight = 56.0f;
-    float rowGap = 12.0f;
   } layout;
 
-  struct Texts {
+  struct Texts : Widgets::PageJumpTexts {
     // Followed by the group's number, from 1.
     std::string titlePrefix = "Mate ";
     std::string bookmarksTitle = "Bookmarks";
     // The range of the page shown between the arrows: "Levels 41\u201360".
     std::string rangePrefix = "Levels ";
-    std::string pageLabel = "page";
-    std::string go = "Go";
     std::string noBookmarks = "No bookmarks yet\nBookmark a level in the game\nto find it here";
   } texts;
 
