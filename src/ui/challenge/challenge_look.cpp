@@ -18,9 +18,10 @@ void ReadLook(const Json& json, ChallengeLook& look) {
   ReadPalette(c, look.colours);
   ReadEach<Chess::Game::Colour>(c, {{"lockedText", &look.colours.lockedText}, {"lockedButton", &look.colours.lockedButton},
                                     {"field", &look.colours.field}, {"dim", &look.colours.dim}});
-  ReadEach<float>(Section(json, "type"), {{"title", &look.type.title}, {"heading", &look.type.heading},
-                                          {"number", &look.type.number}, {"body", &look.type.body},
-                                          {"caption", &look.type.caption}});
+  const Json& t = Section(json, "type");
+  Widgets::ReadTypeScale(t, look.type);
+  Read(t, "heading", look.type.heading);
+  Read(t, "number", look.type.number);
   const Json& l = Section(json, "layout");
   auto& layout = look.layout;
   Widgets::ReadPageGrid(l, layout);

@@ -42,8 +42,9 @@ void ReadLook(const Json& json, GameScreenLook& look) {
                                           {"emptyStar", &c.emptyStar}, {"dim", &c.dim}, {"graphPanel", &c.graphPanel},
                                           {"choiceTile", &c.choiceTile}});
 
-  ReadEach<float>(Section(json, "type"), {{"title", &look.type.title}, {"message", &look.type.message},
-                                          {"body", &look.type.body}, {"caption", &look.type.caption}});
+  const Json& type = Section(json, "type");
+  Widgets::ReadTypeScale(type, look.type);
+  Read(type, "message", look.type.message);
 
   auto& l = look.layout;
   ReadEach<float>(Section(json, "layout"),

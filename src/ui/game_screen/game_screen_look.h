@@ -5,6 +5,7 @@
 
 #include "runtime/tween/ease.h"
 #include "ui/widgets/palette.h"
+#include "ui/widgets/type_scale.h"
 #include "view/colour.h"
 
 namespace Kora {
@@ -44,11 +45,8 @@ struct GameScreenLook {
     Chess::Game::Colour choiceTile{0xEE / 255.0f, 0xEE / 255.0f, 0xD2 / 255.0f, 1.0f};
   } colours;
 
-  struct Type {
-    float title = 40.0f;
+  struct Type : Widgets::TypeScale {
     float message = 24.0f;
-    float body = 22.0f;
-    float caption = 16.0f;
   } type;
 
   struct Layout {

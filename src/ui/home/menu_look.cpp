@@ -16,8 +16,9 @@ void ReadTheme(const Json& json, MenuLook& look) {
   Widgets::ReadPalette(colours, c);
   Widgets::ReadEach<Chess::Game::Colour>(
       colours, {{"background", &c.background}, {"raised", &c.raised}, {"star", &c.star}, {"dim", &c.dim}});
-  Widgets::ReadEach<float>(Section(json, "type"), {{"title", &look.type.title}, {"heading", &look.type.heading},
-                                                   {"body", &look.type.body}, {"caption", &look.type.caption}});
+  const Json& type = Section(json, "type");
+  Widgets::ReadTypeScale(type, look.type);
+  Read(type, "heading", look.type.heading);
   MenuLook::Layout& l = look.layout;
   Widgets::ReadEach<float>(Section(json, "layout"), {{"margin", &l.margin}, {"topRowCentre", &l.topRowCentre},
                              {"buttonHeight", &l.buttonHeight}, {"buttonRadius", &l.buttonRadius},

@@ -6,6 +6,7 @@
 
 #include "runtime/tween/ease.h"
 #include "ui/widgets/palette.h"
+#include "ui/widgets/type_scale.h"
 #include "view/colour.h"
 
 namespace Kora {
@@ -21,11 +22,8 @@ struct MenuLook {
     Chess::Game::Colour dim{0.0f, 0.0f, 0.0f, 0.7f};
   } colours;
 
-  struct Type {
-    float title = 40.0f;
+  struct Type : Widgets::TypeScale {
     float heading = 30.0f;
-    float body = 22.0f;
-    float caption = 16.0f;
   } type;
 
   struct Layout {

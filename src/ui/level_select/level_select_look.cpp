@@ -19,8 +19,9 @@ void ReadLook(const Json& json, LevelSelectLook& look) {
   ReadPalette(colours, c);
   ReadEach<Chess::Game::Colour>(colours, {{"lockedText", &c.lockedText}, {"lockedButton", &c.lockedButton},
                                           {"star", &c.star}, {"emptyStar", &c.emptyStar}, {"field", &c.field}});
-  auto& t = look.type;
-  ReadEach<float>(Section(json, "type"), {{"title", &t.title}, {"number", &t.number}, {"body", &t.body}, {"caption", &t.caption}});
+  const Json& type = Section(json, "type");
+  Widgets::ReadTypeScale(type, look.type);
+  Read(type, "number", look.type.number);
   const Json& layout = Section(json, "layout");
   auto& l = look.layout;
   Widgets::ReadPageGrid(layout, l);

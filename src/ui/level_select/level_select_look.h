@@ -4,6 +4,7 @@
 
 #include "ui/widgets/page_grid_look.h"
 #include "ui/widgets/palette.h"
+#include "ui/widgets/type_scale.h"
 #include "view/colour.h"
 
 namespace Kora {
@@ -19,11 +20,8 @@ struct LevelSelectLook {
     Chess::Game::Colour field{0x3A / 255.0f, 0x41 / 255.0f, 0x4F / 255.0f, 1.0f};
   } colours;
 
-  struct Type {
-    float title = 40.0f;
+  struct Type : Widgets::TypeScale {
     float number = 30.0f;
-    float body = 22.0f;
-    float caption = 16.0f;
   } type;
 
   struct Layout : Widgets::PageGridLayout {

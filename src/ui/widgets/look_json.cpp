@@ -52,6 +52,10 @@ void ReadPalette(const Json& colours, Palette& palette) {
                                           {"onAccent", &palette.onAccent}});
 }
 
+void ReadTypeScale(const Json& type, TypeScale& scale) {
+  ReadEach<float>(type, {{"title", &scale.title}, {"body", &scale.body}, {"caption", &scale.caption}});
+}
+
 const Json& Section(const Json& json, const char* key) {
   static const Json empty = Json::object();
   const auto found = json.find(key);

@@ -11,6 +11,7 @@
 
 #include "runtime/tween/ease.h"
 #include "ui/widgets/palette.h"
+#include "ui/widgets/type_scale.h"
 #include "view/colour.h"
 
 // Reading a screen's authored look from its JSON file in the assets folder: a key the file leaves
@@ -38,6 +39,8 @@ void ReadEach(const Json& section, std::initializer_list<std::pair<const char*, 
 }
 // The palette's keys of a "colours" section.
 void ReadPalette(const Json& colours, Palette& palette);
+// The scale's keys of a "type" section.
+void ReadTypeScale(const Json& type, TypeScale& scale);
 // The object under `key`, or an empty one.
 const Json& Section(const Json& json, const char* key);
 

@@ -64,11 +64,7 @@ TEST_F(PlayedToday, APuzzleReachedThroughMoreIsRecordedAsAPuzzle) {
   ASSERT_EQ(screens->CurrentScreenId(), "game");
   EXPECT_EQ(game->currentSelectedGame, Game_ID::Checkmate_Puzzle);
   Seconds(0.5f);
-  const std::vector<Chess::Move> line = game->hintMovesList;
-  for (const Chess::Move move : line) {
-    Human().Play(move);
-    Seconds(1.0f);
-  }
+  PlaySolution();
   ASSERT_TRUE(screen->levelCompleted);
   // A solved mate in 2 in the group's history; the challenge's keeps only its first entry.
   EXPECT_EQ(scores.getListByMateIndex(1), (std::vector<std::int32_t>{0, 3}));

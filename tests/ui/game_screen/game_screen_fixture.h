@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board_view/board_look.h"
 #include "board_view/board_ui.h"
@@ -94,6 +95,14 @@ class GameScreenScene : public Testing::CanvasScene {
   // The person to move plays the move ("b1b7", "c7c8q"), if play is on.
   void Play(const std::string& name) {
     if (game->isPlaying) Human().Play(Named(name));
+  }
+  // The person to move plays the level's stored solution, each move after the defender's reply.
+  void PlaySolution() {
+    const std::vector<Chess::Move> line = game->hintMovesList;
+    for (const Chess::Move move : line) {
+      Human().Play(move);
+      Seconds(1.0f);
+    }
   }
   Chess::Move Named(const std::string& name) const {
     Chess::MoveGenerator generator;

@@ -24,15 +24,10 @@ class GraphShots : public GameScreenScene {
   }
   ~GraphShots() override { scores.OnDisable(); }
 
-  // Plays the level's stored solution, each move after the defender's reply.
   void Solve(int level) {
     StartPuzzle(1, level);
     Seconds(0.5f);
-    const std::vector<Chess::Move> line = game->hintMovesList;
-    for (const Chess::Move move : line) {
-      Human().Play(move);
-      Seconds(1.0f);
-    }
+    PlaySolution();
     ASSERT_TRUE(screen->levelCompleted);
   }
   void Fail(int level) {
