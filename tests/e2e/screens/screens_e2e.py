@@ -155,10 +155,10 @@ def scenario_puzzle_flow(assets, script, oracle):
 
     play_line(script, first, Position(first.fen), range(2))
     # The stars banner takes the status row's place; its stars are pictures, judged on the shot.
-    script.step("wait 0.5")
+    script.step("wait 0.8")
     script.screenshot("stars_banner")
     # The fade to the next level: half-way the screen is dark, then level 2 is on.
-    script.step("wait 0.9")
+    script.step("wait 0.6")
     script.screenshot("fade")
     script.step("wait %g" % NEXT_LEVEL)
     script.expect_position(Position(second.fen))
