@@ -29,6 +29,7 @@ import catalogue  # noqa: E402
 import store_file  # noqa: E402
 from catalogue import Position  # noqa: E402
 from puzzle_e2e import Script, level_option, plain  # noqa: E402
+from screens.screens_e2e import go  # noqa: E402
 from stockfish import Stockfish, uci_of  # noqa: E402
 
 # Waits in game time: a screen slides in within 0.3 s, a page settles within 0.3 s after a swipe or
@@ -88,13 +89,6 @@ def page_shows(script, page, count=PAGE_SIZE, prefix="Levels "):
     script.step("expect-text %s%d–%d" % (prefix, first + 1, first + count))
     for index in range(first, first + count):
         script.step("expect-text-in %d %d" % (index, index + 1))
-
-
-def go(script, screen, *presses):
-    for label in presses:
-        script.step("press %s" % label)
-        script.step("wait %g" % SCREEN)
-    script.step("expect-screen %s" % screen)
 
 
 def back(script, screen):
