@@ -61,10 +61,10 @@ def swipe(script, forward):
     script.step("wait %g" % PAGE)
 
 
-def field_centre(assets, name):
-    """The centre of the page-number field of the level pages ("level_select") or the calendar
-    ("challenge"): "page [field] [Go] /N", centred on the jump row."""
-    with open(os.path.join(assets, "ui", name + ".json")) as source:
+def field_centre(assets):
+    """The centre of the level pages' page-number field: "page [field] [Go] /N", centred on the
+    jump row."""
+    with open(os.path.join(assets, "ui", "level_select.json")) as source:
         layout = json.load(source)["layout"]
     side = 64
     width = side + layout["fieldWidth"] + layout["goWidth"] + side + 3 * layout["rowGap"]
@@ -72,10 +72,10 @@ def field_centre(assets, name):
     return left + layout["fieldWidth"] / 2, layout["jumpCentre"]
 
 
-def type_page(script, assets, keys, screen="level_select"):
+def type_page(script, assets, keys):
     """Types into the page field, then Return. The field keeps what was typed before: four
     backspaces clear it first."""
-    script.step("tap %g %g" % field_centre(assets, screen))
+    script.step("tap %g %g" % field_centre(assets))
     script.step("wait 0.1")
     for key in ["backspace"] * 4 + list(keys):
         script.step("key %s" % key)
