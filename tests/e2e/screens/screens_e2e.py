@@ -12,6 +12,7 @@ figures (bench/game/screen_transitions.sh reads them).
 """
 
 import argparse
+import atexit
 import json
 import os
 import shutil
@@ -45,9 +46,11 @@ class Run:
     with no interface but a loopback that is down, so the game finds no network; once the script
     has written the screenshot `online_after`, a pair of virtual interfaces comes up there."""
 
-    def __init__(self, script, options=(), check=None, offline=False, online_after=None):
+    def __init__(self, script, options=(), check=None, offline=False, online_after=None, assets=None):
         self.script, self.options, self.check = script, list(options), check
         self.offline, self.online_after = offline, online_after
+        # Another copy of the authored files, for a run that needs other authored values.
+        self.assets = assets
 
 
 def saved_values(data, file):
@@ -324,6 +327,37 @@ def scenario_no_internet(assets, script, oracle):
     return [Run(script, ["--level", "2", "26"], offline=True, online_after=shot)]
 
 
+def scenario_rating_request(assets, script, oracle):
+    """With the rating request authored for every fifth level, loading level index 5 shows "rate_us"
+    over the game, and "Not now" returns to the game; level index 10 asks again and rating returns to
+the game; once rated, level index 15 shows the game at once."""
+    authored = tempfile.mkdtemp(prefix="zelvar-assets-")
+    atexit.register(shutil.rmtree, authored, True)
+    shutil.copytree(assets, authored, dirs_exist_ok=True)
+    settings_file = os.path.join(authored, "game", "scene_settings.json")
+    with open(settings_file) as source:
+        settings = json.load(source)
+    settings["showRateUsAfterEach"] = 5
+    with open(settings_file, "w") as target:
+        json.dump(settings, target)
+
+    script.step("wait %g" % SCREEN)
+    script.step("expect-screen rate_us")
+    script.screenshot("over_the_game")
+    go(script, "game", "Not now")
+    rated = Script("rating_request_rated", script.out)
+    rated.step("wait %g" % SCREEN)
+    rated.step("expect-screen rate_us")
+    go(rated, "game", "Rate Zelvar")
+    again = Script("rating_request_after_rating", script.out)
+    again.step("wait %g" % SCREEN)
+    again.step("expect-screen game")
+    return [Run(script, ["--level", "2", "6"], assets=authored),
+            Run(rated, ["--level", "2", "11"], assets=authored,
+                check=expect_saved(preferences_prefs={"Rated": "1"})),
+            Run(again, ["--level", "2", "16"], assets=authored)]
+
+
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items() if name.startswith("scenario_")}
 
 
@@ -364,7 +398,8 @@ def run_game(zelvar, data, script_file, run, stats):
     if run.online_after and os.path.exists(run.online_after):
         os.remove(run.online_after)  # an earlier run's shot would bring the network up at once
     # unshare runs the game in its own process, so the game's pid names the namespace.
-    game = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    environment = dict(os.environ, ZELVAR_ASSETS_DIR=run.assets) if run.assets else None
+    game = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=environment)
     if run.online_after:
         bring_network_up(game.pid, run.online_after, time.monotonic() + 120)
     output, _ = game.communicate(timeout=150)
