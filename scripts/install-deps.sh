@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev nlohmann-json3-dev zlib1g-dev libnotify-bin xdg-utils
   stockfish polyglot nodejs python3
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core xvfb xauth
+  libfreetype-dev libtweeny-dev
 )
 
 missing=()

@@ -12,6 +12,7 @@ namespace Tools {
 namespace {
 
 using Chess::Board;
+using Chess::MateSolver;
 using Chess::Move;
 
 // Counters restart, as in every record: they are no part of the puzzle.

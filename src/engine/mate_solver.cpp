@@ -6,11 +6,23 @@
 
 namespace Chess {
 
-MateSolver::MateSolver(uint64_t nodeBudget, const std::atomic<bool>* stop) : nodeBudget(nodeBudget), stop(stop) {}
+namespace {
+// The clock is read only every few thousand nodes; the flag alone would be cheap enough for every node.
+constexpr uint64_t stopCheckInterval = 4096;
+}
+
+MateSolver::MateSolver(uint64_t nodeBudget, const std::atomic<bool>* stop) : nodeBudget(nodeBudget), stopFlag(stop) {}
+
+void MateSolver::StopWhen(const std::atomic<bool>* flag, std::chrono::steady_clock::time_point until) {
+  stopFlag = flag;
+  deadline = until;
+}
 
 void MateSolver::Make(Board& board, Move move) {
   if (++nodes > nodeBudget) throw SolverBudgetExceeded();
-  if (stop != nullptr && stop->load(std::memory_order_relaxed)) throw SolverStopped();
+  if (nodes % stopCheckInterval == 0 &&
+      ((stopFlag && stopFlag->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() >= deadline))
+    throw SolverStopped();
   board.MakeMove(move, true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
@@ -19,7 +20,8 @@ class SolverBudgetExceeded : public std::runtime_error {
   SolverBudgetExceeded() : std::runtime_error("mate solver node budget exceeded") {}
 };
 
-// The proof was told to stop before it ended: nothing is proven.
+// The proof was called off from outside (a stop flag or the time limit) before it was settled:
+// nothing is proven.
 class SolverStopped : public std::runtime_error {
  public:
   SolverStopped() : std::runtime_error("mate solver stopped") {}
@@ -30,7 +32,7 @@ class SolverStopped : public std::runtime_error {
 // position for the life of the solver; use one solver per problem (and per thread).
 class MateSolver {
  public:
-  // `stop`, when given, is read at every node; once it is set the proof ends with SolverStopped.
+  // `stop`, when given, is the flag of StopWhen: once it is set the proof ends with SolverStopped.
   explicit MateSolver(uint64_t nodeBudget = 200'000'000, const std::atomic<bool>* stop = nullptr);
 
   // The side to move mates within `moves` of its own moves against every defence.
@@ -44,6 +46,11 @@ class MateSolver {
   std::vector<std::pair<Move, int>> ReplyOutcomes(Board& board, int moves);
   // The side to move is checkmated.
   bool IsCheckmate(Board& board);
+
+  // A proof in progress gives up with SolverStopped once the flag is set or the deadline has
+  // passed; both are looked at every few thousand nodes, so a stop takes well under a millisecond.
+  // The flag may be set from any thread and must outlive the solver's proofs.
+  void StopWhen(const std::atomic<bool>* flag, std::chrono::steady_clock::time_point deadline);
 
   uint64_t Nodes() const { return nodes; }
 
@@ -66,7 +73,8 @@ class MateSolver {
   std::array<Move, maxPly> killers{};
   uint64_t nodes = 0;
   uint64_t nodeBudget;
-  const std::atomic<bool>* stop;
+  const std::atomic<bool>* stopFlag = nullptr;
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 };
 
 }  // namespace Chess

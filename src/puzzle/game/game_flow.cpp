@@ -72,6 +72,9 @@ void GameManager::SetMode(Modes mode) {
     whitePlayerType = PlayerType::Human;
     blackPlayerType = PlayerType::Human;
     title = "Player vs Player";
+    // Two people share one board from White's side, whichever side the last game was seen from.
+    isHumanWhite = true;
+    scene.boardUI.SetPerspective(true);
   } else {
     return;
   }
@@ -188,7 +191,8 @@ void GameManager::OnMoveChosen(Move move) {
   if (move.IsPromotion() && !moverIsAI) {
     isPlaying = false;
     promotionMove = move;
-    scene.gameScreen.OpenPromotionSelect(true, isHumanWhite);
+    // Between two people the promoting side is the one to move, not the side the board shows.
+    scene.gameScreen.OpenPromotionSelect(true, board.WhiteToMove);
     return;
   }
   PlayChosenMove(move, moverIsAI);

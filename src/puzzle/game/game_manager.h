@@ -32,7 +32,7 @@
 #include "view/game_screen_presenter.h"
 #include "view/hint_arrow.h"
 #include "view/level_completion_network_check.h"
-#include "view/scene_fader.h"
+#include "view/level_fader.h"
 #include "view/screen_navigator.h"
 #include "view/sound_player.h"
 #include "view/verdict_tick.h"
@@ -45,7 +45,7 @@ struct GameManagerScene {
   BoardPresenter& boardUI;
   GameScreenPresenter& gameScreen;
   ScreenNavigator& screens;
-  SceneFader& fader;
+  LevelFader& fader;
   LevelCompletionNetworkCheck& networkChecker;
   VerdictTick& tick;
   HintArrow& hintArrow;

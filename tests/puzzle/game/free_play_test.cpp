@@ -52,6 +52,20 @@ TEST_F(FreePlay, TheThirdOccurrenceOfAPositionIsADraw) {
   EXPECT_EQ(gameScreen.LastMessage(), "Draw\n3-fold Repetion");
 }
 
+// After a game as Black, two people still share the board from White's side, and a black
+// pawn's promotion offers the black pieces.
+TEST_F(FreePlay, TwoPeopleSeeTheBoardFromWhiteAndPromoteWithTheirOwnColour) {
+  game->setGame(Game_ID::Normal_Play);
+  game->SetMode(Modes::Player_Vs_Ai);
+  game->setColor(1);
+  ASSERT_EQ(boardView.whiteAtBottom, false);
+  StartFreeGame(Modes::Player_Vs_Player, "4k3/8/8/8/8/8/p7/4K3 b - - 0 1");
+  EXPECT_EQ(boardView.whiteAtBottom, true);
+  Play("a2a1q");
+  EXPECT_TRUE(gameScreen.promotionOpen);
+  EXPECT_FALSE(gameScreen.promotionShowsWhite);
+}
+
 TEST_F(FreePlay, UndoBetweenTwoPeopleTakesBackOneMove) {
   StartFreeGame(Modes::Player_Vs_Player);
   Play("e2e4");

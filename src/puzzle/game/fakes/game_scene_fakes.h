@@ -16,7 +16,7 @@
 #include "view/game_screen_presenter.h"
 #include "view/hint_arrow.h"
 #include "view/level_completion_network_check.h"
-#include "view/scene_fader.h"
+#include "view/level_fader.h"
 #include "view/screen_navigator.h"
 #include "view/sound_player.h"
 #include "view/verdict_tick.h"
@@ -82,7 +82,7 @@ class Screens final : public ScreenNavigator {
   std::vector<std::string> shown;
 };
 
-class Fader final : public SceneFader {
+class Fader final : public LevelFader {
  public:
   void FadeInThenOut() override { fades++; }
   int fades = 0;

@@ -1,0 +1,114 @@
+#include "game_options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace Zelvar {
+namespace {
+
+class Arguments {
+ public:
+  explicit Arguments(const std::vector<std::string_view>& all) : all_(all) {}
+  bool Done() const { return next_ >= all_.size(); }
+  std::string_view Take() { return all_[next_++]; }
+  std::string_view Value(std::string_view option) {
+    if (Done()) throw std::invalid_argument(std::string(option) + " needs a value");
+    return Take();
+  }
+  bool NextIsValue() const { return !Done() && !all_[next_].starts_with("--"); }
+
+ private:
+  const std::vector<std::string_view>& all_;
+  std::size_t next_ = 0;
+};
+
+int PositiveNumber(std::string_view text, std::string_view what) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1)
+    throw std::invalid_argument(std::string(what) + " must be a whole number from 1 up, not \"" + std::string(text) + "\"");
+  return value;
+}
+
+void ParseSize(std::string_view text, GameOptions& options) {
+  const auto x = text.find('x');
+  if (x == std::string_view::npos) throw std::invalid_argument("--size takes WIDTHxHEIGHT, such as 540x960");
+  options.width = PositiveNumber(text.substr(0, x), "the width of --size");
+  options.height = PositiveNumber(text.substr(x + 1), "the height of --size");
+}
+
+float Seconds(std::string_view text) {
+  try {
+    std::size_t used = 0;
+    const float value = std::stof(std::string(text), &used);
+    if (used == text.size() && value > 0.0f) return value;
+  } catch (const std::exception&) {
+  }
+  throw std::invalid_argument("--fixed-step takes a number of seconds above 0, not \"" + std::string(text) + "\"");
+}
+
+GameOptions::FreeSide FreeSideOf(std::string_view text) {
+  if (text == "white") return GameOptions::FreeSide::White;
+  if (text == "black") return GameOptions::FreeSide::Black;
+  if (text == "two") return GameOptions::FreeSide::TwoPlayers;
+  throw std::invalid_argument("--free takes white, black or two, not \"" + std::string(text) + "\"");
+}
+
+}  // namespace
+
+GameOptions ParseGameOptions(const std::vector<std::string_view>& arguments) {
+  GameOptions options;
+  Arguments args(arguments);
+  while (!args.Done()) {
+    const std::string_view option = args.Take();
+    if (option == "--level") {
+      options.start = GameOptions::Start::Level;
+      options.group = PositiveNumber(args.Value(option), "the group of --level") - 1;
+      options.level = PositiveNumber(args.Value(option), "the level of --level") - 1;
+    } else if (option == "--challenge") {
+      options.start = GameOptions::Start::Challenge;
+    } else if (option == "--free") {
+      options.start = GameOptions::Start::Free;
+      if (args.NextIsValue()) options.freeSide = FreeSideOf(args.Take());
+    } else if (option == "--size") {
+      ParseSize(args.Value(option), options);
+    } else if (option == "--headless") {
+      options.headless = true;
+    } else if (option == "--data-dir") {
+      options.dataDir = std::string(args.Value(option));
+    } else if (option == "--fixed-step") {
+      options.fixedStep = Seconds(args.Value(option));
+    } else if (option == "--date") {
+      options.date = std::string(args.Value(option));
+    } else if (option == "--script") {
+      options.script = std::string(args.Value(option));
+    } else if (option == "--stats") {
+      options.stats = true;
+    } else if (option == "--notification-data") {
+      args.Value(option);  // read by the notification service from the raw command line
+    } else if (option.starts_with("--notification-data=")) {
+    } else if (option == "--help" || option == "-h") {
+      options.help = true;
+    } else {
+      throw std::invalid_argument("unknown option \"" + std::string(option) + "\"");
+    }
+  }
+  if (options.headless && !options.fixedStep) options.fixedStep = 1.0f / 60.0f;
+  return options;
+}
+
+std::string GameOptionsUsage() {
+  return "usage: zelvar [--level G L | --challenge | --free [white|black|two]]\n"
+         "              [--size WxH] [--headless] [--data-dir DIR] [--fixed-step S]\n"
+         "              [--date YYYY-MM-DDTHH:MM] [--script FILE] [--stats]\n"
+         "  no start option: the home screen\n"
+         "  --level G L    level L of group G (mate in G), both from 1\n"
+         "  --challenge    today's daily challenge\n"
+         "  --free         a free game against the computer as white or black, or two players\n"
+         "  --headless     no window and no sound: SDL's dummy drivers and the software renderer\n"
+         "  --fixed-step   seconds per frame (1/60 by default when headless)\n"
+         "  --script       play the steps of FILE (see README), then go on or quit\n"
+         "  --stats        print the first frame, frame CPU and peak memory figures at exit\n";
+}
+
+}  // namespace Zelvar

@@ -1,0 +1,81 @@
+#pragma once
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/geometry.h"
+#include "runtime/input.h"
+#include "script.h"
+
+namespace Zelvar {
+
+using Chess::Game::ScreenPoint;
+
+// What a script looks at and acts on in the running game.
+class ScriptTarget {
+ public:
+  virtual ~ScriptTarget() = default;
+  virtual Runtime::Vec2 ScreenSize() const = 0;
+  // The centre of a board square ("e4") on the screen.
+  virtual ScreenPoint SquareOnScreen(int square) const = 0;
+  // Those on the object named `under` or below it when one is named.
+  virtual std::vector<std::string> VisibleTexts(std::string_view under = {}) const = 0;
+  // The FEN letter of the piece on the displayed board's square, '-' when it is empty.
+  virtual char PieceOn(int square) const = 0;
+  virtual std::string CurrentScreen() const = 0;
+  // The computer is to move: searching, or about to hand over its book move or stored reply.
+  virtual bool ComputerToMove() const = 0;
+  // The centre of the visible, interactable button with that object name or label, if there is one.
+  virtual std::optional<ScreenPoint> ButtonOnScreen(std::string_view idOrLabel) const = 0;
+  // The labels of the buttons a player could press now, for a failure message.
+  virtual std::vector<std::string> VisibleButtons() const = 0;
+  // Saves the frame about to be drawn.
+  virtual void RequestScreenshot(const std::filesystem::path& file) = 0;
+  // The window minimised or restored: the app going to the background or coming back.
+  virtual void SetMinimised(bool minimised) = 0;
+};
+
+// Plays a script one frame at a time: gestures become input events spread over frames, waits
+// consume frame time, expectations and screenshots take no time. Positions of `tap` are logical
+// pixels from the top-left corner, as a screenshot shows them. Beside the steps a player takes,
+// `wait-computer` waits until the computer is no longer to move (at most ten seconds of frames);
+// `expect-text-in <object> <text>` looks only at the texts on one object (a counter, a panel);
+// `minimise` and `restore` send the app to the background and back, as the window's buttons do.
+class ScriptRunner {
+ public:
+  enum class Status { Running, Finished, Quit, Failed };
+
+  ScriptRunner(std::vector<ScriptStep> steps, Runtime::Input& input, ScriptTarget& target);
+
+  // Before each frame, with the frame time the frame will advance by.
+  Status BeforeFrame(float frameSeconds);
+  // The one line that says which step failed and what was seen.
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  using Frame = std::vector<Runtime::InputEvent>;
+
+  // False when the step failed.
+  bool Begin(const ScriptStep& step);
+  bool Fail(const ScriptStep& step, const std::string& seen);
+  void Gesture(Runtime::PointerButton button, ScreenPoint from, ScreenPoint to);
+  std::optional<int> Square(const std::string& name) const;
+
+  std::vector<ScriptStep> steps_;
+  std::size_t next_ = 0;
+  Runtime::Input& input_;
+  ScriptTarget& target_;
+  std::deque<Frame> frames_;
+  float secondsLeft_ = 0.0f;
+  int framesLeft_ = 0;
+  // The wait-computer step under way, and the frame time it has waited.
+  const ScriptStep* waitingForComputer_ = nullptr;
+  float computerWaited_ = 0.0f;
+  bool quit_ = false;
+  std::string failure_;
+};
+
+}  // namespace Zelvar

@@ -1,0 +1,121 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/desktop_platform.h"
+#include "runtime/input.h"
+#include "runtime/scene.h"
+#include "runtime/tween/tween_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/challenge/challenge_over_panel_view.h"
+#include "ui/fades/fader.h"
+#include "ui/game_screen/game_screen.h"
+#include "ui/home/main_screen.h"
+#include "ui/home/menu_look.h"
+#include "ui/level_select/level_screen.h"
+#include "ui/mode_select/mode_select_screen.h"
+#include "ui/network/network_checker.h"
+#include "ui/network/no_internet_box.h"
+#include "ui/rate_us/rating_request_navigator.h"
+#include "ui/screens/screen_manager.h"
+#include "ui/screens/screens_file.h"
+#include "ui/shop/advert_stand_in.h"
+#include "ui/shop/currency_counter_text.h"
+#include "ui/shop/shop_screen.h"
+
+namespace Chess::Game {
+class DailyChallengeManager;
+class ScoreManager;
+}
+
+namespace Kora {
+class CurrencyManager;
+}
+
+namespace Zelvar {
+
+// What the screens are built on.
+struct UiSceneServices {
+  Runtime::Scene& scene;
+  // The game scene's object; the no-internet panel lives under it.
+  Runtime::SceneObject& root;
+  Runtime::Input& input;
+  Runtime::TweenManager& tweens;
+  Platform::DesktopPlatform& platform;
+  Kora::AudioManager& audio;
+  // Looped from the first time the home screen shows.
+  std::string musicClip;
+};
+
+// The screens of the game scene and what moves between them: the screen manager with every screen,
+// the shared back button, the level fade, the connectivity check and its panel, the challenge's
+// "played today" panel, the score graph, the advert stand-in, the hint counters. Built in two steps
+// around the managers: the views they are made on first, then (Follow) the screens that are made on
+// the managers.
+class UiScene {
+ public:
+  UiScene(UiSceneServices services, int groups);
+  UiScene(const UiScene&) = delete;
+  UiScene& operator=(const UiScene&) = delete;
+  // Takes its canvases out of the scene; the managers they listen to are still alive then.
+  ~UiScene();
+
+  Kora::ScreenManager& Screens() const { return *screens_; }
+  Kora::GameScreen& Game() const { return *gameScreen_; }
+  // The controller's way to the screens: a rating request lands over the game screen.
+  Chess::Game::ScreenNavigator& GameNavigator() const { return *ratingRequests_; }
+  Chess::Game::LevelFader& LevelFade() const { return *fader_; }
+  Chess::Game::LevelCompletionNetworkCheck& NetworkCheck() const { return *network_; }
+  // Every hint counter on the screens, as the currency manager's one counter.
+  Kora::CurrencyCounter& HintCounters() { return counters_; }
+  Kora::FollowRewardView& FollowView() const { return *shop_; }
+  Chess::Game::ChallengeOverPanel& ChallengePanel() const { return *playedToday_; }
+  Chess::Game::Colour Background() const { return theme_.colours.background; }
+
+  // The managers the later screens are made on and the buttons act on.
+  struct Managers {
+    Chess::Game::GameManager& game;
+    Kora::CurrencyManager& currency;
+    Chess::Game::DailyChallengeManager& daily;
+    const Chess::Game::ScoreManager& scores;
+    Chess::Game::GameAnalytics& analytics;
+  };
+  // Once the managers exist, before the first frame.
+  void Follow(Managers managers);
+
+  // How far sideways the world (the board) is drawn, in world units: along with the game screen as
+  // it slides; none while that screen is faded out.
+  std::optional<float> BoardShift() const;
+
+  // The desktop's shortcuts for the game screen's buttons apply: the game screen is current, no
+  // page number is being typed and the no-internet panel is not up.
+  bool GameKeysApply() const;
+
+ private:
+  void CreateBackButton();
+  void CreateLevelFade();
+
+  UiSceneServices services_;
+  const Kora::ScreensFile screensFile_;
+  const Kora::MenuLook theme_;
+  Runtime::SceneObject* screensObject_ = nullptr;
+  Runtime::SceneObject* canvasObject_ = nullptr;
+  Runtime::SceneObject* overlayObject_ = nullptr;
+  Runtime::SceneObject* fadeObject_ = nullptr;
+  Kora::ScreenManager* screens_ = nullptr;
+  Kora::RatingRequestNavigator* ratingRequests_ = nullptr;
+  Kora::GameScreen* gameScreen_ = nullptr;
+  Kora::ModeSelectScreen* modes_ = nullptr;
+  Kora::MainScreen* home_ = nullptr;
+  Kora::ShopScreen* shop_ = nullptr;
+  Kora::LevelScreen* levels_ = nullptr;
+  Kora::ChallengeOverPanelView* playedToday_ = nullptr;
+  Kora::Fader* fader_ = nullptr;
+  Chess::Game::NoInternetBox* noInternet_ = nullptr;
+  std::unique_ptr<Chess::Game::NetworkChecker> network_;
+  Kora::AdvertStandIn* adverts_ = nullptr;
+  Kora::CurrencyCounters counters_;
+};
+
+}  // namespace Zelvar

@@ -1,0 +1,53 @@
+#pragma once
+#include <filesystem>
+
+#include "board_view/board_theme.h"
+#include "view/colour.h"
+
+namespace Chess::Game {
+
+// The authored look of the board and its companions, read from the assets at start.
+struct BoardLook {
+  BoardTheme squares;
+  bool showLegalMoves = true;
+  // Share of a square's width a piece image takes.
+  float pieceFill = 0.9f;
+  // Coordinate labels, in logical pixels.
+  float labelSize = 14.0f;
+  float labelInset = 3.0f;
+  bool labelBold = true;
+  float slideSeconds = 0.15f;
+
+  // Legal-target marks, in shares of a square: a disc on an empty target, a ring on a capture.
+  Colour markColour;
+  float markDiscFill = 0.3f;
+
+  // The hint arrow, in shares of a square.
+  Colour hintColour;
+  float hintShaftWidth = 0.18f;
+  float hintHeadLength = 0.45f;
+  float hintHeadWidth = 0.5f;
+
+  // Annotation arrows, in world units.
+  Colour arrowColA;
+  Colour arrowColB;
+  float arrowLineWidth = 0.12f;
+  float arrowHeadSize = 0.1f;
+
+  // The verdict tick: a round badge in the target square's top-right corner, in shares of a square.
+  Colour correctTickColour;
+  Colour wrongTickColour;
+  float tickFill = 0.42f;
+};
+
+// The values the game ships with.
+BoardLook ShippedBoardLook();
+
+// "board/board_look.json" in the assets folder.
+std::filesystem::path BoardLookAssetPath();
+
+// The look in the file. A missing or malformed file gives the shipped values and one log line;
+// nothing here throws.
+BoardLook LoadBoardLook(const std::filesystem::path& file = BoardLookAssetPath());
+
+}  // namespace Chess::Game

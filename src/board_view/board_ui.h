@@ -1,0 +1,111 @@
+#pragma once
+#include <array>
+#include <atomic>
+#include <optional>
+
+#include "board_view/board_game_link.h"
+#include "board_view/board_geometry.h"
+#include "board_view/board_look.h"
+#include "board_view/board_theme.h"
+#include "board_view/square_paint.h"
+#include "chess/move_generator.h"
+#include "platform/core/event.h"
+#include "runtime/component.h"
+#include "runtime/sprite_renderer.h"
+#include "view/board_presenter.h"
+#include "view/board_view_controls.h"
+
+namespace Chess::Game {
+
+class Tile;
+
+// The chess board of the game scene: 64 square objects in world space, each with its "Piece"
+// child, coordinate labels on the outer rank and file, selection and last-move colours, legal-target
+// marks, the drag of a held piece and the slide of a moved one. It holds no chess state: every
+// drawing operation is handed a board, a move or a square. Grids are indexed [file][rank] in board
+// coordinates; turning the board moves objects, never grid entries.
+//
+// The squares are painted from state (SquarePaint): a colour reset clears the selection, the marks
+// and a hint highlight once, when asked, so what the player does after it stays visible.
+class BoardUI final : public Runtime::Component, public BoardPresenter, public BoardViewControls {
+ public:
+  // World z of a resting piece and of a held or sliding one (nearer the camera).
+  static constexpr float pieceDepth = -0.1f;
+  static constexpr float pieceDragDepth = -0.2f;
+
+  BoardUI(BoardLook look, PieceTheme pieceTheme);
+  ~BoardUI() override;
+
+  // The game controller, once it exists; until then the squares keep no pointer flag. The link must
+  // outlive the component: the board unsubscribes from its retry event when disabled.
+  void Connect(BoardGameLink& game);
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // BoardPresenter. UpdatePosition shows a new game's position: the old game's last move is
+  // forgotten and a running slide ends.
+  void UpdatePosition(const Board& board) override;
+  void ResetSquareColours(bool highlight) override;
+  void OnMoveMade(const Board& board, Move move, bool animate) override;
+  void SetPerspective(bool whitePOV) override;
+  WorldPoint GetPosFromCoord(Coord coord) const override;
+  // Safe from any thread: the geometry is fixed and the perspective an atomic.
+  WorldPoint PositionFromCoord(Coord coord, float depth) const override;
+  WorldPoint PositionFromCoord(int file, int rank, float depth) const { return PositionFromCoord(Coord(file, rank), depth); }
+  void HighlightMove(Move move) override;
+  float squareScale() const override { return geometry_->SquareSize(); }
+
+  // BoardViewControls.
+  bool TryGetSquareUnderMouse(WorldPoint point, Coord& square) override;
+  void HighlightLegalMoves(const Board& board, Coord square) override;
+  void SelectSquare(Coord square) override;
+  void DeselectSquare(Coord square) override;
+  void DragPiece(Coord square, WorldPoint point) override;
+  void ResetPiecePosition(Coord square) override;
+
+  void OnRetryEvent(int mate, int level);
+  // A square's collider was entered (true) or left (false) by the pointer.
+  void OnSquareHover(bool over);
+
+  bool whiteIsBottom() const { return whiteIsBottom_.load(std::memory_order_relaxed); }
+  const BoardGeometry& Geometry() const { return *geometry_; }
+  const BoardLook& Look() const { return look_; }
+  Runtime::SpriteRenderer& SquareRenderer(Coord coord) const { return *squareRenderers[coord.fileIndex][coord.rankIndex]; }
+  Runtime::SpriteRenderer& PieceRenderer(Coord coord) const { return *squarePieceRenderers[coord.fileIndex][coord.rankIndex]; }
+  Tile& TileAt(Coord coord) const { return *tiles[coord.fileIndex][coord.rankIndex]; }
+  bool SlideRunning() const { return slide_ != 0; }
+
+ private:
+  template <typename T>
+  using Grid = std::array<std::array<T*, 8>, 8>;
+
+  void Subscribe();
+  void Unsubscribe();
+  void BuildBoard();
+  void ShowPosition(const Board& board);
+  void ResetSquarePositions();
+  void Repaint();
+  void EndSlide();
+  Platform::Routine AnimateMove(const Board& board, Move move);
+
+  BoardLook look_;
+  PieceTheme pieceTheme_;
+  std::optional<BoardGeometry> geometry_;
+  std::atomic<bool> whiteIsBottom_{true};
+  Grid<Runtime::SpriteRenderer> squareRenderers{};
+  Grid<Runtime::SpriteRenderer> squarePieceRenderers{};
+  Grid<Tile> tiles{};
+  Move lastMadeMove = Move::InvalidMove();
+  MoveGenerator moveGenerator;
+  SquarePaint paint_;
+
+  BoardGameLink* game_ = nullptr;
+  Platform::ListenerHandle retryListener_{};
+  // The running slide, and the position it slides into (the game controller's board).
+  Platform::RoutineId slide_ = 0;
+  const Board* slidingBoard_ = nullptr;
+};
+
+}  // namespace Chess::Game

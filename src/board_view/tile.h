@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include "chess/coord.h"
+#include "runtime/component.h"
+#include "runtime/sprite.h"
+#include "runtime/text_label.h"
+#include "view/colour.h"
+
+namespace Chess::Game {
+
+class BoardUI;
+
+// The script on each square object: its coordinate, its labels (placeText, cornerText, the debug
+// index) and the legal-target mark, found among the square's children. The pointer entering or
+// leaving the square's collider tells the board.
+class Tile final : public Runtime::Copyable<Tile> {
+ public:
+  // Names of the square template's children.
+  static constexpr const char* placeTextName = "placeText";
+  static constexpr const char* cornerTextName = "cornerText";
+  static constexpr const char* debugIndexName = "DebugIndexText";
+  static constexpr const char* circleMarkName = "circleMark";
+
+  void Awake() override;
+  void OnPointerEnter() override;
+  void OnPointerExit() override;
+
+  Coord getCoord() const { return {xPos, yPos}; }
+  void setCoord(int x, int y, const std::string& text, bool isTopLeft, Colour textColor, const std::string& cornerTxt,
+                bool showDebugIndex);
+  // Puts the labels in the corners that face the board's outer edge for that perspective.
+  void changePrespective(bool whitePOV);
+  // Shows or hides the legal-target mark, a ring for a capture and a disc otherwise.
+  void heighlightMove(bool state, bool capture = false);
+  bool MarkShown() const;
+
+  // The board this square belongs to, set when the board builds it.
+  BoardUI* board = nullptr;
+  Runtime::Sprite discMark;
+  Runtime::Sprite ringMark;
+
+  int xPos = 0;
+  int yPos = 0;
+  Runtime::TextLabel* placeText = nullptr;
+  Runtime::TextLabel* cornerText = nullptr;
+  Runtime::TextLabel* DebugIndexText = nullptr;
+  Runtime::SceneObject* circleMark = nullptr;
+  bool isTextOnTopleft = false;
+};
+
+}  // namespace Chess::Game

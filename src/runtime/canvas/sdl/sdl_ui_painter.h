@@ -1,0 +1,38 @@
+#pragma once
+#include "runtime/canvas/sdl/shape_textures.h"
+#include "runtime/canvas/sdl/text_fitter.h"
+#include "runtime/canvas/ui_painter.h"
+#include "runtime/sdl/display.h"
+#include "runtime/sdl/texture_cache.h"
+
+namespace Runtime::Ui {
+
+// The canvas painter of a real frame: screen points onto the display's output pixels, shapes from
+// anti-aliased corner masks, icons and texts rasterised at their physical size by the texture cache.
+class SdlUiPainter final : public UiPainter {
+ public:
+  SdlUiPainter(Display& display, TextureCache& textures, const std::filesystem::path& fontsFolder)
+      : display_(display), textures_(textures), shapes_(display.Renderer()), fitter_(fontsFolder) {}
+
+  void FillRect(const Rect& rect, float cornerRadius, float rotation, Colour colour) override;
+  void DrawShadow(const Rect& rect, float cornerRadius, float blur, Colour colour) override;
+  void DrawImage(const std::string& file, const Rect& rect, float rotation, Colour tint) override;
+  void DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
+                bool wrap) override;
+
+ private:
+  // Output pixels, y down, of a screen rectangle.
+  struct PixelRect {
+    float x, y, width, height;
+  };
+  PixelRect ToPixels(const Rect& rect) const;
+  void DrawMask(const ShapeTextures::Mask& mask, PixelRect shape, Colour colour);
+  void FillRotated(const Rect& rect, float rotation, Colour colour);
+
+  Display& display_;
+  TextureCache& textures_;
+  ShapeTextures shapes_;
+  TextFitter fitter_;
+};
+
+}  // namespace Runtime::Ui

@@ -1,0 +1,40 @@
+#include "ui/challenge/challenge_over_panel_view.h"
+
+#include "puzzle/daily/daily_challenge_manager.h"
+#include "puzzle/game/game_manager.h"
+#include "runtime/scene_object.h"
+
+namespace Kora {
+
+ChallengeOverPanelView::ChallengeOverPanelView(Runtime::TweenManager& tweens, Parts parts, ChallengeLook::Motion motion)
+    : tweens_(tweens), parts_(parts), motion_(motion) {
+  parts_.yes->onClick.Add([this] {
+    if (daily_) daily_->OnYesPressed();
+  });
+  parts_.more->onClick.Add([this] {
+    if (!daily_) return;
+    game_->setGame(Chess::Game::Game_ID::Checkmate_Puzzle);
+    daily_->OnMorePressed();
+  });
+}
+
+float ChallengeOverPanelView::OutOfView() const { return -parts_.panel->Size().y; }
+
+void ChallengeOverPanelView::MoveOutOfView() {
+  tweens_.Kill(parts_.panel);
+  parts_.panel->SetAnchoredPosition({0.0f, OutOfView()});
+  parts_.panel->Object().SetActive(false);
+}
+
+void ChallengeOverPanelView::SlideIn() {
+  parts_.panel->Object().SetActive(true);
+  tweens_.AnchoredPositionTo(*parts_.panel, {0.0f, 0.0f}, motion_.panelSeconds).SetEase(motion_.panelEase);
+}
+
+// Hidden at once: the screen the button leads to is already on its way in.
+void ChallengeOverPanelView::SlideOut() {
+  tweens_.AnchoredPositionTo(*parts_.panel, {0.0f, OutOfView()}, motion_.panelSeconds).SetEase(motion_.panelEase);
+  parts_.panel->Object().SetActive(false);
+}
+
+}  // namespace Kora

@@ -1,0 +1,53 @@
+#pragma once
+#include "runtime/canvas/button.h"
+#include "runtime/canvas/rect_transform.h"
+#include "runtime/component.h"
+#include "runtime/tween/tween_manager.h"
+#include "ui/challenge/challenge_look.h"
+#include "view/challenge_over_panel.h"
+
+namespace Chess::Game {
+class DailyChallengeManager;
+class GameManager;
+}  // namespace Chess::Game
+
+namespace Kora {
+
+// The "played today" panel: a full-canvas dimmed panel with a card that slides up from below the
+// screen when the daily button finds today's challenge played. "Yes" opens the calendar, "More" the
+// puzzle groups, and from there on the game plays puzzles: the challenge just played set the game
+// to challenges, and a group started straight from its entry must not be judged as one.
+class ChallengeOverPanelView final : public Runtime::Component, public Chess::Game::ChallengeOverPanel {
+ public:
+  struct Parts {
+    Runtime::Ui::RectTransform* panel = nullptr;
+    Runtime::Ui::Button* yes = nullptr;
+    Runtime::Ui::Button* more = nullptr;
+  };
+
+  ChallengeOverPanelView(Runtime::TweenManager& tweens, Parts parts, ChallengeLook::Motion motion);
+
+  // The manager whose OnYesPressed and OnMorePressed the buttons call, and the game they set the
+  // kind of, once they exist.
+  void Follow(Chess::Game::DailyChallengeManager& daily, Chess::Game::GameManager& game) {
+    daily_ = &daily;
+    game_ = &game;
+  }
+
+  void MoveOutOfView() override;
+  void SlideIn() override;
+  void SlideOut() override;
+
+  const Parts& GetParts() const { return parts_; }
+
+ private:
+  float OutOfView() const;
+
+  Runtime::TweenManager& tweens_;
+  Parts parts_;
+  ChallengeLook::Motion motion_;
+  Chess::Game::DailyChallengeManager* daily_ = nullptr;
+  Chess::Game::GameManager* game_ = nullptr;
+};
+
+}  // namespace Kora

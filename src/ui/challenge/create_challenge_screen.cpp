@@ -1,0 +1,167 @@
+#include "ui/challenge/create_challenge_screen.h"
+
+#include <string>
+
+#include "puzzle/daily/daily_challenge_manager.h"
+#include "runtime/canvas/digits_field.h"
+#include "runtime/canvas/page_scroll_view.h"
+#include "runtime/scene.h"
+#include "ui/widgets/ui_nodes.h"
+
+namespace Kora {
+namespace {
+
+using Runtime::SceneObject;
+using Runtime::Vec2;
+using namespace Widgets;
+
+constexpr float canvasWidth = 540.0f;
+
+// A rectangle centred `centreY` down from the top of its parent, `x` from its middle.
+SceneObject& Row(SceneObject& parent, std::string name, float x, float centreY, Vec2 size) {
+  return Node(parent, std::move(name), {0.5f, 1.0f}, {0.5f, 0.5f}, {x, -centreY}, size);
+}
+
+Runtime::Ui::Button& MakeButton(SceneObject& object, Chess::Game::Colour face, float radius) {
+  Fill(object, face, radius, true);
+  return object.AddComponent<Runtime::Ui::Button>();
+}
+
+// A challenge button: its number, the tick of a solved challenge in the top-right corner and the
+// lock of one not yet open.
+LevelBtn& ChallengeButton(SceneObject& pool, const ChallengeLook& look) {
+  const ChallengeLook::Layout& l = look.layout;
+  const ChallengeLook::Colours& c = look.colours;
+  SceneObject& object = Node(pool, "0", {0.5f, 0.5f}, {0.0f, 0.0f}, {l.cellSize, l.cellSize});
+  // A locked challenge has its own face colour; the button's usual half-fade would hide it.
+  MakeButton(object, c.surface, l.buttonRadius).disabledAlpha = 1.0f;
+  Label(Filling(object, "Number"), look.type.number, true, c.text, Runtime::Alignment::Centre);
+  const Vec2 icon{l.iconSize, l.iconSize};
+  Picture(Node(object, "Tick", {1.0f, 1.0f}, {-10.0f, -10.0f}, icon), look.icons.tick, c.accent).hitTarget = false;
+  Picture(Node(object, "Lock", {0.5f, 0.0f}, {0.0f, 14.0f}, icon), look.icons.lock, c.lockedText).hitTarget = false;
+  auto& button = object.AddComponent<LevelBtn>();
+  button.LockedTextColor = c.lockedText;
+  button.UnLockedTextColor = c.text;
+  button.LockedButtonColor = c.lockedButton;
+  button.UnLockedButtonColor = c.surface;
+  return button;
+}
+
+PageArrows::Arrow Arrow(SceneObject& strip, const char* name, float x, float turn, const ChallengeLook& look) {
+  const ChallengeLook::Layout& l = look.layout;
+  SceneObject& object = Row(strip, name, x, l.arrowsCentre, {l.arrowSize, l.arrowSize});
+  Runtime::Ui::Button& button = MakeButton(object, look.colours.surface, l.arrowSize / 2.0f);
+  auto& group = object.AddComponent<Runtime::Ui::CanvasGroup>();
+  SceneObject& icon = Node(object, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {28.0f, 28.0f});
+  Picture(icon, look.icons.previous, look.colours.text).hitTarget = false;
+  icon.GetComponent<Runtime::Ui::RectTransform>()->SetRotation(turn);
+  return {&button, &group};
+}
+
+// The strip "Challenges 1": the pages' scrolling view, the arrows with the page's range between
+// them, and "page [ 3 ] [Go] /37" under the grid.
+LevelsPanel& CalendarStrip(SceneObject& screen, Runtime::TweenManager& tweens, const Runtime::Input* keys,
+                           SceneObject& pool, const ChallengeLook& look) {
+  const ChallengeLook::Layout& l = look.layout;
+  const ChallengeLook::Colours& c = look.colours;
+  SceneObject& strip = Filling(screen, "Challenges 1");
+  LevelsPanel::Parts parts;
+  parts.group = &strip.AddComponent<Runtime::Ui::CanvasGroup>();
+  parts.Container = &pool;
+  const float gridHeight = 5.0f * l.cellSize + 4.0f * l.cellSpacing;
+  SceneObject& view = Node(strip, "Pages", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -l.gridTop}, {canvasWidth, gridHeight});
+  Fill(view, {0, 0, 0, 0}, 0.0f, true);
+  parts.layout = &view.AddComponent<Runtime::Ui::PageScrollView>();
+  Filling(view, "Content");
+
+  const float arrowX = (canvasWidth - l.arrowSize) / 2.0f - l.margin;
+  const PageArrows::Arrow previous = Arrow(strip, "Previous", -arrowX, 0.0f, look);
+  const PageArrows::Arrow next = Arrow(strip, "Next", arrowX, 180.0f, look);
+  parts.rangeText = &Label(Row(strip, "Range", 0.0f, l.arrowsCentre, {canvasWidth - 2 * (l.margin + l.arrowSize), l.rowHeight}),
+                           look.type.body, false, c.secondaryText, Runtime::Alignment::Centre);
+  parts.arrows = &strip.AddComponent<PageArrows>(tweens, *parts.layout, next, previous);
+
+  const float side = 64.0f;
+  const float width = side + l.fieldWidth + l.goWidth + side + 3.0f * l.rowGap;
+  float x = -width / 2.0f;
+  auto next_x = [&x, &l](float w) {
+    const float centre = x + w / 2.0f;
+    x += w + l.rowGap;
+    return centre;
+  };
+  Label(Row(strip, "Page", next_x(side), l.jumpCentre, {side, l.rowHeight}), look.type.body, false, c.secondaryText,
+        Runtime::Alignment::Right)
+      .text = look.texts.pageLabel;
+  SceneObject& field = Row(strip, "PageNumber", next_x(l.fieldWidth), l.jumpCentre, {l.fieldWidth, l.rowHeight});
+  Fill(field, c.field, l.buttonRadius, true);
+  Label(Filling(field, "Text"), look.type.body, true, c.text, Runtime::Alignment::Centre);
+  parts.jumpToVal = &field.AddComponent<Runtime::Ui::DigitsField>(keys);
+  parts.jumpToVal->maxLength = 4;
+  SceneObject& go = Row(strip, "Go", next_x(l.goWidth), l.jumpCentre, {l.goWidth, l.rowHeight});
+  parts.jumpToButton = &MakeButton(go, c.accent, l.buttonRadius);
+  Label(Filling(go, "Label"), look.type.body, true, c.onAccent, Runtime::Alignment::Centre).text = look.texts.go;
+  parts.pageCountText = &Label(Row(strip, "PageCount", next_x(side), l.jumpCentre, {side, l.rowHeight}), look.type.body,
+                               false, c.secondaryText, Runtime::Alignment::Left);
+  const PageGrid grid{l.cellSize, l.cellSpacing, l.columns};
+  return strip.AddComponent<LevelsPanel>(parts, grid, look.texts.rangePrefix);
+}
+
+}  // namespace
+
+ChallengeScreen& CreateChallengeScreen(SceneObject& canvasObject, Runtime::TweenManager& tweens, const Runtime::Input* keys,
+                                       ChallengeScreen::Services services, const ChallengeLook& look) {
+  const ChallengeLook::Layout& l = look.layout;
+  SceneObject& screen = Filling(canvasObject, "ChallengeScreen");
+  // The top-left corner is the shared back button's.
+  Label(Row(screen, "Title", 0.0f, l.titleCentre, {canvasWidth - 2 * 96.0f, 56.0f}), look.type.title, true,
+        look.colours.text, Runtime::Alignment::Centre)
+      .text = look.texts.title;
+
+  ChallengeScreen::Parts parts;
+  SceneObject& pool = Filling(screen, "Pool");
+  pool.SetActive(false);
+  parts.Container = &pool;
+  parts.mainPanel = &CalendarStrip(screen, tweens, keys, pool, look);
+  for (ButtonRow& row : parts.levelButtons)
+    for (int i = 0; i < CalendarPages::buttonsPerPage; ++i) row.push_back(&ChallengeButton(pool, look));
+  parts.today = &Label(Row(screen, "Today", 0.0f, l.todayCentre, {canvasWidth - 2 * l.margin, 40.0f}), look.type.body,
+                       true, look.colours.accent, Runtime::Alignment::Centre);
+  return screen.AddComponent<ChallengeScreen>(tweens, services, std::move(parts), look.texts.todayPrefix,
+                                              ChallengeScreen::Timing{look.motion.jumpDelay});
+}
+
+ChallengeOverPanelView& CreateChallengeOverPanel(SceneObject& canvasObject, Runtime::TweenManager& tweens,
+                                                 const ChallengeLook& look) {
+  const ChallengeLook::Layout& l = look.layout;
+  const ChallengeLook::Colours& c = look.colours;
+  SceneObject& panel = Filling(canvasObject, "ChallengeOverPanel");
+  // The dimmed background takes every tap, so nothing under the panel acts while it is up.
+  Fill(panel, c.dim, 0.0f, true);
+  SceneObject& card = Node(panel, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {l.cardWidth, l.cardHeight});
+  Fill(card, c.surface, l.cardRadius).shadow = Runtime::Ui::Shadow{};
+  const float inner = l.cardWidth - 2 * l.margin;
+  Label(Row(card, "Title", 0.0f, l.margin + 22.0f, {inner, 44.0f}), look.type.heading, true, c.text,
+        Runtime::Alignment::Centre)
+      .text = look.texts.playedTitle;
+  auto& body = Label(Row(card, "Body", 0.0f, l.margin + 56.0f + 55.0f, {inner, 110.0f}), look.type.body, false,
+                     c.secondaryText, Runtime::Alignment::Centre);
+  body.text = look.texts.playedBody;
+  body.wrap = true;
+  const float buttonWidth = (inner - 16.0f) / 2.0f;
+  const float buttonX = (buttonWidth + 16.0f) / 2.0f;
+  auto button = [&](const char* name, float x, Chess::Game::Colour face, Chess::Game::Colour ink, const std::string& text) {
+    SceneObject& object = Node(card, name, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, l.margin}, {buttonWidth, l.buttonHeight});
+    Runtime::Ui::Button& made = MakeButton(object, face, l.buttonRadius);
+    Label(Filling(object, "Text"), look.type.body, true, ink, Runtime::Alignment::Centre).text = text;
+    return &made;
+  };
+  ChallengeOverPanelView::Parts parts;
+  parts.panel = panel.GetComponent<Runtime::Ui::RectTransform>();
+  parts.more = button("More", -buttonX, c.field, c.text, look.texts.more);
+  parts.yes = button("Yes", buttonX, c.accent, c.onAccent, look.texts.yes);
+  auto& view = panel.AddComponent<ChallengeOverPanelView>(tweens, parts, look.motion);
+  view.MoveOutOfView();
+  return view;
+}
+
+}  // namespace Kora

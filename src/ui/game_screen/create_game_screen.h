@@ -1,0 +1,25 @@
+#pragma once
+#include "board_view/board_geometry.h"
+#include "board_view/board_theme.h"
+#include "runtime/camera.h"
+#include "runtime/canvas/canvas.h"
+#include "runtime/tween/tween_manager.h"
+#include "ui/game_screen/game_screen.h"
+#include "ui/game_screen/game_screen_builder.h"
+#include "view/screen_navigator.h"
+
+namespace Kora {
+
+// Where the board view draws the board, on the canvas.
+BoardBand BoardBandOnCanvas(const Runtime::Camera& camera, const Chess::Game::BoardGeometry& geometry,
+                            const Runtime::Ui::Canvas& canvas);
+
+// The game screen as an object "GameScreen" under `canvasObject` (the object of the UI canvas),
+// filling it, laid out around `board`. The screen manager lists it and the game controller is given
+// to it with Follow once it exists; the currency manager takes it as the hint counter.
+GameScreen& CreateGameScreen(Runtime::SceneObject& canvasObject, Runtime::TweenManager& tweens,
+                             Chess::Game::ScreenNavigator& navigator, const Chess::Game::PieceTheme& pieces,
+                             BoardBand board, GameScreenLook look = LoadGameScreenLook(),
+                             LevelProvenance provenance = LevelProvenance::Load(LevelProvenance::AssetPath()));
+
+}  // namespace Kora

@@ -1,0 +1,107 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/event.h"
+#include "ui/game_screen/failure_explanation.h"
+#include "ui/game_screen/game_screen_look.h"
+#include "ui/game_screen/game_screen_parts.h"
+#include "ui/game_screen/level_provenance.h"
+#include "ui/screens/screen.h"
+#include "view/currency_counter.h"
+#include "view/game_screen_presenter.h"
+#include "view/screen_navigator.h"
+
+namespace Chess::Game {
+class GameManager;
+}
+
+namespace Kora {
+
+// The screen "game": the board's frame while a free game, a puzzle or the daily challenge is on. It
+// holds no game state but its move counter; the game controller drives it through the presenter
+// operations and three events, and its buttons call the controller back.
+class GameScreen final : public Screen, public Chess::Game::GameScreenPresenter, public CurrencyCounter {
+ public:
+  GameScreen(Runtime::TweenManager& tweens, GameScreenLook look, GameScreenParts parts, LevelProvenance provenance,
+             Chess::Game::ScreenNavigator& navigator);
+
+  // The first game screen created.
+  static GameScreen* Instance;
+
+  // The controller the screen follows and whose operations its buttons call; set once it exists.
+  void Follow(Chess::Game::GameManager& game);
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnShowing() override;
+  void OnHiding() override;
+  void Update() override;
+
+  // The presenter, for the game controller.
+  void setUpUI(std::optional<std::string> whatToMove, const std::string& title) override;
+  void showMessage(Chess::Game::Colour colour, const std::string& message) override;
+  void showMessage(const std::string& message) override { showMessage(negativeColor(), message); }
+  void OpenPromotionSelect(bool open, bool showWhite) override;
+  void showPopUp(std::string_view name) override { showPopUp(getPopUp(name)); }
+  void showGraph() override;
+  Chess::Game::Colour positiveColor() const override { return look_.colours.positive; }
+  Chess::Game::Colour negativeColor() const override { return look_.colours.negative; }
+
+  // The hint count, told by the currency manager on every change.
+  void SetText(const std::string& text) override;
+
+  const PopUpInfo* getPopUp(std::string_view name) const;
+  // None hides every panel.
+  void showPopUp(const PopUpInfo* info);
+  void hidePopUp(const PopUpInfo& info);
+  void popUpActivate(bool state, const PopUpInfo& info);
+  void HideGraph();
+  void OnStarsReward(int stars);
+  void OnRetryPressed(int currentMate, int currentLevel);
+  void MoveMade();
+  void OnBookMarkPressed();
+
+  bool PromotionOpen() const { return promotionOpen_; }
+  const GameScreenParts& Parts() const { return parts_; }
+  const GameScreenLook& Look() const { return look_; }
+  const FailureExplanation& Why() const { return why_; }
+
+  int moves = 0;
+  int movesRequire = 0;
+
+ private:
+  void Subscribe();
+  void Unsubscribe();
+  void BindButtons();
+  void RunAction(const std::string& action);
+  // Shows `moves` and `movesRequire` in the counter of the current kind of game.
+  void ShowCounter();
+  // The stars banner waits above its place, the side-to-move banner in it, the message bar away.
+  void ResetBanners();
+  void SlideStarsIn();
+  void ShowSavedStars(int stars);
+  void ShowBookmarkTick();
+  // A game that can still take a move: not won, failed, ended or waiting for a promotion choice.
+  bool GameStillRunning() const;
+  void SetPromotionInput(bool open);
+  // "Why?" on the failure panel: asked only of a failed puzzle with no promotion choice open.
+  void AskWhy();
+
+  GameScreenLook look_;
+  GameScreenParts parts_;
+  LevelProvenance provenance_;
+  Chess::Game::ScreenNavigator& navigator_;
+  Chess::Game::GameManager* game_ = nullptr;
+  FailureExplanation why_{[this](const std::string& line) { showMessage(negativeColor(), line); }};
+  bool subscribed_ = false;
+  bool promotionOpen_ = false;
+  Platform::ListenerHandle humanMoveListener_;
+  Platform::ListenerHandle retryListener_;
+  Platform::ListenerHandle starsListener_;
+};
+
+}  // namespace Kora

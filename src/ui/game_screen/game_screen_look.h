@@ -1,0 +1,108 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/tween/ease.h"
+#include "ui/widgets/palette.h"
+#include "ui/widgets/type_scale.h"
+#include "view/colour.h"
+
+namespace Kora {
+
+// One round icon button of an in-game panel: what it does, its icon and its caption.
+struct PanelButtonLook {
+  // "hint", "retry", "replay", "skip", "next", "undo", "home" or "bookmark".
+  std::string action;
+  std::string icon;
+  std::string label;
+  // Filled with the accent colour: the panel's main way on.
+  bool primary = false;
+};
+
+struct PanelLook {
+  std::string name;
+  std::vector<PanelButtonLook> buttons;
+};
+
+// A movement of the screen: how long it takes and how it eases.
+struct Motion {
+  float seconds = 0.3f;
+  Runtime::Ease ease = Runtime::Ease::OutQuad;
+};
+
+// The authored look of the game screen: colours, type sizes, layout lengths (canvas units of the
+// 540×960 reference), texts, panels and their buttons, and its movements.
+struct GameScreenLook {
+  struct Colours : Widgets::Palette {
+    Chess::Game::Colour positive{0x58 / 255.0f, 0xB3 / 255.0f, 0x68 / 255.0f, 1.0f};
+    Chess::Game::Colour negative{0xE2 / 255.0f, 0x5D / 255.0f, 0x5D / 255.0f, 1.0f};
+    Chess::Game::Colour star{0xF4 / 255.0f, 0xC5 / 255.0f, 0x42 / 255.0f, 1.0f};
+    Chess::Game::Colour emptyStar{0x4A / 255.0f, 0x51 / 255.0f, 0x60 / 255.0f, 1.0f};
+    Chess::Game::Colour dim{0.0f, 0.0f, 0.0f, 0xB3 / 255.0f};
+    Chess::Game::Colour graphPanel{0x2A / 255.0f, 0x30 / 255.0f, 0x3C / 255.0f, 0x80 / 255.0f};
+    // The tiles of the promotion choice, light enough for both colours of pieces.
+    Chess::Game::Colour choiceTile{0xEE / 255.0f, 0xEE / 255.0f, 0xD2 / 255.0f, 1.0f};
+  } colours;
+
+  struct Type : Widgets::TypeScale {
+    float message = 24.0f;
+  } type;
+
+  struct Layout {
+    float margin = 24.0f;
+    float topRowCentre = 56.0f;
+    float captionCentre = 104.0f;
+    float hintPillWidth = 88.0f;
+    float hintPillHeight = 44.0f;
+    float statusGap = 12.0f;
+    float statusHeight = 36.0f;
+    float messageGap = 8.0f;
+    float messageHeight = 84.0f;
+    float messageBorder = 2.0f;
+    float buttonSize = 64.0f;
+    float iconSize = 28.0f;
+    float buttonLabelHeight = 24.0f;
+    float panelBottom = 24.0f;
+    float starSize = 32.0f;
+    float starSpacing = 8.0f;
+    float promotionCardWidth = 456.0f;
+    float promotionCardHeight = 200.0f;
+    float promotionChoiceSize = 96.0f;
+    float cardRadius = 24.0f;
+    float buttonRadius = 16.0f;
+  } layout;
+
+  struct Texts {
+    std::string promotionTitle = "Promote to";
+    std::string counterSeparator = "/";
+  } texts;
+
+  struct Motions {
+    Motion panel;
+    Motion message;
+    Motion banner;
+    Motion graph;
+    Motion star{0.15f, Runtime::Ease::OutBack};
+    Motion promotionOpen{0.25f, Runtime::Ease::OutBack};
+    Motion promotionClose{0.3f, Runtime::Ease::OutBounce};
+    float starsDelay = 0.01f;
+    float promotionClosedScale = 0.3f;
+  } motion;
+
+  std::vector<PanelLook> panels;
+  std::string hintIcon = "icons/hint.svg";
+  std::string bookmarkIcon = "icons/bookmark.svg";
+  std::string bookmarkTickIcon = "icons/bookmark-filled.svg";
+  std::string starIcon = "icons/star.svg";
+  std::string emptyStarIcon = "icons/star-empty.svg";
+};
+
+// "ui/game_screen.json" in the assets folder.
+std::filesystem::path GameScreenLookAssetPath();
+
+// The look in the file; a field the file leaves out keeps its default. A missing or malformed file
+// gives the defaults, without panels, and one log line; nothing here throws.
+GameScreenLook LoadGameScreenLook(const std::filesystem::path& file = GameScreenLookAssetPath());
+
+}  // namespace Kora

@@ -1,0 +1,70 @@
+#include "ui/game_screen/level_provenance.h"
+
+#include <fstream>
+#include <vector>
+
+#include "platform/core/assets_folder.h"
+#include "platform/core/log.h"
+
+namespace Kora {
+namespace {
+
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+  std::vector<std::string_view> fields;
+  size_t start = 0;
+  while (true) {
+    const size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    if (tab == std::string_view::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+// The text of the bracket that closes the origin, nested brackets kept: "x (a (b))" gives "a (b)".
+std::string_view SourceOf(std::string_view origin) {
+  if (origin.empty() || origin.back() != ')') return origin;
+  int depth = 0;
+  for (size_t i = origin.size(); i-- > 0;) {
+    if (origin[i] == ')') ++depth;
+    if (origin[i] == '(' && --depth == 0) return i == 0 ? origin : origin.substr(i + 1, origin.size() - i - 2);
+  }
+  return origin;
+}
+
+}  // namespace
+
+std::string ProvenanceCaption(std::string_view authors, std::string_view year, std::string_view origin) {
+  // Composers are written "Surname, Given names"; players "White - Black", without a comma.
+  const std::string_view name = authors.substr(0, authors.find(','));
+  std::string caption(name);
+  if (!year.empty()) caption += (caption.empty() ? "" : ", ") + std::string(year);
+  const std::string_view source = SourceOf(origin);
+  if (!source.empty()) caption += (caption.empty() ? "" : " \u2014 ") + std::string(source);
+  return caption;
+}
+
+std::filesystem::path LevelProvenance::AssetPath() { return Platform::AssetsFolder() / "levels" / "provenance.tsv"; }
+
+LevelProvenance LevelProvenance::Load(const std::filesystem::path& file) {
+  LevelProvenance table;
+  std::ifstream stream(file);
+  if (!stream) {
+    Platform::Log("level provenance: cannot open " + file.string() + "; no captions");
+    return table;
+  }
+  std::string line;
+  while (std::getline(stream, line)) {
+    if (line.empty() || line.front() == '#') continue;
+    const std::vector<std::string_view> fields = SplitTabs(line);
+    if (fields.size() < 5) continue;
+    table.Add(std::string(fields[0]), ProvenanceCaption(fields[2], fields[3], fields[4]));
+  }
+  return table;
+}
+
+std::string LevelProvenance::CaptionOf(std::string_view identifier) const {
+  const auto found = captions_.find(std::string(identifier));
+  return found == captions_.end() ? std::string() : found->second;
+}
+
+}  // namespace Kora

@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Kora {
+
+// Where each shipped puzzle comes from, by the level record's identifier (its first field): the
+// composer or the players, the year and the source, as one caption line under the title.
+class LevelProvenance {
+ public:
+  LevelProvenance() = default;
+  // Lines of "identifier, collection, authors, year, origin, change", tab-separated; lines starting
+  // with "#" are comments. A missing file gives an empty table and one log line.
+  static LevelProvenance Load(const std::filesystem::path& file);
+  static std::filesystem::path AssetPath();
+
+  // "Loyd, 1858 — Syracuse Standard"; empty for an unknown identifier.
+  std::string CaptionOf(std::string_view identifier) const;
+  // The caption of a whole level record.
+  std::string CaptionOfRecord(std::string_view record) const {
+    return CaptionOf(record.substr(0, record.find(',')));
+  }
+
+  void Add(std::string identifier, std::string caption) { captions_[std::move(identifier)] = std::move(caption); }
+
+ private:
+  std::unordered_map<std::string, std::string> captions_;
+};
+
+// The caption of one line's fields: a composer's "Surname, Given names" gives the surname, players
+// stay as they are; the source is the origin, or the last bracket of an origin that describes a
+// derived position ("another defence … (Source)").
+std::string ProvenanceCaption(std::string_view authors, std::string_view year, std::string_view origin);
+
+}  // namespace Kora

@@ -1,0 +1,82 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/adverts/adverts.h"
+#include "puzzle/game/game_manager.h"
+#include "runtime/canvas/button.h"
+#include "runtime/canvas/image.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/mode_select/mode_select_screen.h"
+#include "ui/screens/screen.h"
+#include "ui/shop/currency_counter_text.h"
+#include "view/screen_navigator.h"
+
+namespace Kora {
+
+// The home screen ("main"): the title drops in, the hint counter shows for the puzzle modes, and the
+// buttons lead to the daily challenge, the puzzle groups, a game against the computer (through the
+// side choice) or between two players, the rating request and the settings. The sound button mutes
+// and restores both volumes. The music starts the first time the home screen is shown.
+class MainScreen final : public Screen {
+ public:
+  struct Parts {
+    Runtime::Ui::RectTransform* title = nullptr;
+    Runtime::SceneObject* currencyContainer = nullptr;
+    std::unique_ptr<CurrencyCounterText> counter;
+    Runtime::Ui::Button* daily = nullptr;
+    Runtime::Ui::Button* puzzles = nullptr;
+    Runtime::Ui::Button* computer = nullptr;
+    Runtime::Ui::Button* twoPlayers = nullptr;
+    Runtime::Ui::Button* rate = nullptr;
+    Runtime::Ui::Button* settings = nullptr;
+    Runtime::Ui::Button* sound = nullptr;
+    Runtime::Ui::Image* soundIcon = nullptr;
+  };
+  struct Services {
+    Chess::Game::ScreenNavigator& screens;
+    ModeSelectScreen& modes;
+    AudioManager& audio;
+    Platform::Adverts& adverts;
+  };
+
+  MainScreen(Runtime::TweenManager& tweens, Services services, Parts parts);
+
+  Runtime::Ui::RectTransform* const title;
+  Runtime::SceneObject* const currencyContainer;
+  float titleAnimTime = 0.5f;
+  Runtime::Ease titleEase = Runtime::Ease::OutBack;
+  // Where the title comes from and goes to, from its place.
+  float titleOffsetY = -600.0f;
+  std::string musicClip;
+  std::string soundOnIcon = "icons/speaker.svg";
+  std::string soundOffIcon = "icons/speaker-muted.svg";
+
+  // The buttons act on the game controller once it exists.
+  void Follow(Chess::Game::GameManager& game) { game_ = &game; }
+
+  CurrencyCounterText& Counter() const { return *counter_; }
+
+  // 0 free game (no hint counter), 1 puzzle, 2 daily challenge.
+  void setGame(int id);
+  void ToggleSound();
+  bool Muted() const;
+
+  void OnShowing() override;
+  void OnHiding() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowSoundIcon();
+
+  Services services_;
+  std::unique_ptr<CurrencyCounterText> counter_;
+  Runtime::Ui::Image* soundIcon_;
+  Chess::Game::GameManager* game_ = nullptr;
+  bool musicStarted_ = false;
+  // The volumes the sound button gives back when it unmutes.
+  float restoreSound_ = 1.0f;
+  float restoreMusic_ = 1.0f;
+};
+
+}  // namespace Kora

@@ -1,0 +1,92 @@
+#include "ui/mate_select/create_mate_screen.h"
+
+#include "puzzle/game/game_manager.h"
+#include "runtime/canvas/layout_group.h"
+#include "runtime/scene.h"
+#include "ui/widgets/ui_nodes.h"
+
+namespace Kora {
+namespace {
+
+using namespace Widgets;
+using Runtime::Alignment;
+using Runtime::SceneObject;
+using Runtime::Vec2;
+
+// A round button of an entry, at `fromRight` from the entry's right edge, centred on its height.
+Runtime::Ui::Button& RoundButton(SceneObject& entry, const char* name, float fromRight, float size,
+                                 Chess::Game::Colour fill, const std::string& icon, Chess::Game::Colour ink,
+                                 const MateSelectLook& look) {
+  SceneObject& object = Node(entry, name, {1.0f, 0.5f}, {-fromRight, 0.0f}, {size, size});
+  Fill(object, fill, size * 0.5f, true);
+  const float iconSize = look.layout.iconSize;
+  Picture(Node(object, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {iconSize, iconSize}), icon, ink);
+  return object.AddComponent<Runtime::Ui::Button>();
+}
+
+// A card: the title (first child, written by the screen), the progress caption and bar on the left,
+// the bookmark and play buttons on the right; the card itself is a button too.
+MateBtn& BuildEntry(SceneObject& container, const MateSelectLook& look, MateSelectServices services) {
+  const auto& c = look.colours;
+  const auto& l = look.layout;
+  SceneObject& entry = Node(container, "Entry", {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, l.entryHeight});
+  Fill(entry, c.surface, l.cardRadius, true);
+  entry.AddComponent<Runtime::Ui::Button>();
+
+  const float buttons = l.playSize + l.buttonGap + l.bookmarkSize + l.buttonGap;
+  const float column = container.GetComponent<Runtime::Ui::RectTransform>()->Size().x - 2.0f * l.entryPadding - buttons;
+  const Vec2 topLeft{0.0f, 1.0f};
+  const float titleHeight = l.entryHeight * 0.3f;
+  SceneObject& title = Node(entry, "Title", topLeft, {l.entryPadding, -l.entryPadding}, {column, titleHeight});
+  Label(title, look.type.entryTitle, true, c.text, Alignment::Left);
+
+  auto& mateBtn = entry.AddComponent<MateBtn>(services);
+  SceneObject& caption = Node(entry, "Progress", topLeft, {l.entryPadding, -(l.entryPadding + titleHeight + 8.0f)},
+                              {column, look.type.caption + 8.0f});
+  mateBtn.levelText = &Label(caption, look.type.caption, false, c.secondaryText, Alignment::Left);
+
+  const Vec2 bottomLeft{0.0f, 0.0f};
+  SceneObject& track = Node(entry, "ProgressBar", bottomLeft, {l.entryPadding, l.entryPadding}, {column, l.barHeight});
+  Fill(track, c.track, l.barHeight * 0.5f);
+  SceneObject& fill = Filling(track, "Fill");
+  Fill(fill, c.accent, l.barHeight * 0.5f);
+  mateBtn.progressBar = fill.GetComponent<Runtime::Ui::RectTransform>();
+
+  mateBtn.playButton =
+      &RoundButton(entry, "Play", l.entryPadding, l.playSize, c.accent, look.playIcon, c.onAccent, look);
+  mateBtn.bookmarkButton = &RoundButton(entry, "Bookmarks", l.entryPadding + l.playSize + l.buttonGap,
+                                        l.bookmarkSize, c.quietButton, look.bookmarkIcon, c.text, look);
+  return mateBtn;
+}
+
+}  // namespace
+
+MateScreen& CreateMateScreen(SceneObject& canvasObject, Runtime::TweenManager& tweens, MateSelectServices services,
+                             const MateSelectLook& look) {
+  const auto& l = look.layout;
+  SceneObject& object = canvasObject.GetScene().CreateObject("MateScreen", &canvasObject);
+  object.AddComponent<Runtime::Ui::RectTransform>().Stretch(0, 0, 0, 0);
+  object.AddComponent<Runtime::Ui::CanvasGroup>();
+  // A hit target: while the list is shown, the board behind it takes no pointer.
+  Fill(Filling(object, "Background"), look.colours.background, 0.0f, true);
+
+  const float width = object.GetComponent<Runtime::Ui::RectTransform>()->Size().x - 2.0f * l.margin;
+  SceneObject& title = Node(object, "Title", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -l.titleCentre}, {width, 56.0f});
+  Label(title, look.type.title, true, look.colours.text, Alignment::Centre).text = look.texts.title;
+
+  SceneObject& list = Filling(object, "Container");
+  list.GetComponent<Runtime::Ui::RectTransform>()->Stretch(l.margin, l.margin, l.margin, l.listTop);
+  auto& layout = list.AddComponent<Runtime::Ui::VerticalLayout>();
+  layout.spacing = l.entrySpacing;
+
+  auto& screen = object.AddComponent<MateScreen>(
+      tweens, services, [look, services](SceneObject& container) -> MateBtn& { return BuildEntry(container, look, services); },
+      look.texts.entryPrefix);
+  screen.screenId = "mate_select";
+  screen.container = &list;
+  screen.generateButtons(static_cast<int>(services.game.settings.levelData.mates.size()));
+  layout.Apply();
+  return screen;
+}
+
+}  // namespace Kora

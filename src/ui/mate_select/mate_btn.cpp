@@ -1,0 +1,39 @@
+#include "ui/mate_select/mate_btn.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/adverts/adverts.h"
+#include "platform/core/log.h"
+#include "puzzle/analytics/game_analytics.h"
+#include "puzzle/game/game_manager.h"
+#include "runtime/scene_object.h"
+#include "ui/screens/screen_manager.h"
+
+namespace Kora {
+
+int MateBtn::GroupIndex() const { return std::stoi(Object().Name()); }
+
+void MateBtn::setProgress(int progress, int total) {
+  levelText->text = std::to_string(progress) + " / " + std::to_string(total);
+  const float share = total > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(total), 0.0f, 1.0f) : 0.0f;
+  progressBar->SetAnchors({0.0f, 0.0f}, {share, 1.0f});
+}
+
+void MateBtn::OnClickListener() {
+  Chess::Game::GameManager& game = services_.game;
+  const int group = GroupIndex();
+  game.currentSelectedMate = group;
+  const int level = game.mateSaveData[group].activeLevels - 1;
+  Platform::Log("level " + std::to_string(level));
+  game.setFEN(level, group);
+  services_.adverts.ShowBanner();
+  services_.screens.show("game");
+  services_.analytics.AnalyticsLevelStarted(level, group);
+}
+
+void MateBtn::Start() { playListener_ = playButton->onClick.Add([this] { OnClickListener(); }); }
+
+void MateBtn::OnDestroy() { playButton->onClick.Remove(playListener_); }
+
+}  // namespace Kora

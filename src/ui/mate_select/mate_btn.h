@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/core/event.h"
+#include "runtime/canvas/button.h"
+#include "runtime/canvas/rect_transform.h"
+#include "runtime/canvas/text.h"
+#include "runtime/component.h"
+#include "ui/mate_select/mate_select_services.h"
+
+namespace Kora {
+
+// One group entry of the list; its object is named after the group index. Its play button starts
+// the group's current level (the last one open) at once, without the level pages.
+class MateBtn final : public Runtime::Component {
+ public:
+  explicit MateBtn(MateSelectServices services) : services_(services) {}
+
+  // The filled part of the progress bar, stretched from the left to the share of open levels.
+  Runtime::Ui::RectTransform* progressBar = nullptr;
+  Runtime::Ui::Text* levelText = nullptr;
+  Runtime::Ui::Button* playButton = nullptr;
+  Runtime::Ui::Button* bookmarkButton = nullptr;
+
+  int GroupIndex() const;
+  // "{progress} / {total}", and the bar.
+  void setProgress(int progress, int total);
+  void OnClickListener();
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  MateSelectServices services_;
+  Platform::ListenerHandle playListener_;
+};
+
+}  // namespace Kora

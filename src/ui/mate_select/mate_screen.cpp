@@ -1,0 +1,70 @@
+#include "ui/mate_select/mate_screen.h"
+
+#include <string>
+
+#include "puzzle/game/game_manager.h"
+#include "runtime/canvas/text.h"
+#include "ui/screens/screen_manager.h"
+
+namespace Kora {
+namespace {
+
+constexpr const char* levelPagesId = "level_select";
+
+}  // namespace
+
+MateScreen::MateScreen(Runtime::TweenManager& tweens, MateSelectServices services, EntryTemplate btnPrefab,
+                       std::string entryPrefix)
+    : Screen(tweens), services_(services), btnPrefab_(std::move(btnPrefab)), entryPrefix_(std::move(entryPrefix)) {}
+
+bool MateScreen::LevelPagesExist() const { return services_.screens.getScreenById(levelPagesId) != nullptr; }
+
+void MateScreen::OnShowing() {
+  Screen::OnShowing();
+  isBookMarkedMateSelected = false;
+  Chess::Game::GameManager& game = services_.game;
+  const bool pages = LevelPagesExist();
+  for (int i = 0; i < container->ChildCount(); ++i) {
+    auto* entry = container->Child(i).GetComponent<MateBtn>();
+    if (!entry) continue;
+    const int group = entry->GroupIndex();
+    // Adds the records of levels the catalogue gained since they were saved.
+    game.getCurrentStarsCount(group);
+    entry->setProgress(game.mateSaveData[group].activeLevels - 1, game.getTotalLevelsCount(group));
+    entry->bookmarkButton->Object().SetActive(pages);
+  }
+}
+
+void MateScreen::OnClickListener(const Runtime::SceneObject& clicked) {
+  services_.game.currentSelectedMate = std::stoi(clicked.Name());
+  isBookMarkedMateSelected = false;
+  if (LevelPagesExist())
+    services_.screens.show(levelPagesId);
+  else
+    clicked.GetComponent<MateBtn>()->OnClickListener();
+}
+
+void MateScreen::selectBookMarkedMate(int Mateindex) {
+  bkmMateIndex = services_.game.currentSelectedMate = Mateindex;
+  isBookMarkedMateSelected = true;
+  bookMarkedButtonsCount = getBookMarkedButtonsCount();
+  services_.screens.show(levelPagesId);
+}
+
+int MateScreen::getBookMarkedButtonsCount() {
+  bookMarkedButtonsCount = static_cast<int>(services_.game.mateSaveData[bkmMateIndex].bookmarkedList.size());
+  return bookMarkedButtonsCount;
+}
+
+void MateScreen::generateButtons(int groupCount) {
+  for (int group = 0; group < groupCount; ++group) {
+    MateBtn& entry = btnPrefab_(*container);
+    Runtime::SceneObject& object = entry.Object();
+    object.SetName(std::to_string(group));
+    object.Child(0).GetComponent<Runtime::Ui::Text>()->text = entryPrefix_ + std::to_string(group + 1);
+    object.GetComponent<Runtime::Ui::Button>()->onClick.Add([this, &object] { OnClickListener(object); });
+    entry.bookmarkButton->onClick.Add([this, group] { selectBookMarkedMate(group); });
+  }
+}
+
+}  // namespace Kora

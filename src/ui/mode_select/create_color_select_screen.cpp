@@ -1,0 +1,50 @@
+#include "ui/mode_select/create_color_select_screen.h"
+
+#include "ui/home/menu_widgets.h"
+
+namespace Kora {
+namespace {
+
+using Runtime::SceneObject;
+
+// A tall card with the king of one side and its name.
+Runtime::Ui::Button& SideCard(SceneObject& screen, std::string name, const MenuLook& look, float x, float top,
+                              const std::string& king, std::string label, bool primary) {
+  const float width = look.Number("cardWidth", 234.0f);
+  const float height = look.Number("cardHeight", 300.0f);
+  SceneObject& card = Menu::Node(screen, std::move(name), {0.5f, 1.0f}, {x, -top}, {width, height});
+  Menu::Fill(card, primary ? look.colours.raised : look.colours.surface, look.layout.cardRadius, true);
+  const float kingSize = look.Number("kingSize", 150.0f);
+  Menu::Picture(Menu::Node(card, "King", {0.5f, 1.0f}, {0.0f, -40.0f}, {kingSize, kingSize}), king,
+                Chess::Game::Colour::White());
+  Menu::Label(Menu::Node(card, "Label", {0.5f, 0.0f}, {0.0f, 32.0f}, {width - 32.0f, 40.0f}), std::move(label),
+              look.type.body, true, look.colours.text);
+  return card.AddComponent<Runtime::Ui::Button>();
+}
+
+}  // namespace
+
+MenuLook LoadColorSelectLook() { return LoadMenuLook(MenuAssetPath("color_select.json")); }
+
+ModeSelectScreen& CreateColorSelectScreen(SceneObject& canvasObject, Runtime::TweenManager& tweens,
+                                          Chess::Game::ScreenNavigator& screens, const Chess::Game::PieceTheme& pieces,
+                                          const MenuLook& look) {
+  const MenuLook::Layout& l = look.layout;
+  SceneObject& screen = Menu::ScreenObject(canvasObject, "ColorSelectScreen", look);
+  Menu::TitleRow(screen, look.Text("title"), look);
+  const float width = screen.GetComponent<Runtime::Ui::RectTransform>()->Size().x - 2.0f * l.margin;
+  const float questionTop = look.Number("questionTop", 200.0f);
+  Menu::Label(Menu::Node(screen, "Question", {0.5f, 1.0f}, {0.0f, -questionTop}, {width, 48.0f}),
+              look.Text("question"), look.type.heading, true, look.colours.text);
+  Menu::Label(Menu::Node(screen, "Hint", {0.5f, 1.0f}, {0.0f, -questionTop - 48.0f}, {width, 32.0f}),
+              look.Text("subtitle"), look.type.caption, false, look.colours.secondaryText);
+
+  const float cardTop = look.Number("cardTop", 320.0f);
+  const float offset = (look.Number("cardWidth", 234.0f) + l.spacing * 1.5f) * 0.5f;
+  ModeSelectScreen::Parts parts;
+  parts.white = &SideCard(screen, "White", look, -offset, cardTop, pieces.whitePieces.king.file, look.Text("white"), true);
+  parts.black = &SideCard(screen, "Black", look, offset, cardTop, pieces.blackPieces.king.file, look.Text("black"), false);
+  return screen.AddComponent<ModeSelectScreen>(tweens, screens, parts);
+}
+
+}  // namespace Kora

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/device/url_opener.h"
+#include "runtime/tween/tween_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/home/menu_look.h"
+#include "ui/settings/settings_screen.h"
+
+namespace Kora {
+
+// "ui/settings.json" in the assets folder; its setting "privacyPolicyURL" is the page's address.
+MenuLook LoadSettingsLook();
+
+// The settings as an object "SettingsScreen" under `canvasObject`, filling it; the screen manager
+// lists it (id "settings").
+SettingsScreen& CreateSettingsScreen(Runtime::SceneObject& canvasObject, Runtime::TweenManager& tweens,
+                                     AudioManager& audio, Platform::UrlOpener& urls,
+                                     const MenuLook& look = LoadSettingsLook());
+
+}  // namespace Kora

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "board_view_fixture.h"
+#include "support/log_capture.h"
+
+namespace Chess::Game {
+namespace {
+
+using Runtime::Alignment;
+
+TEST_F(BoardViewTest, BuildsNamedSquaresEachWithAPieceChild) {
+  for (int rank = 0; rank < 8; ++rank) {
+    for (int file = 0; file < 8; ++file) {
+      const Coord coord(file, rank);
+      Runtime::SceneObject& square = boardUI.SquareRenderer(coord).Object();
+      EXPECT_EQ(square.Name(), BoardRepresentation::SquareNameFromCoordinate(coord));
+      EXPECT_EQ(square.Parent(), &boardUI.Object());
+      EXPECT_EQ(&boardUI.PieceRenderer(coord).Object(), square.FindChild("Piece"));
+      EXPECT_EQ(square.Position(), boardUI.PositionFromCoord(coord, 0.0f));
+    }
+  }
+  EXPECT_NEAR(boardUI.squareScale(), 0.65f, 1e-5f);
+  const WorldPoint a1 = boardUI.GetPosFromCoord(At("a1"));
+  EXPECT_NEAR(a1.x, -2.6f, 1e-5f);
+  EXPECT_NEAR(a1.y, -1.7f - 0.325f, 1e-5f);
+}
+
+TEST_F(BoardViewTest, LabelsSitOnTheOuterFileAndRankInTheCornersFacingTheEdge) {
+  struct LabelCase {
+    const char* square;
+    const char* place;
+    const char* corner;
+    Alignment placeWhite;
+    Alignment placeBlack;
+  };
+  const LabelCase cases[] = {
+      {"a1", "a", "1", Alignment::BottomRight, Alignment::TopLeft},
+      {"e1", "e", "", Alignment::BottomRight, Alignment::TopLeft},
+      {"a5", "5", "", Alignment::TopLeft, Alignment::BottomRight},
+      {"d4", "", "", Alignment::BottomRight, Alignment::TopLeft},
+  };
+  for (const bool whitePOV : {true, false}) {
+    boardUI.SetPerspective(whitePOV);
+    for (const LabelCase& c : cases) {
+      const Tile& tile = boardUI.TileAt(At(c.square));
+      EXPECT_EQ(tile.placeText->text, c.place) << c.square;
+      EXPECT_EQ(tile.cornerText->text, c.corner) << c.square;
+      const Alignment place = whitePOV ? c.placeWhite : c.placeBlack;
+      EXPECT_EQ(tile.placeText->alignment, place) << c.square << " white at bottom " << whitePOV;
+      EXPECT_NE(tile.cornerText->alignment, place) << c.square;
+    }
+  }
+  // Each label is in the other kind of square's colour (a1 is dark).
+  const BoardLook look = ShippedBoardLook();
+  EXPECT_EQ(boardUI.TileAt(At("a1")).placeText->style.colour, look.squares.lightSquares.normal);
+  EXPECT_EQ(boardUI.TileAt(At("b1")).placeText->style.colour, look.squares.darkSquares.normal);
+}
+
+TEST_F(BoardViewTest, DebugIndicesShowWhenTheControllerAsks) {
+  const Tile& h2 = boardUI.TileAt(At("h2"));
+  EXPECT_EQ(h2.DebugIndexText->text, "15");
+  EXPECT_FALSE(h2.DebugIndexText->Object().ActiveSelf());
+  FakeGameLink debugging;
+  debugging.debugIndex = true;
+  boardUI.Connect(debugging);
+  EXPECT_TRUE(h2.DebugIndexText->Object().ActiveSelf());
+  boardUI.Connect(link);
+}
+
+TEST_F(BoardViewTest, FlipMovesObjectsNotGridEntries) {
+  Board board;
+  board.LoadStartPosition();
+  boardUI.UpdatePosition(board);
+  const WorldPoint bottomLeft = boardUI.SquareRenderer(At("a1")).Object().Position();
+  boardUI.SetPerspective(false);
+  EXPECT_EQ(boardUI.SquareRenderer(At("a1")).Object().Name(), "a1");
+  EXPECT_EQ(boardUI.SquareRenderer(At("h8")).Object().Position(), bottomLeft);
+  EXPECT_EQ(boardUI.PositionFromCoord(At("h8"), 0.0f), bottomLeft);
+  const WorldPoint piece = boardUI.PieceRenderer(At("h8")).Object().Position();
+  EXPECT_EQ(piece.x, bottomLeft.x);
+  EXPECT_FLOAT_EQ(piece.z, BoardUI::pieceDepth);
+  Coord hit;
+  ASSERT_TRUE(boardUI.TryGetSquareUnderMouse(bottomLeft, hit));
+  EXPECT_EQ(hit, At("h8"));
+}
+
+TEST_F(BoardViewTest, PositionShowsEveryPieceImage) {
+  Board board;
+  board.LoadPosition("4k3/8/8/8/8/8/4P3/4K2n w - - 0 1");
+  boardUI.UpdatePosition(board);
+  auto fileOf = [&](const char* square) {
+    const auto& sprite = boardUI.PieceRenderer(At(square)).sprite;
+    return sprite ? std::filesystem::path(sprite->file).filename().string() : std::string("none");
+  };
+  EXPECT_EQ(fileOf("e1"), "white_king.svg");
+  EXPECT_EQ(fileOf("e2"), "white_pawn.svg");
+  EXPECT_EQ(fileOf("h1"), "black_knight.svg");
+  EXPECT_EQ(fileOf("e8"), "black_king.svg");
+  EXPECT_EQ(fileOf("e4"), "none");
+  EXPECT_TRUE(std::filesystem::exists(boardUI.PieceRenderer(At("e1")).sprite->file));
+}
+
+TEST(PieceTheme, CodesWithoutAPieceTypeGiveNoImageAndAreLogged) {
+  const PieceTheme theme = PieceThemeFromFolder();
+  LogCapture log;
+  EXPECT_FALSE(theme.GetPieceSprite(0));
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_FALSE(theme.GetPieceSprite(12));
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"12"});
+  EXPECT_EQ(theme.GetPieceSprite(Piece::Black | Piece::Queen)->file, theme.blackPieces.queen.file);
+  EXPECT_EQ(theme.GetPieceSprite(Piece::White | Piece::Rook)->file, theme.whitePieces.rook.file);
+}
+
+class MoveDisplay : public BoardViewTest {
+ protected:
+  MoveDisplay() {
+    board.LoadStartPosition();
+    boardUI.UpdatePosition(board);
+  }
+  void Play(const char* from, const char* to, bool animate) {
+    const Move move = MoveOf(from, to);
+    board.MakeMove(move);
+    boardUI.OnMoveMade(board, move, animate);
+  }
+  Board board;
+};
+
+TEST_F(MoveDisplay, SlideShowsTheStartSquareThenTheLastMove) {
+  Play("e2", "e4", true);
+  EXPECT_EQ(ColourOf("e2"), Themed("e2", SquareTone::MoveFrom));
+  EXPECT_EQ(ColourOf("e4"), Themed("e4", SquareTone::Normal));
+  RunFrames(4);
+  const WorldPoint during = boardUI.PieceRenderer(At("e2")).Object().Position();
+  EXPECT_GT(during.y, boardUI.PositionFromCoord(At("e2"), 0).y);
+  EXPECT_LT(during.y, boardUI.PositionFromCoord(At("e4"), 0).y);
+  EXPECT_EQ(ColourOf("e2"), Themed("e2", SquareTone::MoveFrom));
+
+  RunFrames(7);  // 0.15 s at 60 frames a second, and the frame that ends it
+  EXPECT_FALSE(boardUI.SlideRunning());
+  EXPECT_EQ(ColourOf("e2"), Themed("e2", SquareTone::MoveFrom));
+  EXPECT_EQ(ColourOf("e4"), Themed("e4", SquareTone::MoveTo));
+  EXPECT_FALSE(boardUI.PieceRenderer(At("e2")).sprite);
+  EXPECT_TRUE(boardUI.PieceRenderer(At("e4")).sprite);
+  EXPECT_EQ(boardUI.PieceRenderer(At("e2")).Object().Position(), boardUI.PositionFromCoord(At("e2"), BoardUI::pieceDepth));
+  EXPECT_EQ(link.hintHides, 1);
+}
+
+TEST_F(MoveDisplay, APiecePickedUpWhileTheReplySlidesStaysSelected) {
+  Play("e2", "e4", false);
+  Play("e7", "e5", true);
+  RunFrames(2);
+  boardUI.HighlightLegalMoves(board, At("g1"));
+  boardUI.SelectSquare(At("g1"));
+  RunFrames(30);  // the slide ends and half a second passes
+  EXPECT_EQ(ColourOf("g1"), Themed("g1", SquareTone::Selected));
+  EXPECT_TRUE(boardUI.TileAt(At("f3")).MarkShown());
+  EXPECT_TRUE(boardUI.TileAt(At("h3")).MarkShown());
+  EXPECT_FALSE(boardUI.TileAt(At("g3")).MarkShown());
+  EXPECT_EQ(ColourOf("e5"), Themed("e5", SquareTone::MoveTo));
+}
+
+TEST_F(MoveDisplay, AResetClearsOnceAndWhatFollowsItStays) {
+  Play("e2", "e4", false);
+  boardUI.SelectSquare(At("d2"));
+  boardUI.ResetSquareColours(true);
+  EXPECT_EQ(ColourOf("d2"), Themed("d2", SquareTone::Normal));
+  EXPECT_EQ(ColourOf("e4"), Themed("e4", SquareTone::MoveTo));
+  // A hint drawn right after a reset is not wiped by it later.
+  boardUI.HighlightMove(MoveOf("g8", "f6"));
+  RunFrames(30);
+  EXPECT_EQ(ColourOf("g8"), Themed("g8", SquareTone::MoveFrom));
+  EXPECT_EQ(ColourOf("f6"), Themed("f6", SquareTone::MoveTo));
+}
+
+TEST_F(MoveDisplay, ANewPositionForgetsTheOldLastMoveAndEndsTheSlide) {
+  Play("e2", "e4", true);
+  RunFrames(3);
+  Board fresh;
+  fresh.LoadStartPosition();
+  boardUI.UpdatePosition(fresh);
+  boardUI.ResetSquareColours(true);
+  EXPECT_FALSE(boardUI.SlideRunning());
+  EXPECT_EQ(ColourOf("e2"), Themed("e2", SquareTone::Normal));
+  EXPECT_EQ(ColourOf("e4"), Themed("e4", SquareTone::Normal));
+  EXPECT_EQ(boardUI.PieceRenderer(At("e2")).Object().Position(), boardUI.PositionFromCoord(At("e2"), BoardUI::pieceDepth));
+  RunFrames(20);
+  EXPECT_TRUE(boardUI.PieceRenderer(At("e2")).sprite) << "the ended slide must not redraw the old game";
+  EXPECT_FALSE(boardUI.PieceRenderer(At("e4")).sprite);
+}
+
+TEST_F(MoveDisplay, DisablingTheBoardMidSlideShowsTheMoveMade) {
+  Play("g1", "f3", true);
+  RunFrames(3);
+  boardUI.SetEnabled(false);
+  EXPECT_FALSE(boardUI.SlideRunning());
+  EXPECT_EQ(boardUI.PieceRenderer(At("g1")).Object().Position(), boardUI.PositionFromCoord(At("g1"), BoardUI::pieceDepth));
+  EXPECT_FALSE(boardUI.PieceRenderer(At("g1")).sprite);
+  EXPECT_TRUE(boardUI.PieceRenderer(At("f3")).sprite);
+  EXPECT_EQ(ColourOf("f3"), Themed("f3", SquareTone::MoveTo));
+}
+
+TEST_F(MoveDisplay, DeselectAndRetryClearTheLastMove) {
+  Play("e2", "e4", false);
+  EXPECT_EQ(ColourOf("e4"), Themed("e4", SquareTone::MoveTo));
+  boardUI.DeselectSquare(At("e4"));
+  EXPECT_EQ(ColourOf("e4"), Themed("e4", SquareTone::Normal));
+
+  Play("e7", "e5", false);
+  link.retry.Raise(1, 3);
+  EXPECT_EQ(ColourOf("e5"), Themed("e5", SquareTone::Normal));
+}
+
+TEST_F(MoveDisplay, LegalMarksAreDiscsAndRingsOnCaptures) {
+  Board position;
+  position.LoadPosition("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1");
+  boardUI.UpdatePosition(position);
+  boardUI.HighlightLegalMoves(position, At("e4"));
+  const Tile& push = boardUI.TileAt(At("e5"));
+  const Tile& capture = boardUI.TileAt(At("d5"));
+  EXPECT_TRUE(push.MarkShown());
+  EXPECT_TRUE(capture.MarkShown());
+  auto markFile = [](const Tile& tile) { return tile.circleMark->GetComponent<Runtime::SpriteRenderer>()->sprite->file; };
+  EXPECT_EQ(markFile(push), "board/legal_disc.svg");
+  EXPECT_EQ(markFile(capture), "board/legal_ring.svg");
+  EXPECT_FALSE(boardUI.TileAt(At("f5")).MarkShown());
+}
+
+TEST_F(BoardViewTest, PointerQueryAndHoverFlag) {
+  Coord hit(3, 3);
+  EXPECT_FALSE(boardUI.TryGetSquareUnderMouse({0.0f, 4.5f, 0.0f}, hit));
+  EXPECT_EQ(hit, Coord(0, 0));
+  ASSERT_TRUE(boardUI.TryGetSquareUnderMouse(boardUI.PositionFromCoord(At("c6"), 0), hit));
+  EXPECT_EQ(hit, At("c6"));
+
+  scene.UpdatePointer(boardUI.PositionFromCoord(At("e4"), 0));
+  EXPECT_TRUE(link.mouseOver);
+  scene.UpdatePointer(boardUI.PositionFromCoord(At("e5"), 0));
+  EXPECT_TRUE(link.mouseOver) << "leaving one square for the next keeps the flag";
+  scene.UpdatePointer(WorldPoint{0.0f, 4.5f, 0.0f});
+  EXPECT_FALSE(link.mouseOver);
+}
+
+TEST_F(BoardViewTest, DraggedPieceJumpsFromCentreToCentre) {
+  Board board;
+  board.LoadStartPosition();
+  boardUI.UpdatePosition(board);
+  const WorldPoint e4 = boardUI.PositionFromCoord(At("e4"), 0);
+  const WorldPoint nearE4{e4.x + 0.2f, e4.y - 0.2f, 0.0f};
+  Runtime::SceneObject& pawn = boardUI.PieceRenderer(At("e2")).Object();
+
+  boardUI.DragPiece(At("e2"), nearE4);
+  EXPECT_EQ(pawn.Position(), boardUI.PositionFromCoord(At("e2"), BoardUI::pieceDepth)) << "pointer not over the board";
+  link.mouseOver = true;
+  boardUI.DragPiece(At("e2"), nearE4);
+  EXPECT_EQ(pawn.Position(), (WorldPoint{e4.x, e4.y, BoardUI::pieceDragDepth}));
+  boardUI.DragPiece(At("e2"), WorldPoint{0.0f, 4.5f, 0.0f});
+  EXPECT_EQ(pawn.Position(), (WorldPoint{e4.x, e4.y, BoardUI::pieceDragDepth}));
+  boardUI.ResetPiecePosition(At("e2"));
+  EXPECT_EQ(pawn.Position(), boardUI.PositionFromCoord(At("e2"), BoardUI::pieceDepth));
+}
+
+}  // namespace
+}  // namespace Chess::Game

@@ -1,0 +1,307 @@
+#!/usr/bin/env python3
+"""End-to-end puzzle runs of `zelvar --headless --script`: each scenario takes its puzzle and moves
+from the shipped catalogue, writes a play script, runs the game on it and keeps the screenshots of
+its key moments in the artefacts folder. The game exits non-zero, naming the step, when an
+expectation fails; so does this runner.
+
+  puzzle_e2e.py --zelvar BIN --assets DIR --out DIR SCENARIO [--window]
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import catalogue
+from catalogue import PROMOTION_KEY, Position, square_name
+from stockfish import Stockfish, uci_of
+
+# Waits are in game time (frames of --fixed-step), while a search runs 1 s of wall-clock time and a
+# book move comes 250 ms after it is picked: a headless frame takes a few milliseconds, so a search
+# is waited for with many frames.
+REPLY_SECONDS = 1.0
+SEARCH_SECONDS = 8.0
+# A solved puzzle moves on to the next level 1 s after the mate.
+NEXT_LEVEL_SECONDS = 1.6
+
+
+class Script:
+    def __init__(self, name, out):
+        self.name, self.out, self.lines = name, out, ["wait 0.5"]
+
+    def step(self, line):
+        self.lines.append(line)
+
+    def move(self, triple, by="drag"):
+        start, target = square_name(triple[0]), square_name(triple[1])
+        if by == "drag":
+            self.step("drag %s %s" % (start, target))
+        else:
+            self.step("tap-square %s" % start)
+            self.step("tap-square %s" % target)
+        if triple[2] in PROMOTION_KEY:
+            self.step("wait 0.2")
+            self.screenshot("promotion_choice")
+            self.step("key %s" % PROMOTION_KEY[triple[2]])
+
+    def expect_position(self, position):
+        """Every square as the game must show it: the piece or "-"."""
+        for square in range(64):
+            self.step("expect-square %s %s" % (square_name(square), position.squares.get(square, "-")))
+
+    def screenshot(self, moment):
+        self.step("screenshot %s" % os.path.join(self.out, "%s_%s.png" % (self.name, moment)))
+
+    def text(self):
+        return "\n".join(self.lines + ["quit"]) + "\n"
+
+
+def first(records, keep):
+    for record in records:
+        if keep(record):
+            return record
+    raise SystemExit("no record of the catalogue fits the scenario")
+
+
+def plain(record):
+    """Only ordinary moves: the scenario checks squares without castling or en-passant captures."""
+    return all(flag in (0, 7) for _, _, flag in record.line_in_play_order())
+
+
+def level_option(record):
+    return ["--level", str(record.group + 1), str(record.level + 1)]
+
+
+def solve(script, record, by):
+    """Plays the stored line, checking the board after every defender reply."""
+    position = Position(record.fen)
+    for i, move in enumerate(record.solver):
+        script.move(move, by)
+        position.play(move)
+        if i < len(record.replies):
+            script.step("wait %g" % REPLY_SECONDS)
+            position.play(record.replies[i])
+            script.expect_position(position)
+    script.step("frames 3")
+    script.screenshot("mate")
+    return position
+
+
+def scenario_mate_in_2(assets, script, by):
+    group = catalogue.levels(assets, 1)
+    usable = [r for r in group if r.white_to_move and plain(r)]
+    record = usable[0] if by == "drag" else usable[1]
+    script.screenshot("start")
+    solve(script, record, by)
+    # Solved: the game goes on to the next level by itself.
+    script.step("wait %g" % NEXT_LEVEL_SECONDS)
+    script.expect_position(Position(group[record.level + 1].fen))
+    return level_option(record)
+
+
+def scenario_mate_in_2_drag(assets, script, oracle):
+    return scenario_mate_in_2(assets, script, "drag")
+
+
+def scenario_mate_in_2_tap(assets, script, oracle):
+    return scenario_mate_in_2(assets, script, "tap")
+
+
+def scenario_wrong_first_move(assets, script, oracle):
+    record = first(catalogue.levels(assets, 1), lambda r: r.white_to_move and plain(r))
+    stored = uci_of(record.solver[0])[:4]
+    wrong = next(m for m in oracle.legal_moves(record.fen) if m[:4] != stored and len(m) == 4)
+    move = (catalogue.square_index(wrong[:2]), catalogue.square_index(wrong[2:4]), 0)
+    castling = Position(record.fen).squares[move[0]] in "Kk" and abs(move[1] - move[0]) == 2
+    script.move(move)
+    script.step("frames 10")
+    script.screenshot("wrong_tick")
+    script.step("wait %g" % SEARCH_SECONDS)
+    script.step("expect-text-in MessagePanel InCorrect Move")
+    # The failure panel: only it explains a failure.
+    script.step("expect-text Why?")
+    if not castling:
+        # The wrong move stays on the board and the defender never answers it.
+        script.expect_position(Position(record.fen).play(move))
+    script.screenshot("failed")
+    return level_option(record)
+
+
+def scenario_final_move_not_mate(assets, script, oracle):
+    group = catalogue.levels(assets, 0)
+    for record in group:
+        if not record.white_to_move:
+            continue
+        quiet = [m for m in oracle.legal_moves(record.fen) if len(m) == 4 and not oracle.mates(record.fen, m)
+                 and oracle.legal_moves(record.fen, [m])]
+        if quiet:
+            break
+    move = (catalogue.square_index(quiet[0][:2]), catalogue.square_index(quiet[0][2:4]), 0)
+    script.move(move)
+    # The defender's searched reply comes first, then the verdict.
+    script.step("wait %g" % SEARCH_SECONDS)
+    script.step("expect-text-in MessagePanel Checkmate Failed")
+    script.step("expect-text Why?")
+    script.screenshot("failed")
+    return level_option(record)
+
+
+def scenario_promotion(assets, script, oracle):
+    for group in range(4):
+        found = [r for r in catalogue.levels(assets, group)
+                 if r.solver and r.solver[0][2] in PROMOTION_KEY and r.white_to_move]
+        if found:
+            record = found[0]
+            break
+    move = record.solver[0]
+    script.move(move)
+    script.step("wait 0.3")
+    position = Position(record.fen).play(move)
+    script.step("expect-square %s %s" % (square_name(move[1]), position.squares[move[1]]))
+    script.screenshot("promoted")
+    if record.group == 0:
+        script.step("wait %g" % NEXT_LEVEL_SECONDS)
+        script.expect_position(Position(catalogue.levels(assets, 0)[record.level + 1].fen))
+    return level_option(record)
+
+
+def scenario_hint(assets, script, group):
+    record = first(catalogue.levels(assets, group), lambda r: r.white_to_move and plain(r))
+    script.step("expect-text-in HintCounter 3")
+    script.step("key h")
+    # A mate in 1 shows the move its search found; a longer mate its stored move.
+    script.step("wait %g" % (SEARCH_SECONDS if group == 0 else 0.3))
+    script.step("expect-text-in HintCounter 2")
+    script.screenshot("arrow")
+    return level_option(record)
+
+
+def scenario_hint_mate_in_1(assets, script, oracle):
+    return scenario_hint(assets, script, 0)
+
+
+def scenario_hint_mate_in_2(assets, script, oracle):
+    return scenario_hint(assets, script, 1)
+
+
+def flipped_square_on_screen(square, width=540, height=960):
+    """Where a square lies with Black at the bottom, from the board's geometry at this size (logical
+    pixels from the top-left corner): a tap there reaches the square only on a turned board."""
+    pixels_per_unit = height / 10.0
+    half_width = 5.0 * width / height
+    cell = 2 * half_width / 8
+    size, margin = (0.65, (cell - 0.7 + 0.05) * 4) if cell > 0.7 else (cell - 0.05, 0.2)
+    column, row = 7 - square % 8, 7 - square // 8
+    x = margin + size * 0.5 - half_width + size * column
+    y = 3.5 - 8 * size + size * row
+    return width / 2 + x * pixels_per_unit, height / 2 - y * pixels_per_unit
+
+
+def scenario_black_to_move(assets, script, oracle):
+    record = first(catalogue.levels(assets, 1), lambda r: not r.white_to_move and plain(r))
+    script.screenshot("start")
+    move = record.solver[0]
+    for square in move[:2]:
+        script.step("tap %.1f %.1f" % flipped_square_on_screen(square))
+    script.step("wait %g" % REPLY_SECONDS)
+    script.expect_position(Position(record.fen).play(move).play(record.replies[0]))
+    script.screenshot("after_reply")
+    return level_option(record)
+
+
+def scenario_retry(assets, script, oracle):
+    record = first(catalogue.levels(assets, 2), lambda r: r.white_to_move and plain(r))
+    script.move(record.solver[0])
+    script.step("wait %g" % REPLY_SECONDS)
+    script.expect_position(Position(record.fen).play(record.solver[0]).play(record.replies[0]))
+    script.step("key r")
+    script.step("wait 0.3")
+    script.expect_position(Position(record.fen))
+    script.screenshot("retried")
+    # The retried puzzle plays its stored line again from the start.
+    script.move(record.solver[0])
+    script.step("wait %g" % REPLY_SECONDS)
+    script.expect_position(Position(record.fen).play(record.solver[0]).play(record.replies[0]))
+    return level_option(record)
+
+
+START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
+
+
+def scenario_undo(assets, script, oracle):
+    script.step("drag e2 e4")
+    script.step("wait %g" % SEARCH_SECONDS)
+    script.step("expect-square e4 P")
+    script.screenshot("reply")
+    script.step("press Undo")
+    script.step("wait 0.3")
+    script.expect_position(Position(START))
+    script.screenshot("undone")
+    return ["--free", "white"]
+
+
+def scenario_free_game_to_mate(assets, script, oracle):
+    """Black against the computer, weakening the king's diagonal at once: White mates within a few
+    moves, whatever its book and search pick. A move made illegal by White's play is refused and the
+    next one tried, so the game reaches the mate either way."""
+    # A computer move takes at most a second of wall-clock time: six seconds of frames are more.
+    wait = "wait 6"
+    script.step(wait)
+    script.screenshot("start")
+    for move in ["f7 f6", "g7 g5", "a7 a6", "a6 a5", "b7 b6", "b6 b5"]:
+        script.step("drag " + move)
+        script.step(wait)
+    script.step("expect-text CheckMate Loss")
+    script.screenshot("mate")
+    return ["--free", "black"]
+
+
+SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items() if name.startswith("scenario_")}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--zelvar", required=True)
+    parser.add_argument("--assets", required=True)
+    parser.add_argument("--out", required=True, help="folder for the scripts and screenshots")
+    parser.add_argument("--window", action="store_true", help="a real window under Xvfb instead of --headless")
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    args = parser.parse_args()
+
+    os.makedirs(args.out, exist_ok=True)
+    name = args.scenario + ("_window" if args.window else "")
+    script = Script(name, os.path.abspath(args.out))
+    oracle = Stockfish()
+    try:
+        options = SCENARIOS[args.scenario](args.assets, script, oracle)
+    finally:
+        oracle.close()
+    script_file = os.path.join(args.out, name + ".script")
+    with open(script_file, "w") as out:
+        out.write(script.text())
+
+    data = tempfile.mkdtemp(prefix="zelvar-e2e-")
+    try:
+        command = [args.zelvar, "--data-dir", data, "--fixed-step", str(1 / 60), "--date", "2026-03-01T10:00",
+                   "--script", script_file] + options
+        environment = dict(os.environ)
+        if args.window:
+            # The software renderer, as headless: a GL driver's own allocations would read as leaks.
+            environment["SDL_RENDER_DRIVER"] = "software"
+            command = ["xvfb-run", "-a", "-s", "-screen 0 1080x1920x24"] + command
+        else:
+            command.insert(1, "--headless")
+        print(" ".join(command), flush=True)
+        result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120,
+                                env=environment)
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+    failures = [line for line in result.stdout.splitlines() if "script line" in line]
+    print("\n".join(failures) if failures else result.stdout[-2000:])
+    return result.returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_options.h"
+
+namespace Zelvar {
+namespace {
+
+GameOptions Parse(std::vector<std::string_view> arguments) { return ParseGameOptions(arguments); }
+
+TEST(GameOptions, StartOptionsCountFromOneOnTheCommandLine) {
+  const GameOptions plain = Parse({});
+  EXPECT_EQ(plain.start, GameOptions::Start::Home);
+  EXPECT_FALSE(plain.fixedStep);
+
+  const GameOptions level = Parse({"--level", "2", "13"});
+  EXPECT_EQ(level.start, GameOptions::Start::Level);
+  EXPECT_EQ(level.group, 1);
+  EXPECT_EQ(level.level, 12);
+
+  EXPECT_EQ(Parse({"--free"}).freeSide, GameOptions::FreeSide::White);
+  EXPECT_EQ(Parse({"--free", "two", "--stats"}).freeSide, GameOptions::FreeSide::TwoPlayers);
+  EXPECT_TRUE(Parse({"--free", "--stats"}).stats);
+  EXPECT_EQ(Parse({"--challenge"}).start, GameOptions::Start::Challenge);
+}
+
+TEST(GameOptions, HeadlessStepsBySixtiethsUnlessToldOtherwise) {
+  const GameOptions headless = Parse({"--headless", "--size", "270x480", "--data-dir", "/tmp/x"});
+  EXPECT_FLOAT_EQ(headless.fixedStep.value(), 1.0f / 60);
+  EXPECT_EQ(headless.width, 270);
+  EXPECT_EQ(headless.height, 480);
+  EXPECT_EQ(headless.dataDir.value(), "/tmp/x");
+  EXPECT_FLOAT_EQ(Parse({"--headless", "--fixed-step", "0.1"}).fixedStep.value(), 0.1f);
+}
+
+TEST(GameOptions, ABadCommandLineSaysWhatIsWrong) {
+  for (const auto& [arguments, message] : std::vector<std::pair<std::vector<std::string_view>, std::string>>{
+           {{"--level", "0", "1"}, "the group of --level must be a whole number from 1 up, not \"0\""},
+           {{"--level", "2"}, "--level needs a value"},
+           {{"--size", "540"}, "--size takes WIDTHxHEIGHT, such as 540x960"},
+           {{"--fixed-step", "-1"}, "--fixed-step takes a number of seconds above 0, not \"-1\""},
+           {{"--free", "purple"}, "--free takes white, black or two, not \"purple\""},
+           {{"--window"}, "unknown option \"--window\""},
+       }) {
+    try {
+      Parse(arguments);
+      ADD_FAILURE() << message;
+    } catch (const std::invalid_argument& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Zelvar

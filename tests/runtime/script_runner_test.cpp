@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script.h"
+#include "script_runner.h"
+
+namespace Zelvar {
+namespace {
+
+using Runtime::Input;
+
+// A 100×200 screen whose square n lies at (n, 2n), whose board holds one white pawn on e4, whose
+// second text is on the object "Message" and whose one button is "Retry".
+class FakeGame final : public ScriptTarget {
+ public:
+  Runtime::Vec2 ScreenSize() const override { return {100, 200}; }
+  ScreenPoint SquareOnScreen(int square) const override {
+    return {static_cast<float>(square), static_cast<float>(2 * square)};
+  }
+  std::vector<std::string> VisibleTexts(std::string_view under) const override {
+    return under.empty() ? texts : under == "Message" ? std::vector<std::string>{texts[1]} : std::vector<std::string>{};
+  }
+  char PieceOn(int square) const override { return square == 28 ? 'P' : '-'; }
+  std::string CurrentScreen() const override { return "game"; }
+  bool ComputerToMove() const override { return computerFrames > 0 && computerFrames--; }
+  // One button, "Retry", at (30, 40).
+  std::optional<ScreenPoint> ButtonOnScreen(std::string_view label) const override {
+    return label == "Retry" ? std::optional(ScreenPoint{30, 40}) : std::nullopt;
+  }
+  std::vector<std::string> VisibleButtons() const override { return {"Retry"}; }
+  void RequestScreenshot(const std::filesystem::path& file) override { screenshots.push_back(file.string()); }
+  void SetMinimised(bool minimised) override { minimisedStates.push_back(minimised); }
+
+  std::vector<std::string> texts{"Mate in 2", "InCorrect\nMove"};
+  std::vector<std::string> screenshots;
+  std::vector<bool> minimisedStates;
+  // The computer moves once it has been asked this many times more.
+  mutable int computerFrames = 0;
+};
+
+class Script : public ::testing::Test {
+ protected:
+  void Run(const std::string& source) { runner.emplace(ParseScript(source), input, game); }
+  // One frame as the game loop runs it: the script, then the input.
+  ScriptRunner::Status Frame() {
+    const ScriptRunner::Status status = runner->BeforeFrame(1.0f / 60);
+    input.BeginFrame();
+    return status;
+  }
+
+  Input input;
+  FakeGame game;
+  std::optional<ScriptRunner> runner;
+};
+
+TEST(ScriptParsing, NamesTheLineOfAnUnknownStepOrWrongArguments) {
+  EXPECT_EQ(ParseScript("# comment\n\nwait 1\nexpect-text CheckMate Win\n").size(), 2u);
+  for (const auto& [source, message] : std::vector<std::pair<std::string, std::string>>{
+           {"wait 1\nfly e2\n", "script line 2: unknown step \"fly\""},
+           {"drag e2\n", "script line 1: drag takes 2 values"},
+           {"expect-text\n", "script line 1: expect-text takes a text"},
+           {"expect-text-in Message\n", "script line 1: expect-text-in takes an object name and a text"},
+       }) {
+    try {
+      ParseScript(source);
+      ADD_FAILURE() << source;
+    } catch (const std::invalid_argument& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+  }
+}
+
+TEST_F(Script, ATapPressesInOneFrameAndReleasesInTheNextFromTheTopLeft) {
+  Run("tap 10 50\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_TRUE(input.PrimaryWentDown());
+  EXPECT_FLOAT_EQ(input.PointerPosition().x, 10);
+  EXPECT_FLOAT_EQ(input.PointerPosition().y, 150);
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_TRUE(input.PrimaryWentUp());
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Finished);
+}
+
+TEST_F(Script, APressTapsTheCentreOfTheButtonNamed) {
+  Run("press Retry\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_TRUE(input.PrimaryWentDown());
+  EXPECT_FLOAT_EQ(input.PointerPosition().x, 30);
+  EXPECT_FLOAT_EQ(input.PointerPosition().y, 40);
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_TRUE(input.PrimaryWentUp());
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Finished);
+}
+
+TEST_F(Script, ADragHoldsTheButtonFromSquareToSquare) {
+  Run("rdrag e2 e4\n");
+  Frame();
+  EXPECT_TRUE(input.SecondaryWentDown());
+  EXPECT_FLOAT_EQ(input.PointerPosition().x, 12);
+  Frame();
+  EXPECT_TRUE(input.SecondaryHeld());
+  EXPECT_FLOAT_EQ(input.PointerPosition().x, 20);
+  Frame();
+  EXPECT_FLOAT_EQ(input.PointerPosition().x, 28);
+  EXPECT_FLOAT_EQ(input.PointerPosition().y, 56);
+  Frame();
+  EXPECT_TRUE(input.SecondaryWentUp());
+  EXPECT_FALSE(input.PrimaryHeld());
+}
+
+TEST_F(Script, WaitsSpendFrameTimeAndFramesSpendFrames) {
+  Run("wait 0.05\nframes 2\nkey Left Shift\n");
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_EQ(Frame(), ScriptRunner::Status::Running) << frame;
+    EXPECT_FALSE(input.LeftShiftHeld()) << frame;
+  }
+  Frame();
+  EXPECT_TRUE(input.LeftShiftHeld());
+}
+
+TEST_F(Script, WaitingForTheComputerLastsUntilItHasMovedOrTenSeconds) {
+  game.computerFrames = 3;
+  Run("wait-computer\nkey e\n");
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_FALSE(input.KeyWentDown("e"));
+  Frame();
+  EXPECT_TRUE(input.KeyWentDown("e"));
+
+  game.computerFrames = 1000;
+  Run("frames 1\nwait-computer\n");
+  ScriptRunner::Status status = ScriptRunner::Status::Running;
+  int frames = 0;
+  while (status == ScriptRunner::Status::Running && frames < 1000) {
+    status = Frame();
+    ++frames;
+  }
+  EXPECT_EQ(status, ScriptRunner::Status::Failed);
+  EXPECT_EQ(frames, 602) << "ten seconds of sixtieths, after the first frame";
+  EXPECT_EQ(runner->Failure(), "script line 2: wait-computer: the computer is still to move after 10 s");
+}
+
+TEST_F(Script, ExpectationsPassOrFailWithOneLineNamingStepAndSight) {
+  Run("expect-text InCorrect Move\nexpect-text-in Message Move\nexpect-square e4 P\nexpect-square e5 -\n"
+      "expect-screen game\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Finished);
+
+  for (const auto& [source, failure] : std::vector<std::pair<std::string, std::string>>{
+           {"frames 1\nexpect-square e4 n\n", "script line 2: expect-square e4 n: saw P"},
+           {"expect-text Win\n", "script line 1: expect-text Win: not among the visible texts: \"Mate in 2\" "
+                                 "\"InCorrect Move\""},
+           {"expect-text-in Message Mate\n", "script line 1: expect-text-in Message Mate: not among the visible "
+                                              "texts: \"InCorrect Move\""},
+           {"expect-screen main\n", "script line 1: expect-screen main: the screen is \"game\""},
+           {"tap-square z9\n", "script line 1: tap-square z9: not a square name"},
+           {"press Hint\n", "script line 1: press Hint: no visible, interactable button of that name or label; "
+                              "the buttons: \"Retry\""},
+       }) {
+    Run(source);
+    ScriptRunner::Status status = ScriptRunner::Status::Running;
+    for (int frame = 0; frame < 3 && status == ScriptRunner::Status::Running; ++frame) status = Frame();
+    EXPECT_EQ(status, ScriptRunner::Status::Failed) << source;
+    EXPECT_EQ(runner->Failure(), failure);
+  }
+}
+
+TEST_F(Script, AScreenshotWaitsForTheNextFrameAndQuitEnds) {
+  Run("screenshot shots/first.png\nquit\nframes 5\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_EQ(game.screenshots, std::vector<std::string>{"shots/first.png"});
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Quit);
+}
+
+TEST_F(Script, MinimiseAndRestoreReachTheGameAtOnce) {
+  Run("minimise\nframes 1\nrestore\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_EQ(game.minimisedStates, std::vector<bool>{true});
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Finished);
+  EXPECT_EQ(game.minimisedStates, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace Zelvar

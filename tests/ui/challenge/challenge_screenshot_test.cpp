@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ui/challenge/challenge_scene.h"
+#include "ui/support/canvas_shot.h"
+
+namespace Kora {
+namespace {
+
+class CalendarShots : public ChallengeScene {
+ protected:
+  // The board is the game screen's; off it, the app shows no board behind the menus.
+  CalendarShots() { board->Object().SetActive(false); }
+
+  std::filesystem::path File(const char* name) const { return std::filesystem::path(ZELVAR_SHOTS_DIR) / name; }
+  Testing::CanvasShot shot{scene};
+};
+
+TEST_F(CalendarShots, TheCalendarOnItsTwentySeventhDay) {
+  daily->data.completedLevelsList = {0, 1, 2, 4, 20, 21, 23, 25};
+  ShowCalendar(27);
+  ASSERT_EQ(ShownPage(), 1);
+  const auto surface = shot.Shoot(File("challenge_calendar.png"));
+  // The tick of a solved challenge in the accent colour.
+  const Runtime::Ui::Rect tick = Showing(21).bkMarkTick->GetComponent<Runtime::Ui::RectTransform>()->ScreenRect();
+  const SDL_Color colour = Testing::CanvasShot::Pixel(surface, tick.Centre().x, tick.Centre().y - 3.0f);
+  EXPECT_GT(colour.g, 150);
+  EXPECT_LT(colour.r, 120);
+}
+
+TEST_F(CalendarShots, ThePlayedTodayPanel) {
+  daily->data.isLevelPlayed = true;
+  screens->show("main");
+  Seconds(0.5f);
+  daily->startDailyChallenge();
+  Seconds(0.5f);
+  shot.Shoot(File("challenge_played_today.png"));
+  EXPECT_TRUE(panel->GetParts().panel->Object().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Kora

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "chess/piece.h"
+#include "game_screen_fixture.h"
+#include "puzzle/catalogue/catalogue_files.h"
+
+namespace Kora {
+namespace {
+
+using Chess::Game::Game_ID;
+using Chess::Game::Modes;
+
+// Group 1 of the story catalogue: level 0 is 1.Rb7+ Ke8 2.Ra8#, level 1 is 1.h3 h6 2.c8=Q#.
+constexpr int mateIn2 = 1;
+// Group 0, level 2: c8=Q# (c8=R# mates too).
+constexpr int mateIn1 = 0;
+
+using GameScreenTest = GameScreenScene;
+
+Chess::Game::GameManagerSettings ReopenedSettings() {
+  Chess::Game::GameManagerSettings settings;
+  settings.levelData = Chess::Game::StoryCatalogue();
+  return settings;
+}
+
+bool Resting(const PopUpInfo& info, float y) { return info.rect->AnchoredPosition().y == y; }
+
+TEST_F(GameScreenTest, ThePuzzleCounterShowsTheRequiredMovesAndFollowsTheHumanMoves) {
+  StartPuzzle(mateIn2, 0);
+  Frames(1);
+  EXPECT_EQ(Counter(), "0/2");
+  EXPECT_TRUE(screen->Parts().MateMovesMade->Object().ActiveInHierarchy());
+  EXPECT_FALSE(screen->Parts().challengeMovesMade->Object().ActiveSelf());
+  Play("b1b7");
+  Frames(2);
+  EXPECT_EQ(Counter(), "1/2") << "the defender's reply is not counted";
+}
+
+TEST_F(GameScreenTest, AFreeGameShowsNoCounterAndHidesTheGraph) {
+  StartPuzzle(mateIn2, 0);
+  Seconds(0.5f);
+  ASSERT_EQ(screen->Parts().graphGroup->Opacity(), 1.0f);
+  screens->show("main");
+  game->setGame(Game_ID::Normal_Play);
+  game->SetMode(Modes::Player_Vs_Player);
+  game->NewGame(Chess::Game::GameManager::PlayerType::Human, Chess::Game::GameManager::PlayerType::Human);
+  screens->show("game");
+  Seconds(0.5f);
+  EXPECT_FALSE(screen->Parts().MateMovesMade->Object().ActiveSelf());
+  EXPECT_FALSE(screen->Parts().challengeMovesMade->Object().ActiveSelf());
+  EXPECT_FALSE(screen->Parts().whatToMoveText->Object().Parent()->ActiveSelf());
+  EXPECT_FALSE(screen->Parts().provenanceText->Object().ActiveSelf());
+  EXPECT_EQ(screen->Parts().graphGroup->Opacity(), 0.0f);
+  EXPECT_EQ(OpacityOf(Panel("NormalInGame")), 1.0f);
+}
+
+TEST_F(GameScreenTest, APanelNameThatIsNotAPanelSlidesEveryPanelOut) {
+  StartPuzzle(mateIn2, 0);
+  Seconds(0.5f);
+  ASSERT_TRUE(Resting(Panel("MateInGame"), 0.0f));
+  screen->showPopUp("NoSuchPanel");
+  EXPECT_FALSE(Panel("MateInGame").group->interactable) << "a panel on its way out takes no taps";
+  Seconds(0.5f);
+  for (const PopUpInfo& info : screen->Parts().pops) {
+    SCOPED_TRACE(info.name);
+    EXPECT_EQ(info.group->Opacity(), 0.0f);
+    EXPECT_TRUE(Resting(info, info.rect->Size().y + 10.0f));
+    EXPECT_FALSE(info.group->blocksPointer);
+  }
+}
+
+TEST_F(GameScreenTest, AWrongMoveShowsTheFailurePanelAndTheMessageAndRetryPutsThemAway) {
+  StartPuzzle(mateIn2, 0);
+  Frames(1);
+  Play("a6a8");
+  Seconds(0.5f);
+  EXPECT_EQ(OpacityOf(Panel("MateAfterGameOver")), 1.0f);
+  EXPECT_EQ(OpacityOf(Panel("MateInGame")), 0.0f);
+  EXPECT_EQ(screen->Parts().messageText->text, "InCorrect\nMove");
+  EXPECT_EQ(screen->Parts().messageText->colour, screen->negativeColor());
+  EXPECT_EQ(screen->Parts().messagePanel->AnchoredPosition().y, 0.0f);
+  EXPECT_EQ(Counter(), "1/2");
+
+  Tap(ButtonOn("MateAfterGameOver", "retry"));
+  Seconds(0.5f);
+  EXPECT_EQ(Counter(), "0/2");
+  EXPECT_EQ(screen->Parts().messageGroup->Opacity(), 0.0f);
+  EXPECT_EQ(screen->Parts().messagePanel->AnchoredPosition().y, screen->Parts().StarsPanel->Size().y);
+  EXPECT_EQ(OpacityOf(Panel("MateInGame")), 1.0f);
+  EXPECT_TRUE(game->isPlaying);
+}
+
+// Hints run out in the middle of a puzzle: the shop opens, and Back returns to the same game.
+TEST_F(GameScreenTest, BackFromTheShopResumesARunningGameWithItsCounter) {
+  StartPuzzle(mateIn2, 0);
+  Seconds(0.5f);
+  Play("b1b7");
+  Frames(2);
+  fakes.wallet.hints = 0;
+  Tap(ButtonOn("MateInGame", "hint"));
+  ASSERT_EQ(screens->CurrentScreenId(), "shop");
+  EXPECT_FALSE(game->isPlaying);
+  screens->Back();
+  Seconds(0.5f);
+  EXPECT_TRUE(game->isPlaying);
+  EXPECT_EQ(Counter(), "1/2") << "showing the screen again does not restart the count";
+  Play("a6a8");
+  Frames(2);
+  EXPECT_TRUE(screen->levelCompleted);
+}
+
+TEST_F(GameScreenTest, BackFromTheShopAfterAFailureLeavesTheGameStopped) {
+  StartPuzzle(mateIn2, 0);
+  Frames(1);
+  Play("a6a8");
+  Seconds(0.5f);
+  ASSERT_TRUE(screen->levelFailed);
+  fakes.wallet.hints = 0;
+  game->OnHintPressed();
+  ASSERT_EQ(screens->CurrentScreenId(), "shop");
+  screens->Back();
+  Seconds(0.5f);
+  EXPECT_FALSE(game->isPlaying) << "a failed attempt takes no further moves";
+  EXPECT_EQ(OpacityOf(Panel("MateAfterGameOver")), 1.0f);
+}
+
+TEST_F(GameScreenTest, SolvingBringsTheStarsBannerInWithTheStarsOneAfterAnother) {
+  StartPuzzle(mateIn2, 0);
+  Frames(1);
+  Play("b1b7");
+  Frames(2);
+  Play("a6a8");
+  const GameScreenParts& parts = screen->Parts();
+  ASSERT_TRUE(screen->levelCompleted);
+  const float banner = screen->Look().motion.banner.seconds;
+  const float pop = screen->Look().motion.star.seconds;
+  Seconds(banner + pop);
+  EXPECT_EQ(parts.StarsPanel->AnchoredPosition().y, 0.0f);
+  EXPECT_EQ(parts.moveToText->AnchoredPosition().y, parts.moveToText->Size().y);
+  EXPECT_EQ(parts.starsContainer->Child(0).LocalScale(), 1.0f);
+  EXPECT_LT(parts.starsContainer->Child(2).LocalScale(), 1.0f) << "the third star is still to come";
+  Seconds(2 * pop);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(parts.starsContainer->Child(i).ActiveSelf());
+    EXPECT_EQ(parts.starsContainer->Child(i).LocalScale(), 1.0f);
+  }
+}
+
+TEST_F(GameScreenTest, TheBookmarkIsSavedAtOnceAndTwoPressesLeaveTheTickAsItWas) {
+  StartPuzzle(mateIn2, 0);
+  Seconds(0.5f);
+  const Runtime::SceneObject& bookmarkTick = *ButtonOn("MateInGame", "bookmark").FindChild("Tick");
+  ASSERT_FALSE(bookmarkTick.ActiveSelf());
+  Tap(ButtonOn("MateInGame", "bookmark"));
+  EXPECT_TRUE(bookmarkTick.ActiveSelf());
+
+  // Another controller on the same save files, as after the app was closed right away.
+  Chess::Game::Fakes::GameScreen otherScreen;
+  Chess::Game::Fakes::BoardView otherBoard;
+  Chess::Game::Fakes::Screens otherScreens;
+  Chess::Game::GameManager reopened(
+      Chess::Game::GameManagerScene{otherBoard, otherScreen, otherScreens, fakes.fader, fakes.network, *tick,
+                                    *arrow, fakes.sounds, fakes.humans, fakes.keys, fakes.daily, fakes.wallet,
+                                    fakes.analytics, fakes.adverts, scene.Scheduler(), saves, preferences,
+                                    fakes.clipboard, fakes.urls},
+      ReopenedSettings());
+  reopened.Start();
+  EXPECT_TRUE(reopened.isLevelBookMarked(mateIn2, 0));
+
+  Tap(ButtonOn("MateInGame", "bookmark"));
+  EXPECT_FALSE(bookmarkTick.ActiveSelf());
+}
+
+TEST_F(GameScreenTest, OnlyPuzzlePanelsHaveABookmarkAndAChallengeIgnoresOne) {
+  for (const PanelLook& panel : screen->Look().panels)
+    for (const PanelButtonLook& button : panel.buttons)
+      if (button.action == "bookmark") {
+        EXPECT_TRUE(panel.name.starts_with("Mate")) << panel.name;
+      }
+  fakes.daily.challenges = {{1, Chess::Game::StoryCatalogue().mates[1].levels[0]}};
+  game->startDailyChallenge(0);
+  screens->show("game");
+  Seconds(0.5f);
+  EXPECT_EQ(OpacityOf(Panel("ChallengeInGame")), 1.0f);
+  EXPECT_EQ(screen->Parts().challengeMovesMade->text, "0/2");
+  const int writes = saves.writes;
+  screen->OnBookMarkPressed();
+  EXPECT_EQ(saves.writes, writes) << "a challenge has no level record to mark";
+  for (const auto& group : game->mateSaveData)
+    for (const auto& level : group.levelsData) EXPECT_FALSE(level.isBookMarked);
+  Play("b1b7");
+  Frames(2);
+  EXPECT_EQ(screen->Parts().challengeMovesMade->text, "1/2") << "the challenge counter follows the moves too";
+}
+
+TEST_F(GameScreenTest, ThePromotionChoiceShowsOnlyThePiecesOfOneColour) {
+  screen->OpenPromotionSelect(true, false);
+  const Runtime::SceneObject& container = *screen->Parts().P_Container;
+  ASSERT_EQ(container.ChildCount(), 4);
+  for (int i = 0; i < container.ChildCount(); ++i) {
+    EXPECT_FALSE(container.Child(i).FindChild("white")->ActiveSelf());
+    EXPECT_TRUE(container.Child(i).FindChild("black")->ActiveSelf());
+  }
+}
+
+struct PromotionCase {
+  int tapped;
+  int pieceType;
+  bool solves;
+};
+
+class PromotionChoiceTest : public GameScreenScene, public ::testing::WithParamInterface<PromotionCase> {};
+
+TEST_P(PromotionChoiceTest, TheTappedPieceIsTheOnePlayed) {
+  StartPuzzle(mateIn1, 2);
+  Frames(1);
+  Play("c7c8q");
+  ASSERT_TRUE(screen->PromotionOpen());
+  EXPECT_FALSE(game->isPlaying);
+  Seconds(0.5f);
+  ASSERT_TRUE(screen->Parts().promotionPopUp.group->blocksPointer) << "nothing is played behind the choice";
+  EXPECT_TRUE(Runtime::Ui::CanvasesBlockPointerAt(scene, {270, 480}));
+  EXPECT_TRUE(screen->Parts().P_Container->Child(0).FindChild("white")->ActiveSelf());
+
+  Tap(screen->Parts().P_Container->Child(GetParam().tapped));
+  EXPECT_FALSE(screen->PromotionOpen());
+  EXPECT_EQ(Chess::Piece::PieceType(game->board.Square[58]), GetParam().pieceType);
+  Tap(screen->Parts().P_Container->Child(GetParam().tapped));
+  EXPECT_EQ(std::ranges::count_if(game->gameMoves, [](Chess::Move move) { return move.IsPromotion(); }), 1)
+      << "a second tap on the closing choice promotes nothing more";
+  Seconds(1.0f);
+  EXPECT_EQ(screen->levelCompleted, GetParam().solves);
+  EXPECT_FALSE(screen->Parts().promotionPopUp.group->blocksPointer);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScreen, PromotionChoiceTest,
+                         ::testing::Values(PromotionCase{0, Chess::Piece::Queen, true},
+                                           PromotionCase{1, Chess::Piece::Rook, true},
+                                           PromotionCase{2, Chess::Piece::Bishop, false},
+                                           PromotionCase{3, Chess::Piece::Knight, false}));
+
+// A shipped mate-in-1 challenge (c7-c8=N#) that a touch player solves only by under-promoting.
+class UnderPromotionChallengeTest : public GameScreenScene, public ::testing::WithParamInterface<PromotionCase> {};
+
+TEST_P(UnderPromotionChallengeTest, IsSolvedByTappingTheKnightOnTheChoice) {
+  fakes.daily.challenges = Chess::Game::LoadChallengeLevels(Platform::AssetsFolder()).levels;
+  int index = 0;
+  while (!fakes.daily.challenges.at(index).fen.starts_with("928784740,")) ++index;
+  game->startDailyChallenge(index);
+  screens->show("game");
+  Seconds(0.5f);
+  // The finger drops the pawn on c8; the piece is chosen on the panel.
+  Play("c7c8q");
+  Seconds(0.5f);
+  ASSERT_TRUE(screen->PromotionOpen());
+  Tap(screen->Parts().P_Container->Child(GetParam().tapped));
+  Seconds(1.0f);
+  EXPECT_EQ(Chess::Piece::PieceType(game->board.Square[58]), GetParam().pieceType);
+  EXPECT_EQ(screen->levelCompleted, GetParam().solves);
+  EXPECT_EQ(OpacityOf(Panel("ChallengeAfterWin")), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScreen, UnderPromotionChallengeTest,
+                         ::testing::Values(PromotionCase{3, Chess::Piece::Knight, true},
+                                           PromotionCase{0, Chess::Piece::Queen, false}));
+
+TEST_F(GameScreenTest, APuzzleShowsWhereItComesFromUnderItsTitle) {
+  StartPuzzle(mateIn2, 0);
+  EXPECT_EQ(screen->Parts().mateText->text, "Mate in 2");
+  EXPECT_EQ(screen->Parts().whatToMoveText->text, "White to Move");
+  EXPECT_EQ(screen->Parts().provenanceText->text, "Loyd, 1858 \u2014 Syracuse Standard");
+  EXPECT_TRUE(screen->Parts().provenanceText->Object().ActiveSelf());
+  StartPuzzle(mateIn2, 1);
+  EXPECT_FALSE(screen->Parts().provenanceText->Object().ActiveSelf()) << "a level the table does not know";
+}
+
+TEST(ProvenanceCaption, NamesTheComposerOrPlayersTheYearAndTheSource) {
+  struct Case {
+    const char* authors;
+    const char* year;
+    const char* origin;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"Loyd, Samuel", "1859", "Cincinnati Daily Gazette", "Loyd, 1859 \u2014 Cincinnati Daily Gazette"},
+      {"Lembit Oll - Vladimir Tukmakov", "1992", "another defence before the mate of a mate in 3 (Moscow)",
+       "Lembit Oll - Vladimir Tukmakov, 1992 \u2014 Moscow"},
+      {"Брон, Владимир Акимович", "1966", "another defence before the mate of a mate in 3 (problem (Zagreb))",
+       "Брон, 1966 \u2014 problem (Zagreb)"},
+      {"Baird, Edith Elina Helen", "1907", "", "Baird, 1907"},
+      {"", "", "", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProvenanceCaption(c.authors, c.year, c.origin), c.caption) << c.authors;
+}
+
+TEST(LevelProvenanceFile, ReadsTheShippedTableByTheRecordsIdentifier) {
+  const LevelProvenance table = LevelProvenance::Load(LevelProvenance::AssetPath());
+  EXPECT_EQ(table.CaptionOfRecord("965927858,8/8/8/8/8/8/8/8 w - - 0 1,0,0,0"), "Loyd, 1867 \u2014 La Stratégie");
+  EXPECT_EQ(table.CaptionOf("0"), "");
+}
+
+}  // namespace
+}  // namespace Kora
