@@ -60,7 +60,8 @@ ShopScreen& CreateShopScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   Menu::Label(*parts.followOffer, look.Text("followDescription"), look.type.caption, false, c.secondaryText,
               Runtime::Alignment::Left);
 
-  Menu::Label(Menu::Node(screen, "Footnote", {0.5f, 0.0f}, {0.0f, l.margin + 16.0f}, {inner, 28.0f}),
+  // Above the advert banner, which the shop shows along its bottom edge.
+  Menu::Label(Menu::Node(screen, "Footnote", {0.5f, 0.0f}, {0.0f, l.margin + 40.0f}, {inner, 28.0f}),
               look.Text("footnote"), look.type.caption, false, c.secondaryText);
   return screen.AddComponent<ShopScreen>(tweens, adverts, preferences, std::move(parts));
 }
