@@ -161,5 +161,38 @@ TEST(SamplePanel, DrawsAPolishedPopUpThroughTheSoftwareRenderer) {
   ExpectColour(PixelAt(image.get(), 400, 480), kEmpty, "the slider's empty track");
 }
 
+
+// A line that may not wrap shrinks to its box instead of running over what stands beside it.
+TEST(SamplePanel, ALineThatMayNotWrapShrinksToItsBox) {
+  SdlSession session(true);
+  Display display({{540, 960}, true});
+  TextureCache textures(display.Renderer(), Platform::AssetsFolder(), FontsFolder());
+  SdlUiPainter painter(display, textures, FontsFolder());
+  Scene scene({540, 960});
+  Canvas& canvas = CreateCanvas(scene, "Canvas", nullptr);
+  RectTransform& box = CreateUiObject(scene, "Title", canvas.Object());
+  box.Place({0.5f, 0.5f}, {0, 0}, {200, 60});
+  Label(scene, box.Object(), "Player vs Player", 40, true, kText).wrap = false;
+  scene.RunFrame(1.0f / 60.0f);
+
+  display.BeginFrame(kBackground);
+  DrawCanvases(scene, painter);
+  const std::filesystem::path shot = std::filesystem::path(ZELVAR_CANVAS_SHOTS_DIR) / "canvas_long_title.png";
+  display.SavePng(shot);
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(shot.c_str()), SDL_FreeSurface);
+  ASSERT_TRUE(image);
+  int inkLeft = 540, inkRight = -1;
+  for (int x = 0; x < 540; x++)
+    for (int y = 450; y < 510; y++)
+      if (PixelAt(image.get(), x, y).r > kBackground.r + 0.3f) {
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+      }
+  ASSERT_GE(inkRight, 0) << "the title is drawn";
+  EXPECT_GE(inkLeft, 170) << "no ink left of the box (170..370)";
+  EXPECT_LE(inkRight, 370) << "no ink right of the box (170..370)";
+  EXPECT_GT(inkRight - inkLeft, 150) << "and it still fills most of the box";
+}
+
 }  // namespace
 }  // namespace Runtime::Ui

@@ -105,7 +105,7 @@ void SdlUiPainter::DrawImage(const std::string& file, const Rect& rect, float ro
 
 void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
                             bool wrap) {
-  const int pixelSize = static_cast<int>(std::lround(style.size * display_.Scale()));
+  int pixelSize = static_cast<int>(std::lround(style.size * display_.Scale()));
   if (text.empty() || pixelSize <= 0 || style.colour.a <= 0.0f) return;
   const PixelRect pixels = ToPixels(box);
   const std::string lines = wrap ? fitter_.Wrap(std::string(text), pixelSize, style.bold, static_cast<int>(pixels.width))
@@ -119,6 +119,14 @@ void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, con
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  // A line that may not wrap is drawn at the size that fits its box (a long title beside the hint
+  // counter), rendered anew at that size so it stays sharp.
+  if (!wrap && static_cast<float>(width) > pixels.width && width > 0) {
+    pixelSize = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * pixels.width / static_cast<float>(width)));
+    texture = textures_.Text(lines, pixelSize, style.bold, align);
+    if (!texture) return;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  }
   const float x = column == 0   ? pixels.x
                   : column == 2 ? pixels.x + pixels.width - static_cast<float>(width)
                                 : pixels.x + (pixels.width - static_cast<float>(width)) * 0.5f;
