@@ -99,7 +99,7 @@ void UiScene::Follow(Managers managers) {
   Chess::Game::GameManager& game = managers.game;
   Platform::Adverts& adverts = services_.platform.adverts;
   gameScreen_->Follow(game);
-  home_->Follow(game);
+  home_->Follow(game, &managers.daily);
   modes_->Follow(game);
   shop_->Follow(managers.currency);
   network_->Follow(game);

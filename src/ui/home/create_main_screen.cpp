@@ -44,6 +44,9 @@ MainScreen& CreateMainScreen(SceneObject& canvasObject, Runtime::TweenManager& t
 
   const float bottom = l.margin + l.roundButtonSize * 0.5f + look.Number("bottomRowLift", 16.0f);
   parts.rate = &Menu::RoundButton(screen, "Rate", look, "icons/star.svg", {0.0f, 0.0f}, {l.margin, bottom - l.roundButtonSize * 0.5f});
+  // Every open challenge, past days included; the daily button above plays today's.
+  parts.calendar = &Menu::RoundButton(screen, "Calendar", look, "icons/calendar.svg", {0.5f, 0.0f},
+                                      {0.0f, bottom - l.roundButtonSize * 0.5f});
   parts.sound = &Menu::RoundButton(screen, "Sound", look, "icons/speaker.svg", {1.0f, 0.0f}, {-l.margin, bottom - l.roundButtonSize * 0.5f});
   parts.soundIcon = parts.sound->Object().FindChild("Icon")->GetComponent<Runtime::Ui::Image>();
 

@@ -18,7 +18,10 @@ MainScreen::MainScreen(Runtime::TweenManager& tweens, Services services, Parts p
   // The buttons are children of the screen and go with it.
   parts.daily->onClick.Add([this] {
     setGame(2);
-    services_.screens.show("daily_challenge");
+    if (daily_)
+      daily_->startDailyChallenge();
+    else
+      services_.screens.show("daily_challenge");
   });
   parts.puzzles->onClick.Add([this] {
     setGame(1);
@@ -31,6 +34,10 @@ MainScreen::MainScreen(Runtime::TweenManager& tweens, Services services, Parts p
   parts.twoPlayers->onClick.Add([this] {
     setGame(0);
     services_.modes.selectMode(0);
+  });
+  parts.calendar->onClick.Add([this] {
+    setGame(2);
+    services_.screens.show("daily_challenge");
   });
   parts.rate->onClick.Add([this] { services_.screens.show("rate_us"); });
   parts.settings->onClick.Add([this] { services_.screens.show("settings"); });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/adverts/adverts.h"
+#include "puzzle/daily/daily_challenge_manager.h"
 #include "puzzle/game/game_manager.h"
 #include "runtime/canvas/button.h"
 #include "runtime/canvas/image.h"
@@ -29,6 +30,7 @@ class MainScreen final : public Screen {
     Runtime::Ui::Button* computer = nullptr;
     Runtime::Ui::Button* twoPlayers = nullptr;
     Runtime::Ui::Button* rate = nullptr;
+    Runtime::Ui::Button* calendar = nullptr;
     Runtime::Ui::Button* settings = nullptr;
     Runtime::Ui::Button* sound = nullptr;
     Runtime::Ui::Image* soundIcon = nullptr;
@@ -52,8 +54,12 @@ class MainScreen final : public Screen {
   std::string soundOnIcon = "icons/speaker.svg";
   std::string soundOffIcon = "icons/speaker-muted.svg";
 
-  // The buttons act on the game controller once it exists.
-  void Follow(Chess::Game::GameManager& game) { game_ = &game; }
+  // The buttons act on the game controller once it exists; the daily button starts today's
+  // challenge through the daily challenge, or says it was played (without one it opens the calendar).
+  void Follow(Chess::Game::GameManager& game, Chess::Game::DailyChallengeManager* daily = nullptr) {
+    game_ = &game;
+    daily_ = daily;
+  }
 
   CurrencyCounterText& Counter() const { return *counter_; }
 
@@ -73,6 +79,7 @@ class MainScreen final : public Screen {
   std::unique_ptr<CurrencyCounterText> counter_;
   Runtime::Ui::Image* soundIcon_;
   Chess::Game::GameManager* game_ = nullptr;
+  Chess::Game::DailyChallengeManager* daily_ = nullptr;
   bool musicStarted_ = false;
   // The volumes the sound button gives back when it unmutes.
   float restoreSound_ = 1.0f;

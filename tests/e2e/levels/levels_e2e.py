@@ -209,7 +209,7 @@ def scenario_calendar_days(assets, oracle):
     for number, (date, today) in enumerate((("2026-03-01T10:00", 1), ("2026-03-02T09:00", 2),
                                             ("2026-03-02T21:00", 2), ("2026-03-05T08:00", 3)), 1):
         script = Script("calendar_day_%d" % number, OUT)
-        go(script, "daily_challenge", "Daily challenge")
+        go(script, "daily_challenge", "Calendar")
         script.step("expect-text Today: challenge %d" % today)
         for challenge in range(1, today + 1):
             script.step("expect-text-in %d %d" % (challenge - 1, challenge))
@@ -381,6 +381,37 @@ def scenario_reminders_on_minimise(assets, oracle):
         return None if seen == REMINDERS else "the notification store holds %s" % seen
 
     return [Run(script, checks=[scheduled])]
+
+
+def scenario_daily_button_and_more(assets, oracle):
+    """The home screen's daily button plays today's challenge; pressed again once it is won, it
+    says so, and "More" leads to the puzzles: a mate in 2 played from there is charted as a puzzle
+    of its group (the graph reads its own history 0, 3), never as a challenge."""
+    challenge = catalogue.challenges(assets)[0][1]
+    level = catalogue.levels(assets, 1)[0]
+    if not (plain(challenge) and plain(level)):
+        raise SystemExit("the first challenge and the first mate in 2 must be played with ordinary moves")
+    script = Script("daily_button_and_more", OUT)
+    go(script, "game", "Daily challenge")
+    script.expect_position(Position(challenge.fen))
+    solve_stored(script, challenge)
+    script.step("wait 1")
+    back(script, "main")
+    script.step("press Daily challenge")
+    script.step("wait %g" % SCREEN)
+    script.step("expect-text Played today")
+    script.screenshot("played_today")
+    go(script, "level_select", "More", "Mate 2")
+    go(script, "game", "1")
+    script.expect_position(Position(level.fen))
+    solve_stored(script, level)
+    script.step("wait 0.5")
+    listing(script, under="Graph")
+
+    def charted(texts):
+        return None if texts == ["0", "3"] else "the graph labels are %s, not the puzzle history 0 3" % texts
+
+    return [Run(script, listing_check=charted)]
 
 
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items() if name.startswith("scenario_")}

@@ -29,6 +29,7 @@ TEST_P(HomeButtons, LeadToTheirScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Home, HomeButtons,
     testing::Values(HomeButton{"DailyChallenge", "daily_challenge", Game_ID::Daily_Challenge},
+                    HomeButton{"Calendar", "daily_challenge", Game_ID::Daily_Challenge},
                     HomeButton{"Puzzles", "mate_select", Game_ID::Checkmate_Puzzle},
                     HomeButton{"PlayComputer", "color_select", Game_ID::Normal_Play},
                     HomeButton{"TwoPlayers", "game", Game_ID::Normal_Play},
