@@ -133,22 +133,31 @@ void ExpectColour(Colour actual, Colour expected, const std::string& where) {
   EXPECT_NEAR(actual.b, expected.b, 2.5f / 255.0f);
 }
 
-TEST(SamplePanel, DrawsAPolishedPopUpThroughTheSoftwareRenderer) {
-  SdlSession session(true);
-  Display display({{540, 960}, true});
-  TextureCache textures(display.Renderer(), Platform::AssetsFolder(), FontsFolder());
-  SdlUiPainter painter(display, textures, FontsFolder());
-  Scene scene({540, 960});
+// A canvas drawn through SDL's dummy driver and software renderer, read back from its PNG.
+class SoftwareCanvas : public testing::Test {
+ protected:
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+  Surface Shoot(const std::string& name) {
+    scene.RunFrame(1.0f / 60.0f);
+    display.BeginFrame(kBackground);
+    DrawCanvases(scene, painter);
+    const std::filesystem::path shot = std::filesystem::path(ZELVAR_CANVAS_SHOTS_DIR) / name;
+    display.SavePng(shot);
+    return Surface(IMG_Load(shot.c_str()), SDL_FreeSurface);
+  }
+
+  SdlSession session{true};
+  Display display{{{540, 960}, true}};
+  TextureCache textures{display.Renderer(), Platform::AssetsFolder(), FontsFolder()};
+  SdlUiPainter painter{display, textures, FontsFolder()};
+  Scene scene{{540, 960}};
   Canvas& canvas = CreateCanvas(scene, "Canvas", nullptr);
+};
+
+TEST_F(SoftwareCanvas, DrawsAPolishedPopUp) {
   BuildSamplePanel(scene, canvas);
-  scene.RunFrame(1.0f / 60.0f);
-
-  display.BeginFrame(kBackground);
-  DrawCanvases(scene, painter);
-  const std::filesystem::path shot = std::filesystem::path(ZELVAR_CANVAS_SHOTS_DIR) / "canvas_sample_panel.png";
-  display.SavePng(shot);
-
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(shot.c_str()), SDL_FreeSurface);
+  const Surface image = Shoot("canvas_sample_panel.png");
   ASSERT_TRUE(image);
   const auto dimmed = [](Colour c) { return Colour{c.r * 0.3f, c.g * 0.3f, c.b * 0.3f, 1}; };
   ExpectColour(PixelAt(image.get(), 4, 4), dimmed(kBackground), "the screen behind, dimmed to 70% black");
@@ -163,23 +172,11 @@ TEST(SamplePanel, DrawsAPolishedPopUpThroughTheSoftwareRenderer) {
 
 
 // A line that may not wrap shrinks to its box instead of running over what stands beside it.
-TEST(SamplePanel, ALineThatMayNotWrapShrinksToItsBox) {
-  SdlSession session(true);
-  Display display({{540, 960}, true});
-  TextureCache textures(display.Renderer(), Platform::AssetsFolder(), FontsFolder());
-  SdlUiPainter painter(display, textures, FontsFolder());
-  Scene scene({540, 960});
-  Canvas& canvas = CreateCanvas(scene, "Canvas", nullptr);
+TEST_F(SoftwareCanvas, ALineThatMayNotWrapShrinksToItsBox) {
   RectTransform& box = CreateUiObject(scene, "Title", canvas.Object());
   box.Place({0.5f, 0.5f}, {0, 0}, {200, 60});
   Label(scene, box.Object(), "Player vs Player", 40, true, kText).wrap = false;
-  scene.RunFrame(1.0f / 60.0f);
-
-  display.BeginFrame(kBackground);
-  DrawCanvases(scene, painter);
-  const std::filesystem::path shot = std::filesystem::path(ZELVAR_CANVAS_SHOTS_DIR) / "canvas_long_title.png";
-  display.SavePng(shot);
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(shot.c_str()), SDL_FreeSurface);
+  const Surface image = Shoot("canvas_long_title.png");
   ASSERT_TRUE(image);
   int inkLeft = 540, inkRight = -1;
   for (int x = 0; x < 540; x++)
