@@ -39,6 +39,8 @@ void ChallengeScreen::OnShowing() {
   // The calendar's buttons start challenges whatever was played before; a puzzle reached from here
   // through "More" or the home screen is set to a puzzle again by the level screens.
   if (game_) game_->setGame(Chess::Game::Game_ID::Daily_Challenge);
+  // The game's banner would cover the page row; it comes back with the next challenge started here.
+  services_.adverts.HideBanner();
   LevelsPanel& strip = selectedPanel();
   strip.Activate(true);
   strip.Init(isBack);

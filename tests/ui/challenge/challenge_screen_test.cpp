@@ -138,6 +138,7 @@ TEST_F(Calendar, BackFromTheGameKeepsThePageAndShowsTheNewTick) {
   EXPECT_EQ(ShownPage(), 2);
   EXPECT_EQ(OnPage(2), Range(40, 59));
   EXPECT_TRUE(Showing(45).bkMarkTick->ActiveSelf());
+  EXPECT_FALSE(fakes.adverts.bannerVisible) << "the game's banner would cover the page row";
   // Entered afresh, it opens on the page of the last open challenge again.
   screens->show("main");
   screens->show("daily_challenge");
