@@ -103,6 +103,13 @@ TEST_F(EventPumpTest, MouseButtonsAndKeysReachTheInputByName) {
   EXPECT_TRUE(input.BackWentDown());
 }
 
+TEST_F(EventPumpTest, AWindowThatLosesFocusGoesToTheBackgroundAndComesBackWithIt) {
+  PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_TRUE(Pump());
+  EXPECT_EQ(log, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+}
+
 TEST_F(EventPumpTest, WindowAndAppEventsPauseResumeAndFocusTheScene) {
   PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
   PushWindow(SDL_WINDOWEVENT_MINIMIZED);

@@ -45,8 +45,16 @@ bool EventPump::Pump(const Display& display, Input& input, Scene& scene) {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(scene, paused_, true);
         if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(scene, paused_, false);
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene.AppFocused(true);
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene.AppFocused(false);
+        // On the desktop a window that loses focus has gone to the background as surely as a
+        // minimised one: the reminders are planned then, as a phone plans them when its app leaves.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          SetPaused(scene, paused_, false);
+          scene.AppFocused(true);
+        }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          scene.AppFocused(false);
+          SetPaused(scene, paused_, true);
+        }
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
