@@ -55,7 +55,7 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
   Runtime::Display display({size, options.headless});
   Runtime::TextureCache textures(display.Renderer(), Platform::AssetsFolder(), Runtime::FontsFolder());
   Runtime::SdlAudio audio(Platform::AssetsFolder());
-  Platform::DesktopPlatform platform(arguments, Platform::PersistentDataFolder());
+  Platform::DesktopPlatform platform(arguments, Platform::PersistentDataFolder(), givenClock.get());
   Platform::DeviceClock& clock = givenClock ? *givenClock : platform.clock;
 
   // Before the scene: its components kill their tweens when they are destroyed.

@@ -4,11 +4,13 @@
 
 namespace Platform {
 
-DesktopPlatform::DesktopPlatform(std::span<const std::string_view> arguments, const std::filesystem::path& folder)
+DesktopPlatform::DesktopPlatform(std::span<const std::string_view> arguments, const std::filesystem::path& folder,
+                                 const DeviceClock* deviceClock)
     : saveFiles(folder),
       preferences(folder),
       notificationPresenter(launcher),
-      notifications(folder, clock, notificationPresenter, NotificationDataFromArguments(arguments)),
+      notifications(folder, deviceClock ? *deviceClock : clock, notificationPresenter,
+                    NotificationDataFromArguments(arguments)),
       analytics(folder),
       urlOpener(launcher) {}
 

@@ -21,8 +21,11 @@ namespace Platform {
 // their interfaces. All of them keep their files in the one data folder.
 class DesktopPlatform {
  public:
-  // `arguments` are the program's command line (for "--notification-data <text>").
-  DesktopPlatform(std::span<const std::string_view> arguments, const std::filesystem::path& folder);
+  // `arguments` are the program's command line (for "--notification-data <text>"). The
+  // notifications keep time by `deviceClock` when one is given (a run with a set date), else by the
+  // system clock.
+  DesktopPlatform(std::span<const std::string_view> arguments, const std::filesystem::path& folder,
+                  const DeviceClock* deviceClock = nullptr);
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 

@@ -359,7 +359,8 @@ REMINDERS = [  # title, text, callback data, days after going to the background
 
 def scenario_reminders_on_minimise(assets, oracle):
     """Minimised on the home screen with hints in hand, on the first day: the three reminders and
-    the challenge reminder, in that order, wait in the notification store; restored, they stay."""
+    the challenge reminder, in that order, wait in the notification store, due by the run's clock;
+    restored, they stay."""
     script = Script("reminders_on_minimise", OUT)
     script.step("expect-screen main")
     script.step("minimise")
@@ -375,6 +376,12 @@ def scenario_reminders_on_minimise(assets, oracle):
         found = re.findall(r"<title>(.*?)</title>\s*<text>(.*?)</text>\s*<callbackData>(.*?)</callbackData>\s*"
                            r"<due>(.*?)</due>", pending)
         dues = [datetime.datetime.fromisoformat(due) for *_, due in found]
+        if not dues:
+            return "the notification store holds no pending reminder"
+        # Planned by the run's device clock (--date), not by the machine's.
+        start = datetime.datetime.fromisoformat(Run(script).date)
+        if not start < dues[0].replace(tzinfo=None) <= start + datetime.timedelta(days=2):
+            return "the first reminder is due %s, not in the day after %s" % (dues[0], start)
         # One moment of scheduling, so the offsets between them are the table's.
         seen = [(title, text.replace("&apos;", "'"), callback, (due - dues[0]).days + 1)
                 for (title, text, callback, _), due in zip(found, dues)]
