@@ -105,7 +105,7 @@ int RunLevels(const std::vector<std::string>& arguments) {
 }
 
 // "Skill Level=3" as a UCI option name and its value.
-bool AddOption(Tools::EngineSpec& engine, const std::string& assignment) {
+bool AddOption(Tools::EngineSetup& engine, const std::string& assignment) {
   const size_t equals = assignment.find('=');
   if (equals == std::string::npos) return false;
   engine.options.emplace_back(assignment.substr(0, equals), assignment.substr(equals + 1));
@@ -138,7 +138,7 @@ int Match(const std::vector<std::string>& arguments) {
   });
   if (!understood) return Usage();
   if (options.first.executable.empty() || options.second.executable.empty()) return Usage();
-  for (Tools::EngineSpec* engine : {&options.first, &options.second})
+  for (Tools::EngineSetup* engine : {&options.first, &options.second})
     if (engine->name.empty()) engine->name = std::filesystem::path(engine->executable).filename().string();
   if (options.first.name == options.second.name) {
     options.first.name += " (1)";

@@ -41,7 +41,7 @@ std::filesystem::path WriteFile(const std::string& name, const std::string& text
   return file;
 }
 
-MatchOptions TwoGames(EngineSpec first) {
+MatchOptions TwoGames(EngineSetup first) {
   MatchOptions options;
   options.first = std::move(first);
   options.second = {"weak stockfish", ZELVAR_STOCKFISH, {{"Skill Level", "0"}}};

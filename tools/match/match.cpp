@@ -38,10 +38,10 @@ class EnginePair {
   MatchEngine& Second() { return Fresh(second, options.second); }
 
  private:
-  static MatchEngine& Fresh(std::unique_ptr<MatchEngine>& engine, const EngineSpec& spec) {
+  static MatchEngine& Fresh(std::unique_ptr<MatchEngine>& engine, const EngineSetup& setup) {
     if (!engine || engine->Broken()) {
       engine.reset();
-      engine = std::make_unique<MatchEngine>(spec);
+      engine = std::make_unique<MatchEngine>(setup);
     }
     return *engine;
   }

@@ -12,8 +12,8 @@
 namespace Tools {
 
 struct MatchOptions {
-  EngineSpec first;
-  EngineSpec second;
+  EngineSetup first;
+  EngineSetup second;
   TimeControl clock;
   int games = 200;
   int concurrency = 1;

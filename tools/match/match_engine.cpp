@@ -13,8 +13,8 @@ bool StartsWith(const std::string& text, const std::string& prefix) { return tex
 
 }  // namespace
 
-MatchEngine::MatchEngine(const EngineSpec& spec) : name(spec.name), engine(spec.executable) {
-  for (const auto& [option, value] : spec.options) engine.SetOption(option, value);
+MatchEngine::MatchEngine(const EngineSetup& setup) : name(setup.name), engine(setup.executable) {
+  for (const auto& [option, value] : setup.options) engine.SetOption(option, value);
   reader = std::thread([this] { Read(); });
   engine.Send("isready");
   for (auto line = NextLine(Clock::now() + answerGrace); line; line = NextLine(Clock::now() + answerGrace))

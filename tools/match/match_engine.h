@@ -12,7 +12,7 @@
 
 namespace Tools {
 
-struct EngineSpec {
+struct EngineSetup {
   std::string name;
   std::string executable;
   // UCI options set once after start, in order.
@@ -33,7 +33,7 @@ class MatchEngine {
     std::string error;  // a protocol error: the engine exited, said it cannot, or wrote nonsense
   };
 
-  explicit MatchEngine(const EngineSpec& spec);
+  explicit MatchEngine(const EngineSetup& setup);
   ~MatchEngine();
   MatchEngine(const MatchEngine&) = delete;
   MatchEngine& operator=(const MatchEngine&) = delete;
