@@ -95,6 +95,19 @@ TEST_F(FreePlay, TheUndoHistoryKeepsTheLastTenPositions) {
       << "no further back than the oldest position kept";
 }
 
+// A restart ends every search before it reloads the search board: a search still running there
+// would read a position changing under it. The players log what the search board held as each
+// search was ended.
+TEST_F(FreePlay, ARestartEndsThePlayersSearchesBeforeReloadingTheirBoard) {
+  StartFreeGame(Modes::Player_Vs_Player);
+  Play("e2e4");
+  const std::string afterE4 = FenUtility::CurrentFen(game->searchBoard);
+  humans.searchBoardsAtEnd.clear();
+  game->StartGame();
+  ASSERT_FALSE(humans.searchBoardsAtEnd.empty());
+  EXPECT_EQ(humans.searchBoardsAtEnd.front(), afterE4) << "a search was ended only after its board was reloaded";
+}
+
 // A free game from a puzzle's position is the computer's own: the stored defence of the puzzle
 // played before (1.Kg2 c6, which walks into 2.Ra8#) must not answer for it.
 TEST_F(FreePlay, TheComputerSearchesAfterAPuzzleInsteadOfReplayingItsDefence) {
