@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board_view/colour_text.h"
+#include "view/colour_text.h"
 #include "platform/core/assets_folder.h"
 #include "platform/core/log.h"
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "board_view/colour_text.h"
+#include "view/colour_text.h"
 #include "support/log_capture.h"
 #include "support/scoped_data_folder.h"
 
