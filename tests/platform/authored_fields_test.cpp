@@ -97,6 +97,8 @@ TEST_F(AuthoredFile, EachBadValueKeepsItsDefaultAndIsNamedInOneLogLine) {
       {R"({"layout": 3})", "layout must be an object"},
       {R"({"panels": [{"width": 500}]})", "panels[0].width must be a number from 0 to 100"},
       {R"({"named": {"x": {"width": -1}}})", "named.x.width must be a number from 0 to 100"},
+      {R"({"layout": {"gapp": 4}})", "layout.gapp is not a key this file may hold"},
+      {R"({"colums": 4})", "look.json: colums is not a key this file may hold"},
   };
   const Look defaults;
   for (const Case& c : cases) {
@@ -114,7 +116,7 @@ TEST_F(AuthoredFile, EachBadValueKeepsItsDefaultAndIsNamedInOneLogLine) {
 }
 
 TEST_F(AuthoredFile, AFileThatCannotBeReadGivesTheDefaultsAndOneLogLine) {
-  const std::string huge(2 * 1024 * 1024, ' ');
+  const std::string huge(9 * 1024 * 1024, ' ');  // beyond any data file
   for (const std::string& text : {std::string("{\"width\": 7"), std::string("[1, 2]"), huge + "{}"}) {
     LogCapture log;
     const Look look = Load(text);

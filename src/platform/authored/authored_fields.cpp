@@ -30,6 +30,7 @@ std::string RangeText(double min, double max, bool whole) {
 Fields::Fields(const Json& object, std::string where) : object_(object), where_(std::move(where)) {}
 
 const Json* Fields::Find(std::string_view key) const {
+  asked_.emplace(key);
   const auto found = object_.find(key);
   return found == object_.end() ? nullptr : &*found;
 }
@@ -42,6 +43,11 @@ std::string Fields::Path(std::string_view key) const {
 bool Fields::Refuse(std::string_view key, const Json& value, std::string_view expected) const {
   Log(Path(key) + " must be " + std::string(expected) + ", not " + Shown(value) + "; its default is used");
   return false;
+}
+
+void Fields::LogUnknownKeys() const {
+  for (const auto& item : object_.items())
+    if (!asked_.contains(item.key())) Log(Path(item.key()) + " is not a key this file may hold; it is ignored");
 }
 
 bool Fields::Number(std::string_view key, float& value, float min, float max) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -51,7 +52,12 @@ class Fields {
     }
     Fields section(*found, Path(key));
     for (const auto& item : found->items()) read(section, item.key());
+    section.LogUnknownKeys();
   }
+
+  // A key the file holds that no reader asked for is most likely a slip of the pen (a renamed or
+  // misspelt key would otherwise be ignored without a word): one log line each.
+  void LogUnknownKeys() const;
 
   // The object under `key`, read by `read` (a callable taking Fields&); absent, it reads nothing.
   template <typename Read>
@@ -64,6 +70,7 @@ class Fields {
     }
     Fields section(*found, Path(key));
     read(section);
+    section.LogUnknownKeys();
   }
 
   // A list of objects under `key`, each read by `read` (Fields&, T&) over a default T. A list in the
@@ -87,6 +94,7 @@ class Fields {
       Fields fields(entry, where);
       T item{};
       read(fields, item);
+      fields.LogUnknownKeys();
       read_items.push_back(std::move(item));
     }
     items = std::move(read_items);
@@ -109,6 +117,7 @@ class Fields {
       Fields fields(entry, Path(key) + "." + name);
       T item = defaults;
       read(fields, item);
+      fields.LogUnknownKeys();
       entries.insert_or_assign(name, std::move(item));
     }
   }
@@ -121,6 +130,7 @@ class Fields {
 
   const Json& object_;
   std::string where_;
+  mutable std::set<std::string, std::less<>> asked_;
 };
 
 // "a number from 0 to 4096" and the like, as the log lines say it.

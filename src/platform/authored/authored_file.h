@@ -9,7 +9,7 @@
 namespace Platform::Authored {
 
 // The whole text of an authored file, or nothing (and one log line naming `what`) when it cannot be
-// opened or is far larger than any authored file (a junk file must not cost its size in memory).
+// read or is far larger than any data file (a junk file must not cost its size in memory).
 std::optional<std::string> ReadAuthoredText(const std::filesystem::path& file, std::string_view what);
 
 // The object in an authored JSON file, or nothing (and one log line) when it cannot be read or
@@ -24,6 +24,7 @@ T LoadAuthored(const std::filesystem::path& file, std::string_view what, Describ
   if (!json) return defaults;
   Fields fields(*json, std::string(what) + " " + file.string());
   describe(fields, defaults);
+  fields.LogUnknownKeys();
   return defaults;
 }
 
