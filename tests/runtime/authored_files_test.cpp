@@ -22,8 +22,9 @@ TEST(AuthoredFiles, AMissingOrMalformedFileGivesTheShippedValuesAndOneLogLine) {
   std::filesystem::create_directories(folder / "game");
   for (const auto& [contents, complaint] : std::vector<std::pair<const char*, const char*>>{
            {nullptr, "(missing)"},
-           {"{\"startingHints\": 7", "parse_error"},
-           {"{\"startingHints\": \"seven\", \"background\": \"#12\"}", "type must be number"},
+           {"{\"startingHints\": 7", "not JSON"},
+           {"{\"startingHints\": \"seven\"}", "startingHints must be a whole number from 0 to 1000"},
+           {"{\"startingHints\": -3}", "startingHints must be a whole number from 0 to 1000"},
        }) {
     std::filesystem::remove(folder / "game" / "scene_settings.json");
     if (contents) std::ofstream(folder / "game" / "scene_settings.json") << contents;
