@@ -1,5 +1,7 @@
 #include "ui/game_screen/game_screen_builder.h"
 
+#include <algorithm>
+
 #include "runtime/scene.h"
 #include "runtime/scene_object.h"
 #include "ui/widgets/ui_nodes.h"
@@ -55,14 +57,17 @@ class Builder {
     parts_.mateText = &Label(title, look_.type.title, true, c_.text, Runtime::Alignment::Centre);
     parts_.mateText->wrap = false;
 
+    // The caption stays at the type scale's caption size: a long one takes a second line, then ends
+    // with "…" rather than shrinking.
     SceneObject& caption = Node(screen_, "Provenance", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -l_.captionCentre},
-                                {Width(), 28.0f});
+                                {Width(), l_.captionHeight});
     parts_.provenanceText = &Label(caption, look_.type.caption, false, c_.secondaryText, Runtime::Alignment::Centre);
-    parts_.provenanceText->wrap = false;
+    parts_.provenanceText->maxLines = std::max(1, static_cast<int>(l_.captionLines));
 
     SceneObject& pill = Node(screen_, "HintCounter", {1.0f, 1.0f}, {1.0f, 0.5f}, {-l_.margin, -l_.topRowCentre},
                              {l_.hintPillWidth, l_.hintPillHeight});
     Fill(pill, c_.surface, l_.hintPillHeight * 0.5f);
+    parts_.hintCounter = &pill;
     Picture(Node(pill, "Icon", {0.0f, 0.5f}, {14.0f, 0.0f}, {24.0f, 24.0f}), look_.hintIcon, c_.star);
     SceneObject& count = Node(pill, "Count", {1.0f, 0.5f}, {-16.0f, 0.0f}, {40.0f, l_.hintPillHeight});
     parts_.hintCounterText = &Label(count, look_.type.body, true, c_.text, Runtime::Alignment::Right);
