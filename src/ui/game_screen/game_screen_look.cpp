@@ -42,6 +42,7 @@ void ReadLook(Fields& json, GameScreenLook& look) {
   json.Section("layout", [&](Fields& layout) {
     Each<float>(layout, Length,
                 {{"margin", &l.margin}, {"topRowCentre", &l.topRowCentre}, {"captionCentre", &l.captionCentre},
+                 {"captionHeight", &l.captionHeight},
                  {"hintPillWidth", &l.hintPillWidth}, {"hintPillHeight", &l.hintPillHeight},
                  {"statusGap", &l.statusGap}, {"statusHeight", &l.statusHeight}, {"messageGap", &l.messageGap},
                  {"messageHeight", &l.messageHeight}, {"messageBorder", &l.messageBorder},
@@ -50,11 +51,13 @@ void ReadLook(Fields& json, GameScreenLook& look) {
                  {"promotionCardWidth", &l.promotionCardWidth}, {"promotionCardHeight", &l.promotionCardHeight},
                  {"promotionChoiceSize", &l.promotionChoiceSize}, {"cardRadius", &l.cardRadius},
                  {"buttonRadius", &l.buttonRadius}});
+    layout.Number("captionLines", l.captionLines, 1.0f, 4.0f);
   });
   json.Section("texts", [&](Fields& texts) {
     Each<std::string>(texts, TextValue,
                       {{"promotionTitle", &look.texts.promotionTitle},
-                       {"counterSeparator", &look.texts.counterSeparator}});
+                       {"counterSeparator", &look.texts.counterSeparator}, {"whiteToMove", &look.texts.whiteToMove},
+                       {"blackToMove", &look.texts.blackToMove}, {"solved", &look.texts.solved}});
   });
   auto& m = look.motion;
   json.Section("motion", [&](Fields& motion) {

@@ -12,7 +12,9 @@ using namespace Widgets;
 void ReadLook(Fields& json, GraphLook& look) {
   Each<Chess::Game::Colour>(json, ColourValue,
                             {{"greaterScoreColor", &look.greaterScoreColor}, {"lowerScoreColor", &look.lowerScoreColor},
-                             {"dotConnectorColor", &look.dotConnectorColor}, {"labelColor", &look.labelColor}});
+                             {"dotConnectorColor", &look.dotConnectorColor}, {"labelColor", &look.labelColor},
+                             {"emptyColor", &look.emptyColor}});
+  json.Text("emptyText", look.emptyText);
   json.Text("circleSprite", look.circleSprite);
   TypeSize(json, "labelSize", look.labelSize);
   Each<float>(json, Length,
