@@ -71,22 +71,15 @@ void BoardUI::BuildBoard() {
       const Coord coord(file, rank);
       Runtime::SceneObject& square = scene.Instantiate(squarePref, &Object());
       square.SetLocalScale(size);
-      const std::string name = BoardRepresentation::SquareNameFromCoordinate(coord);
-      square.SetName(name);
+      square.SetName(BoardRepresentation::SquareNameFromCoordinate(coord));
 
       // A light square's labels take the dark squares' colour and the other way round.
       const Colour labelColour =
           coord.IsLightSquare() ? look_.squares.darkSquares.normal : look_.squares.lightSquares.normal;
       Tile& tile = *square.GetComponent<Tile>();
       tile.board = this;
-      if (file == 0 && rank == 0)
-        tile.setCoord(0, 0, name.substr(0, 1), false, labelColour, name.substr(1, 1), debugIndex);
-      else if (rank == 0)
-        tile.setCoord(file, 0, name.substr(0, 1), false, labelColour, "", debugIndex);
-      else if (file == 0)
-        tile.setCoord(0, rank, name.substr(1, 1), true, labelColour, "", debugIndex);
-      else
-        tile.setCoord(file, rank, "", false, labelColour, "", debugIndex);
+      tile.setCoord(file, rank, labelColour, debugIndex);
+      tile.changePrespective(whiteIsBottom());
 
       square.SetPosition(PositionFromCoord(coord, 0.0f));
       tiles[file][rank] = &tile;

@@ -14,6 +14,11 @@ class BoardUI;
 // The script on each square object: its coordinate, its labels (placeText, cornerText, the debug
 // index) and the legal-target mark, found among the square's children. The pointer entering or
 // leaving the square's collider tells the board.
+//
+// The labels name the squares along the bottom and left edges of the board as it is seen: the file
+// letter in a bottom-row square's bottom-right corner (placeText), the rank digit in a left-column
+// square's top-left corner (cornerText). Turning the board moves them to the squares that are then
+// on those edges, so they always read a..h or h..a along the bottom, as the squares above them go.
 class Tile final : public Runtime::Copyable<Tile> {
  public:
   // Names of the square template's children.
@@ -27,9 +32,10 @@ class Tile final : public Runtime::Copyable<Tile> {
   void OnPointerExit() override;
 
   Coord getCoord() const { return {xPos, yPos}; }
-  void setCoord(int x, int y, const std::string& text, bool isTopLeft, Colour textColor, const std::string& cornerTxt,
-                bool showDebugIndex);
-  // Puts the labels in the corners that face the board's outer edge for that perspective.
+  // The square's coordinate and the colour of its labels; the labels themselves follow the
+  // perspective (changePrespective).
+  void setCoord(int x, int y, Colour textColor, bool showDebugIndex);
+  // Shows the labels this square carries when the board is seen from that side.
   void changePrespective(bool whitePOV);
   // Shows or hides the legal-target mark, a ring for a capture and a disc otherwise.
   void heighlightMove(bool state, bool capture = false);
@@ -46,7 +52,6 @@ class Tile final : public Runtime::Copyable<Tile> {
   Runtime::TextLabel* cornerText = nullptr;
   Runtime::TextLabel* DebugIndexText = nullptr;
   Runtime::SceneObject* circleMark = nullptr;
-  bool isTextOnTopleft = false;
 };
 
 }  // namespace Chess::Game

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "board_view_fixture.h"
 #include "support/log_capture.h"
 
@@ -25,35 +29,49 @@ TEST_F(BoardViewTest, BuildsNamedSquaresEachWithAPieceChild) {
   EXPECT_NEAR(a1.y, -1.7f - 0.325f, 1e-5f);
 }
 
-TEST_F(BoardViewTest, LabelsSitOnTheOuterFileAndRankInTheCornersFacingTheEdge) {
-  struct LabelCase {
-    const char* square;
-    const char* place;
-    const char* corner;
-    Alignment placeWhite;
-    Alignment placeBlack;
+// The labels a player reads: file letters left to right along the bottom edge of the board as it is
+// seen, rank digits top to bottom along its left edge, each in the corner that faces that edge.
+TEST_F(BoardViewTest, LabelsNameTheSquaresAlongTheBottomAndLeftEdgesOfTheView) {
+  struct View {
+    bool whitePOV;
+    const char* bottom;
+    const char* left;
   };
-  const LabelCase cases[] = {
-      {"a1", "a", "1", Alignment::BottomRight, Alignment::TopLeft},
-      {"e1", "e", "", Alignment::BottomRight, Alignment::TopLeft},
-      {"a5", "5", "", Alignment::TopLeft, Alignment::BottomRight},
-      {"d4", "", "", Alignment::BottomRight, Alignment::TopLeft},
-  };
-  for (const bool whitePOV : {true, false}) {
-    boardUI.SetPerspective(whitePOV);
-    for (const LabelCase& c : cases) {
-      const Tile& tile = boardUI.TileAt(At(c.square));
-      EXPECT_EQ(tile.placeText->text, c.place) << c.square;
-      EXPECT_EQ(tile.cornerText->text, c.corner) << c.square;
-      const Alignment place = whitePOV ? c.placeWhite : c.placeBlack;
-      EXPECT_EQ(tile.placeText->alignment, place) << c.square << " white at bottom " << whitePOV;
-      EXPECT_NE(tile.cornerText->alignment, place) << c.square;
+  for (const View view : {View{true, "abcdefgh", "87654321"}, View{false, "hgfedcba", "12345678"}}) {
+    boardUI.SetPerspective(view.whitePOV);
+    const WorldPoint bottomLeft = boardUI.PositionFromCoord(At(view.whitePOV ? "a1" : "h8"), 0.0f);
+    std::map<float, char> bottom;
+    std::map<float, char, std::greater<>> left;
+    for (int rank = 0; rank < 8; ++rank) {
+      for (int file = 0; file < 8; ++file) {
+        const Tile& tile = boardUI.TileAt(Coord(file, rank));
+        const WorldPoint at = tile.Object().Position();
+        EXPECT_EQ(tile.placeText->alignment, Alignment::BottomRight);
+        EXPECT_EQ(tile.cornerText->alignment, Alignment::TopLeft);
+        if (!tile.placeText->text.empty()) {
+          EXPECT_FLOAT_EQ(at.y, bottomLeft.y) << "a file letter off the bottom edge on " << tile.Object().Name();
+          EXPECT_EQ(tile.placeText->text[0], 'a' + file) << tile.Object().Name();
+          bottom[at.x] = tile.placeText->text[0];
+        }
+        if (!tile.cornerText->text.empty()) {
+          EXPECT_FLOAT_EQ(at.x, bottomLeft.x) << "a rank digit off the left edge on " << tile.Object().Name();
+          EXPECT_EQ(tile.cornerText->text[0], '1' + rank) << tile.Object().Name();
+          left[at.y] = tile.cornerText->text[0];
+        }
+      }
     }
+    std::string bottomText;
+    for (const auto& [x, letter] : bottom) bottomText += letter;
+    std::string leftText;
+    for (const auto& [y, digit] : left) leftText += digit;
+    EXPECT_EQ(bottomText, view.bottom) << "white at bottom " << view.whitePOV;
+    EXPECT_EQ(leftText, view.left) << "white at bottom " << view.whitePOV;
   }
   // Each label is in the other kind of square's colour (a1 is dark).
   const BoardLook look = ShippedBoardLook();
   EXPECT_EQ(boardUI.TileAt(At("a1")).placeText->style.colour, look.squares.lightSquares.normal);
   EXPECT_EQ(boardUI.TileAt(At("b1")).placeText->style.colour, look.squares.darkSquares.normal);
+  EXPECT_EQ(boardUI.TileAt(At("h8")).cornerText->style.colour, look.squares.lightSquares.normal);
 }
 
 TEST_F(BoardViewTest, DebugIndicesShowWhenTheControllerAsks) {
