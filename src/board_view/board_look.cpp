@@ -99,6 +99,11 @@ BoardLook ReadLook(const std::filesystem::path& file) {
   look.arrowLineWidth = ReadNumber(arrows, "lineWidth", 1.0f);
   look.arrowHeadSize = ReadNumber(arrows, "headSize", 1.0f);
 
+  const Json& glow = Field(json, "checkGlow");
+  look.checkGlowColour = ReadColour(glow, "check");
+  look.mateGlowColour = ReadColour(glow, "mate");
+  look.checkGlowFill = ReadNumber(glow, "fill", 2.0f);
+
   const Json& tick = Field(json, "verdictTick");
   look.correctTickColour = ReadColour(tick, "correct");
   look.wrongTickColour = ReadColour(tick, "wrong");
@@ -118,6 +123,8 @@ BoardLook ShippedBoardLook() {
   look.hintColour = Hex("#58B368D9");
   look.arrowColA = Hex("#FFAA00CC");
   look.arrowColB = Hex("#3D9BE9CC");
+  look.checkGlowColour = Hex("#E25D5DD9");
+  look.mateGlowColour = Hex("#E25D5D");
   look.correctTickColour = Hex("#58B368");
   look.wrongTickColour = Hex("#E25D5D");
   return look;

@@ -17,6 +17,15 @@ constexpr float kPieceScale = 0.25f;
 
 Coord CoordOf(int square) { return BoardRepresentation::CoordFromIndex(square); }
 
+std::optional<Colour> GlowColour(const BoardLook& look, KingDanger danger) {
+  switch (danger) {
+    case KingDanger::Check: return look.checkGlowColour;
+    case KingDanger::Mate: return look.mateGlowColour;
+    case KingDanger::None: break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 BoardUI::BoardUI(BoardLook look, PieceTheme pieceTheme) : look_(std::move(look)), pieceTheme_(std::move(pieceTheme)) {}
@@ -112,7 +121,11 @@ WorldPoint BoardUI::GetPosFromCoord(Coord coord) const {
   return {centre.x - half, centre.y - half, centre.z};
 }
 
+// The glow under the king of the side to move follows the position shown.
 void BoardUI::ShowPosition(const Board& board) {
+  const int legalMoves = moveGenerator.CountMoves(board);
+  paint_.SetCheck(moveGenerator.InCheck() ? std::optional<int>(moveGenerator.friendlyKingSquare) : std::nullopt,
+                  legalMoves == 0);
   for (int rank = 0; rank < 8; ++rank) {
     for (int file = 0; file < 8; ++file) {
       Runtime::SpriteRenderer& renderer = *squarePieceRenderers[file][rank];
@@ -255,6 +268,7 @@ void BoardUI::Repaint() {
       const SquareLook look = paint_.LookOf(BoardRepresentation::IndexFromCoord(coord));
       squareRenderers[file][rank]->colour = look_.squares.ColourOf(coord, look.tone);
       tiles[file][rank]->heighlightMove(look.marked, look.captureMark);
+      tiles[file][rank]->showCheckGlow(GlowColour(look_, look.danger));
     }
   }
 }

@@ -2,7 +2,6 @@
 
 #include "board_view/board_ui.h"
 #include "runtime/scene_object.h"
-#include "runtime/sprite_renderer.h"
 
 namespace Chess::Game {
 namespace {
@@ -19,6 +18,8 @@ void Tile::Awake() {
   cornerText = LabelOf(Object(), cornerTextName);
   DebugIndexText = LabelOf(Object(), debugIndexName);
   circleMark = Object().FindChild(circleMarkName);
+  Runtime::SceneObject* glow = Object().FindChild(checkGlowName);
+  checkGlow = glow ? glow->GetComponent<Runtime::SpriteRenderer>() : nullptr;
 }
 
 void Tile::OnPointerEnter() {
@@ -54,5 +55,16 @@ void Tile::heighlightMove(bool state, bool capture) {
 }
 
 bool Tile::MarkShown() const { return circleMark && circleMark->ActiveSelf(); }
+
+void Tile::showCheckGlow(std::optional<Colour> colour) {
+  if (!checkGlow) return;
+  checkGlow->Object().SetActive(colour.has_value());
+  if (colour) checkGlow->colour = *colour;
+}
+
+std::optional<Colour> Tile::CheckGlowShown() const {
+  if (!checkGlow || !checkGlow->Object().ActiveSelf()) return std::nullopt;
+  return checkGlow->colour;
+}
 
 }  // namespace Chess::Game

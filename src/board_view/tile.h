@@ -1,9 +1,11 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "chess/coord.h"
 #include "runtime/component.h"
 #include "runtime/sprite.h"
+#include "runtime/sprite_renderer.h"
 #include "runtime/text_label.h"
 #include "view/colour.h"
 
@@ -26,6 +28,7 @@ class Tile final : public Runtime::Copyable<Tile> {
   static constexpr const char* cornerTextName = "cornerText";
   static constexpr const char* debugIndexName = "DebugIndexText";
   static constexpr const char* circleMarkName = "circleMark";
+  static constexpr const char* checkGlowName = "checkGlow";
 
   void Awake() override;
   void OnPointerEnter() override;
@@ -40,6 +43,9 @@ class Tile final : public Runtime::Copyable<Tile> {
   // Shows or hides the legal-target mark, a ring for a capture and a disc otherwise.
   void heighlightMove(bool state, bool capture = false);
   bool MarkShown() const;
+  // Shows the glow under a king in check in that colour, or hides it.
+  void showCheckGlow(std::optional<Colour> colour);
+  std::optional<Colour> CheckGlowShown() const;
 
   // The board this square belongs to, set when the board builds it.
   BoardUI* board = nullptr;
@@ -52,6 +58,7 @@ class Tile final : public Runtime::Copyable<Tile> {
   Runtime::TextLabel* cornerText = nullptr;
   Runtime::TextLabel* DebugIndexText = nullptr;
   Runtime::SceneObject* circleMark = nullptr;
+  Runtime::SpriteRenderer* checkGlow = nullptr;
 };
 
 }  // namespace Chess::Game

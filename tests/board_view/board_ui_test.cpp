@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "board_view_fixture.h"
@@ -241,6 +242,53 @@ TEST_F(MoveDisplay, LegalMarksAreDiscsAndRingsOnCaptures) {
   EXPECT_EQ(markFile(push), "board/legal_disc.svg");
   EXPECT_EQ(markFile(capture), "board/legal_ring.svg");
   EXPECT_FALSE(boardUI.TileAt(At("f5")).MarkShown());
+}
+
+// The glow under the king of the side to move, for each kind of position.
+TEST_F(BoardViewTest, AKingInCheckGlowsRedAndAMatedOneMoreStrongly) {
+  const BoardLook look = ShippedBoardLook();
+  struct GlowCase {
+    const char* story;
+    const char* fen;
+    const char* king;
+    std::optional<Colour> glow;
+  };
+  const GlowCase cases[] = {
+      {"black in check from a rook", "4k3/8/8/8/8/8/8/K3R3 b - - 0 1", "e8", look.checkGlowColour},
+      {"white in check from a knight", "4k3/8/8/8/8/5n2/8/4K3 w - - 0 1", "e1", look.checkGlowColour},
+      {"black mated on the back rank", "R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "g8", look.mateGlowColour},
+      {"black stalemated", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "h8", std::nullopt},
+      {"the start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e1", std::nullopt},
+  };
+  for (const GlowCase& c : cases) {
+    Board board;
+    board.LoadPosition(c.fen);
+    boardUI.UpdatePosition(board);
+    for (int square = 0; square < 64; ++square) {
+      const std::string name = BoardRepresentation::SquareNameFromIndex(square);
+      const std::optional<Colour> expected = name == c.king ? c.glow : std::nullopt;
+      EXPECT_EQ(boardUI.TileAt(At(name)).CheckGlowShown(), expected) << c.story << " on " << name;
+    }
+  }
+  EXPECT_GT(look.mateGlowColour.a, look.checkGlowColour.a);
+}
+
+TEST_F(MoveDisplay, TheCheckGlowsOnceTheCheckingPieceLandsAndGoesWithTheAnswer) {
+  board.LoadPosition("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+  boardUI.UpdatePosition(board);
+  Play("a1", "a8", true);
+  RunFrames(4);
+  EXPECT_FALSE(boardUI.TileAt(At("e8")).CheckGlowShown()) << "before the rook arrives";
+  RunFrames(10);
+  EXPECT_EQ(boardUI.TileAt(At("e8")).CheckGlowShown(), ShippedBoardLook().checkGlowColour);
+  // A colour reset (a deselection, a retry) leaves the position's check alone.
+  boardUI.DeselectSquare(At("e8"));
+  EXPECT_TRUE(boardUI.TileAt(At("e8")).CheckGlowShown());
+  Play("e8", "e7", true);
+  EXPECT_FALSE(boardUI.TileAt(At("e8")).CheckGlowShown());
+  EXPECT_FALSE(boardUI.TileAt(At("e7")).CheckGlowShown());
+  RunFrames(14);
+  EXPECT_FALSE(boardUI.TileAt(At("e7")).CheckGlowShown());
 }
 
 TEST_F(BoardViewTest, PointerQueryAndHoverFlag) {
