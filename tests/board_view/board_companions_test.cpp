@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board_view/arrow_drawer.h"
 #include "board_view/hint_arrow_view.h"
 #include "board_view/verdict_tick_view.h"
@@ -22,9 +24,14 @@ TEST_F(BoardViewTest, HintArrowRunsFromStartCentreToATipOnTheTarget) {
   ASSERT_TRUE(hint.Shown());
   EXPECT_FLOAT_EQ(hint.Shaft().start.y, e2.y);
   EXPECT_LT(hint.Shaft().end.y, e4.y);
-  EXPECT_FLOAT_EQ(hint.Head().vertices[0].x, e4.x);
-  EXPECT_FLOAT_EQ(hint.Head().vertices[0].y, e4.y);
-  EXPECT_GT(hint.Head().sortingOrder, boardUI.PieceRenderer(At("e2")).sortingOrder);
+  // The drawn edge fades out over a pixel centred on the outline; at the sharp tip the ramp's
+  // corners reach along it, never more than two pixels.
+  const float pixel = 1.0f / scene.MainCamera().PixelsPerUnit();
+  float highest = -10.0f;
+  for (const Runtime::Vec2 vertex : hint.Mesh().vertices) highest = std::max(highest, vertex.y);
+  EXPECT_GT(highest, e4.y);
+  EXPECT_LT(highest, e4.y + 2.0f * pixel);
+  EXPECT_GT(hint.Mesh().sortingOrder, boardUI.PieceRenderer(At("e2")).sortingOrder);
   hint.Hide();
   EXPECT_FALSE(hint.Shown());
 }
@@ -81,7 +88,12 @@ TEST_F(ArrowDrawing, EachArrowLiesNearerThanTheLastUntilAPrimaryPressClears) {
   EXPECT_FLOAT_EQ(DepthOf(0), -1.0f);
   EXPECT_FLOAT_EQ(DepthOf(2), -1.2f);
   const auto& mesh = *drawer.Arrows()[0]->GetComponent<Runtime::MeshRenderer>();
-  EXPECT_FLOAT_EQ(mesh.vertices[4].y, boardUI.PositionFromCoord(At("e4"), 0).y);
+  // The tip, inside the ramp that fades the edge out (along a sharp corner it reaches two pixels).
+  const float pixel = 1.0f / scene.MainCamera().PixelsPerUnit();
+  const float tip = boardUI.PositionFromCoord(At("e4"), 0).y;
+  EXPECT_LT(mesh.vertices[4].y, tip);
+  EXPECT_GT(mesh.vertices[4].y, tip - 2.0f * pixel);
+  EXPECT_EQ(mesh.coverage.size(), mesh.vertices.size());
   EXPECT_EQ(mesh.colour, boardUI.Look().arrowColA);
 
   Press(PointerButton::Primary, "a1", true);
