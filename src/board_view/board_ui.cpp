@@ -137,6 +137,7 @@ void BoardUI::ShowPosition(const Board& board) {
 }
 
 void BoardUI::UpdatePosition(const Board& board) {
+  onBoardChanged.Raise();
   EndSlide();
   lastMadeMove = Move::InvalidMove();
   paint_.ForgetLastMove();
@@ -150,6 +151,7 @@ void BoardUI::ResetSquareColours(bool highlight) {
 }
 
 void BoardUI::OnMoveMade(const Board& board, Move move, bool animate) {
+  onBoardChanged.Raise();
   lastMadeMove = move;
   EndSlide();
   if (animate) {
@@ -193,6 +195,7 @@ void BoardUI::EndSlide() {
 }
 
 void BoardUI::SetPerspective(bool whitePOV) {
+  onBoardChanged.Raise();
   whiteIsBottom_.store(whitePOV, std::memory_order_release);
   for (const auto& column : tiles)
     for (Tile* tile : column) tile->changePrespective(whitePOV);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "board_view/arrow_drawer.h"
 #include "board_view/hint_arrow_view.h"
@@ -37,7 +38,7 @@ TEST_F(BoardViewTest, HintArrowRunsFromStartCentreToATipOnTheTarget) {
 }
 
 TEST_F(BoardViewTest, VerdictTickSitsInTheSquaresTopRightCorner) {
-  auto& tick = scene.CreateObject("Tick").AddComponent<VerdictTickView>(boardUI.Look(), boardUI.squareScale());
+  auto& tick = scene.CreateObject("Tick").AddComponent<VerdictTickView>(boardUI, boardUI.squareScale());
   const WorldPoint centre = boardUI.PositionFromCoord(At("f7"), 0);
   tick.Show(false, centre);
   ASSERT_TRUE(tick.Shown());
@@ -54,6 +55,41 @@ TEST_F(BoardViewTest, VerdictTickSitsInTheSquaresTopRightCorner) {
             boardUI.Look().correctTickColour);
   tick.Hide();
   EXPECT_FALSE(tick.Shown());
+}
+
+// The mark belongs to the move it judges: whatever the board shows next takes it away, a capture en
+// passant that empties its square included, and a mark shown again listens again.
+TEST_F(BoardViewTest, VerdictTickGoesWhenTheBoardShowsAnythingElse) {
+  auto& tick = boardUI.Object().GetScene().CreateObject("Tick", &boardUI.Object()).AddComponent<VerdictTickView>(
+      boardUI, boardUI.squareScale());
+  Board board;
+  board.LoadPosition("4k3/8/8/8/5p2/8/4P3/4K3 w - - 0 1");
+  boardUI.UpdatePosition(board);
+  struct Change {
+    const char* story;
+    std::function<void()> change;
+  };
+  const Move push(Index("e2"), Index("e4"), Move::Flag::PawnTwoForward);
+  const Move enPassant(Index("f4"), Index("e3"), Move::Flag::EnPassantCapture);
+  const Change changes[] = {
+      {"the move it marks is answered en passant",
+       [&] {
+         board.MakeMove(enPassant);
+         boardUI.OnMoveMade(board, enPassant, true);
+       }},
+      {"a new position", [&] { boardUI.UpdatePosition(board); }},
+      {"the board is turned", [&] { boardUI.SetPerspective(false); }},
+  };
+  board.MakeMove(push);
+  boardUI.OnMoveMade(board, push, true);
+  for (const Change& c : changes) {
+    tick.Show(false, boardUI.PositionFromCoord(At("e4"), 0));
+    ASSERT_TRUE(tick.Shown()) << c.story;
+    RunFrames(20);
+    EXPECT_TRUE(tick.Shown()) << c.story << ": the mark stays while its move is shown";
+    c.change();
+    EXPECT_FALSE(tick.Shown()) << c.story;
+  }
 }
 
 class ArrowDrawing : public BoardViewTest {
