@@ -63,17 +63,17 @@ class BoardShots : public BoardViewTest {
   Kora::Testing::CanvasShot camera{scene};
 };
 
-// The same pieces with the checked side to move and with the other side to move: only the first has
-// the king's square glowing, and the mated king glows more.
+// The king's square with the rook giving check and with the rook a file aside: only the first
+// glows, and the mated king glows more.
 TEST_F(BoardShots, AKingInCheckOrMatedGlowsRed) {
-  Show("4k3/8/8/8/8/8/8/K3R3 w - - 0 1");
+  Show("4k3/8/8/8/8/8/8/K2R4 b - - 0 1");
   const long calm = Redness(Shoot("board_no_check"), BoxOf("e8"));
   Show("4k3/8/8/8/8/8/8/K3R3 b - - 0 1");
   const long check = Redness(Shoot("board_check"), BoxOf("e8"));
   Show("4R1k1/5ppp/8/8/8/8/8/K7 b - - 0 1");
   const Surface mated = Shoot("board_mate");
-  Show("4R1k1/5ppp/8/8/8/8/8/K7 w - - 0 1");
-  const long notMated = Redness(Shoot("board_mate_not_to_move"), BoxOf("g8"));
+  Show("6k1/5ppp/8/8/8/8/8/K3R3 b - - 0 1");
+  const long notMated = Redness(Shoot("board_not_mated"), BoxOf("g8"));
   const int pixels = (BoxOf("e8").right - BoxOf("e8").left + 1) * (BoxOf("e8").bottom - BoxOf("e8").top + 1);
   // The king covers much of its square; around it the glow adds on average at least 8 levels of red
   // over green across the whole square.
