@@ -49,6 +49,7 @@ void ReadLook(const Json& json, GameScreenLook& look) {
   auto& l = look.layout;
   ReadEach<float>(Section(json, "layout"),
        {{"margin", &l.margin}, {"topRowCentre", &l.topRowCentre}, {"captionCentre", &l.captionCentre},
+        {"captionHeight", &l.captionHeight}, {"captionLines", &l.captionLines},
         {"hintPillWidth", &l.hintPillWidth}, {"hintPillHeight", &l.hintPillHeight}, {"statusGap", &l.statusGap},
         {"statusHeight", &l.statusHeight}, {"messageGap", &l.messageGap}, {"messageHeight", &l.messageHeight},
         {"messageBorder", &l.messageBorder}, {"buttonSize", &l.buttonSize}, {"iconSize", &l.iconSize},
@@ -60,6 +61,9 @@ void ReadLook(const Json& json, GameScreenLook& look) {
   const Json& texts = Section(json, "texts");
   Read(texts, "promotionTitle", look.texts.promotionTitle);
   Read(texts, "counterSeparator", look.texts.counterSeparator);
+  Read(texts, "whiteToMove", look.texts.whiteToMove);
+  Read(texts, "blackToMove", look.texts.blackToMove);
+  Read(texts, "solved", look.texts.solved);
 
   const Json& motion = Section(json, "motion");
   auto& m = look.motion;

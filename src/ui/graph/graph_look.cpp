@@ -12,6 +12,8 @@ void ReadLook(const Widgets::Json& json, GraphLook& look) {
   Read(json, "lowerScoreColor", look.lowerScoreColor);
   Read(json, "dotConnectorColor", look.dotConnectorColor);
   Read(json, "labelColor", look.labelColor);
+  Read(json, "emptyText", look.emptyText);
+  Read(json, "emptyColor", look.emptyColor);
   Read(json, "circleSprite", look.circleSprite);
   for (auto [key, value] : {std::pair{"dotSize", &look.dotSize}, {"lineWidth", &look.lineWidth},
                             {"labelSize", &look.labelSize}, {"labelRise", &look.labelRise},
