@@ -60,6 +60,11 @@ void ReadLook(Fields& json, BoardLook& look) {
     ReadColour(tick, "wrong", look.wrongTickColour);
     ReadNumber(tick, "fill", look.tickFill, 1.0f);
   });
+  json.Section("checkGlow", [&](Fields& glow) {
+    ReadColour(glow, "check", look.checkGlowColour);
+    ReadColour(glow, "mate", look.mateGlowColour);
+    ReadNumber(glow, "fill", look.checkGlowFill, 2.0f);
+  });
 }
 
 }  // namespace
@@ -74,6 +79,8 @@ BoardLook ShippedBoardLook() {
   look.hintColour = Hex("#58B368D9");
   look.arrowColA = Hex("#FFAA00CC");
   look.arrowColB = Hex("#3D9BE9CC");
+  look.checkGlowColour = Hex("#E25D5DD9");
+  look.mateGlowColour = Hex("#E25D5D");
   look.correctTickColour = Hex("#58B368");
   look.wrongTickColour = Hex("#E25D5D");
   return look;

@@ -34,6 +34,11 @@ struct BoardLook {
   float arrowLineWidth = 0.12f;
   float arrowHeadSize = 0.1f;
 
+  // The red glow under a king in check, stronger once it is mated; its width in shares of a square.
+  Colour checkGlowColour;
+  Colour mateGlowColour;
+  float checkGlowFill = 1.0f;
+
   // The verdict tick: a round badge in the target square's top-right corner, in shares of a square.
   Colour correctTickColour;
   Colour wrongTickColour;

@@ -26,6 +26,9 @@ TEST(BoardLook, ShippedFileHoldsTheShippedValues) {
   EXPECT_EQ(read.squares.darkSquares.moveToHighlight, shipped.squares.darkSquares.moveToHighlight);
   EXPECT_EQ(read.hintColour, shipped.hintColour);
   EXPECT_EQ(read.arrowColB, shipped.arrowColB);
+  EXPECT_EQ(read.checkGlowColour, shipped.checkGlowColour);
+  EXPECT_EQ(read.mateGlowColour, shipped.mateGlowColour);
+  EXPECT_FLOAT_EQ(read.checkGlowFill, shipped.checkGlowFill);
   EXPECT_FLOAT_EQ(read.slideSeconds, 0.15f);
 }
 

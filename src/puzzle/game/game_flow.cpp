@@ -225,17 +225,17 @@ void GameManager::JudgeSolverMove(Move move) {
       stored && (currentSelectedGame == Game_ID::Checkmate_Puzzle
                      ? expected.StartSquare() == move.StartSquare() && expected.TargetSquare() == move.TargetSquare()
                      : Move::SameMove(expected, move));
-  if (!correct) {
-    moveJudgedIncorrect = true;
-    OnGameOver(move, "InCorrect\nMove");  // the capital C is the game's own spelling
-  }
+  moveJudgedIncorrect = !correct;
 }
 
-// A wrong move is still played: it stays on the board beside its verdict.
+// A wrong move is still played: it stays on the board beside its verdict. It is judged against
+// the solution before it is counted, and its failure starts once it is on the board, as the wrong
+// tick marks the move the board shows.
 void GameManager::PlayChosenMove(Move move, bool moverIsAI) {
   moveJudgedIncorrect = false;
   if (!moverIsAI) JudgeSolverMove(move);
   makeMove(move, moverIsAI);
+  if (moveJudgedIncorrect) OnGameOver(move, "InCorrect\nMove");  // the capital C is the game's own spelling
   if (moverIsAI) waitForOpponent = false;
   NotifyPlayerToMove();
 }

@@ -62,7 +62,9 @@ TEST_F(CaptionFit, WrapsToTwoLinesThenEndsWithAnEllipsis) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const std::vector<std::string> lines = Lines(fitter.Fit(c.text, size, false, box, true, 2));
-    if (!c.lines.empty()) EXPECT_EQ(lines, c.lines);
+    if (!c.lines.empty()) {
+      EXPECT_EQ(lines, c.lines);
+    }
     EXPECT_LE(lines.size(), 2u);
     for (const std::string& line : lines) EXPECT_LE(WidthOf(line), box) << line;
     EXPECT_EQ(lines.back().ends_with("\u2026"), c.cut) << lines.back();

@@ -30,7 +30,7 @@ class GameScreenScene : public Testing::CanvasScene {
     board = &scene.CreateObject("Board").AddComponent<Chess::Game::BoardUI>(look, Chess::Game::PieceThemeFromFolder());
     const auto geometry = Chess::Game::BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth());
     tick = &scene.CreateObject("VerdictTick", &board->Object())
-                .AddComponent<Chess::Game::VerdictTickView>(look, geometry.SquareSize());
+                .AddComponent<Chess::Game::VerdictTickView>(*board, geometry.SquareSize());
     arrow = &scene.CreateObject("HintArrow", &board->Object())
                  .AddComponent<Chess::Game::HintArrowView>(look, geometry.SquareSize());
     screens = &scene.CreateObject("ScreenManager").AddComponent<ScreenManager>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "chess/piece.h"
 #include "game_screen_fixture.h"
@@ -115,6 +116,42 @@ TEST_F(GameScreenTest, AWrongMoveShowsTheFailurePanelAndTheMessageAndRetryPutsTh
   EXPECT_EQ(screen->Parts().messagePanel->AnchoredPosition().y, screen->Parts().StarsPanel->Size().y);
   EXPECT_EQ(OpacityOf(Panel("MateInGame")), 1.0f);
   EXPECT_TRUE(game->isPlaying);
+}
+
+// The wrong mark sits on the square the player moved to for as long as that move is what the board
+// shows: a wrong move in a longer puzzle keeps it (no reply follows), a final move that did not mate
+// loses it when the defender's reply is shown, wherever that reply lands.
+TEST_F(GameScreenTest, TheWrongMarkBelongsToTheMoveTheBoardShows) {
+  struct MarkCase {
+    const char* story;
+    int group;
+    const char* move;
+    bool markAfterASecond;
+  };
+  const MarkCase cases[] = {
+      {"a wrong first move of a mate in 2", mateIn2, "a6a8", true},
+      {"a mate in 1 that did not mate", mateIn1, "a1a7", false},
+  };
+  for (const MarkCase& c : cases) {
+    StartPuzzle(c.group, 0);
+    Seconds(0.5f);
+    const Chess::Move move = Named(c.move);
+    Play(c.move);
+    const auto target = Chess::BoardRepresentation::CoordFromIndex(move.TargetSquare());
+    const Chess::Game::WorldPoint centre = board->PositionFromCoord(target, 0.0f);
+    const Chess::Game::WorldPoint mark = tick->Object().Position();
+    ASSERT_TRUE(tick->Shown()) << c.story << ": the mark comes with the move";
+    EXPECT_FALSE(tick->ShowsCorrect()) << c.story;
+    EXPECT_LT(std::abs(mark.x - centre.x), board->squareScale() / 2.0f) << c.story;
+    EXPECT_LT(std::abs(mark.y - centre.y), board->squareScale() / 2.0f) << c.story;
+    Seconds(1.0f);
+    ASSERT_TRUE(screen->levelFailed) << c.story;
+    EXPECT_EQ(tick->Shown(), c.markAfterASecond) << c.story;
+    EXPECT_EQ(game->gameMoves.size(), c.markAfterASecond ? 1u : 2u) << c.story;
+    Tap(ButtonOn("MateAfterGameOver", "retry"));
+    Seconds(0.5f);
+    EXPECT_FALSE(tick->Shown()) << c.story;
+  }
 }
 
 // Hints run out in the middle of a puzzle: the shop opens, and Back returns to the same game.
