@@ -1,5 +1,7 @@
 #include "ui/screens/screen_manager.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "runtime/input.h"
 #include "runtime/scene_object.h"
@@ -22,7 +24,11 @@ void ScreenManager::Start() {
 }
 
 void ScreenManager::Update() {
-  if (mobileBackBtnEnable && input_ && input_->BackWentDown()) Back();
+  if (!mobileBackBtnEnable || !input_ || !input_->BackWentDown()) return;
+  if (ModalPanel* panel = OpenModalPanel())
+    panel->OnBackKey();
+  else
+    Back();
 }
 
 void ScreenManager::ParkAll() {
@@ -31,6 +37,16 @@ void ScreenManager::ParkAll() {
     screen->Object().SetActive(true);
     screen->hide(true, true);
   }
+}
+
+bool ScreenManager::IsSwitching() const {
+  return std::any_of(screens.begin(), screens.end(), [](const Screen* screen) { return screen->IsMoving(); });
+}
+
+ModalPanel* ScreenManager::OpenModalPanel() const {
+  for (auto panel = modalPanels.rbegin(); panel != modalPanels.rend(); ++panel)
+    if ((*panel)->IsModalOpen()) return *panel;
+  return nullptr;
 }
 
 Screen* ScreenManager::getScreenById(std::string_view id) const {
@@ -60,7 +76,8 @@ void ScreenManager::show(std::string_view id, bool back, bool immediate) {
 }
 
 void ScreenManager::Back() {
-  if (ScreenStack.size() < 2) return;
+  // A second tap while the first one's screens still slide would skip the screen coming in.
+  if (ScreenStack.size() < 2 || IsSwitching() || OpenModalPanel()) return;
   Screen* previous = ScreenStack[ScreenStack.size() - 2];
   OnSwitchingScreens.Raise(CurrentScreenId(), previous->screenId, true, previous->showBackButton);
   currentScreen->hide(true, false);

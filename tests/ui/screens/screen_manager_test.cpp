@@ -31,7 +31,8 @@ TEST(ScreenManagerStart, ParksEveryScreenAndShowsHomeAtOnce) {
   EXPECT_FALSE(f.backButton->group->interactable);
 }
 
-// A walk through the screens: forward ids, "<" for Back, "home"; the history and current screen after it.
+// A walk through the screens: forward ids, "<" for Back once the screens stand still (a Back while
+// they move is ignored, below), "home"; the history and current screen after it.
 struct Walk {
   const char* name;
   std::vector<std::string> steps;
@@ -44,9 +45,10 @@ class ScreenWalk : public testing::TestWithParam<Walk> {};
 TEST_P(ScreenWalk, LeavesTheHistoryAndShowsItsLastScreen) {
   ScreenStackFixture f;
   for (const std::string& step : GetParam().steps) {
-    if (step == "<")
+    if (step == "<") {
+      f.Run(0.5f);
       f.manager.Back();
-    else if (step == "home")
+    } else if (step == "home")
       f.manager.home();
     else
       f.manager.show(step);
@@ -70,9 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         Walk{"BackPopsTheLastEntryWhenHomeIsInTheHistoryTwice", {"mate_select", "main", "<", "<"}, {"main"}},
         Walk{"BackAtTheRootDoesNothing", {"<", "<"}, {"main"}},
         Walk{"HomeStartsTheHistoryAfresh", {"mate_select", "level_select", "home"}, {"main"}},
-        // A quick shop and back: the game screen's hide must not switch it off after it came back.
-        Walk{"QuickShopAndBackLeavesTheGameLive", {"game", "shop", "<"}, {"main", "game"}},
-        Walk{"AFadingScreenComesBackLive", {"game", "rate_us", "<"}, {"main", "game"}},
+        // A quick shop and game again: the game screen's hide must not switch it off after it came back.
+        Walk{"QuickShopAndGameLeavesTheGameLive", {"game", "shop", "game"}, {"main", "game", "shop", "game"}},
+        Walk{"AFadingScreenComesBackLive", {"game", "rate_us", "game"}, {"main", "game", "rate_us", "game"}},
+        Walk{"BackAfterAQuickShopReturnsToTheGame", {"game", "shop", "<"}, {"main", "game"}},
         Walk{"AnUnknownIdLeavesTheCurrentScreenShown", {"game", "nowhere"}, {"main", "game"}}),
     [](const testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
 
@@ -120,6 +123,87 @@ TEST(ScreenManagerBackKey, GoesBackOnlyWhenEnabled) {
     f.Frame();
     EXPECT_EQ(f.manager.CurrentScreenId(), enabled ? "main" : "mate_select") << enabled;
   }
+}
+
+// Two requests to go back a few frames apart, by the back button or the back key: the second lands
+// while the screens of the first still slide and is dropped, as a second tap on any button is.
+TEST(ScreenManagerBack, ASecondRequestWhileTheScreensMoveIsIgnored) {
+  struct Case {
+    const char* story;
+    std::function<void(ScreenStackFixture&)> request;
+  };
+  const Case cases[] = {
+      {"back button", [](ScreenStackFixture& f) { f.backButton->OnButtonClick(); }},
+      {"back key",
+       [](ScreenStackFixture& f) {
+         f.input.Push(Runtime::InputEvent::KeyDown("escape"));
+         f.input.Push(Runtime::InputEvent::KeyUp("escape"));
+       }},
+  };
+  for (const Case& c : cases) {
+    ScreenStackFixture f;
+    for (const char* id : {"mate_select", "level_select", "game"}) f.manager.show(id);
+    f.Run(0.5f);
+    c.request(f);
+    f.Frame();
+    f.Frame();
+    c.request(f);
+    f.Run(0.5f);
+    EXPECT_EQ(f.History(), (Ids{"main", "mate_select", "level_select"})) << c.story;
+    EXPECT_TRUE(ScreenStackFixture::IsLive(*f.screens["level_select"])) << c.story;
+    c.request(f);
+    f.Frame();
+    EXPECT_EQ(f.manager.CurrentScreenId(), "mate_select") << c.story << ": once still, back goes back again";
+  }
+}
+
+TEST(ScreenManagerBack, IsIgnoredWhileAForwardSwitchSlides) {
+  ScreenStackFixture f;
+  f.manager.show("mate_select");
+  f.Run(0.1f);
+  ASSERT_TRUE(f.manager.IsSwitching());
+  f.manager.Back();
+  EXPECT_EQ(f.manager.CurrentScreenId(), "mate_select");
+  f.Run(0.5f);
+  EXPECT_FALSE(f.manager.IsSwitching());
+  f.manager.Back();
+  EXPECT_EQ(f.manager.CurrentScreenId(), "main");
+}
+
+// A panel the test opens and closes, that records the back keys it took.
+struct TestPanel final : Kora::ModalPanel {
+  bool IsModalOpen() const override { return open; }
+  void OnBackKey() override { ++backKeys; }
+  bool open = false;
+  int backKeys = 0;
+};
+
+// An open modal panel takes the back key: the topmost open one gets it, and the screens behind stay.
+TEST(ScreenManagerBack, AnOpenModalPanelTakesTheBackKey) {
+  ScreenStackFixture f;
+  TestPanel lower;
+  TestPanel upper;
+  f.manager.modalPanels = {&lower, &upper};
+  f.manager.show("mate_select");
+  f.Run(0.5f);
+  auto escape = [&] {
+    f.input.Push(Runtime::InputEvent::KeyDown("escape"));
+    f.input.Push(Runtime::InputEvent::KeyUp("escape"));
+    f.Run(0.5f);
+  };
+  lower.open = upper.open = true;
+  escape();
+  EXPECT_EQ(upper.backKeys, 1);
+  EXPECT_EQ(lower.backKeys, 0) << "only the topmost takes it";
+  upper.open = false;
+  escape();
+  EXPECT_EQ(lower.backKeys, 1);
+  f.backButton->OnButtonClick();
+  EXPECT_EQ(f.manager.CurrentScreenId(), "mate_select") << "nothing goes back under a modal panel";
+  lower.open = false;
+  escape();
+  EXPECT_EQ(f.manager.CurrentScreenId(), "main");
+  EXPECT_EQ(upper.backKeys + lower.backKeys, 2);
 }
 
 TEST(ScreenManagerBackKey, TheShippedDataEnablesIt) {
