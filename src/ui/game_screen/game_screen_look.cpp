@@ -69,6 +69,7 @@ void ReadLook(const Json& json, GameScreenLook& look) {
     Read(motion, name, *entry);
   Read(motion, "starsDelay", m.starsDelay);
   Read(motion, "promotionClosedScale", m.promotionClosedScale);
+  Read(motion, "promotionFadeEase", m.promotionFadeEase);
 
   const Json& icons = Section(json, "icons");
   Read(icons, "hint", look.hintIcon);
