@@ -81,12 +81,12 @@ UiScene::UiScene(UiSceneServices services, int groups)
   const Chess::Game::NetworkLook networkLook = Chess::Game::LoadNetworkLook();
   noInternet_ = &Chess::Game::CreateNoInternetBox(scene, &services_.root, &services_.input, tweens,
                                                   platform.reachability, networkLook);
-  network_ = std::make_unique<Chess::Game::NetworkChecker>(platform.reachability, *noInternet_,
-                                                           networkLook.checkAboveLevelIndex);
+  network_ = std::make_unique<Chess::Game::NetworkChecker>(platform.reachability, platform.adverts, *screens_,
+                                                           *noInternet_, networkLook.checkAboveLevelIndex);
   CreateLevelFade();
   adverts_ = &Kora::CreateAdvertStandIn(scene, &services_.input, platform.adverts);
   // Lowest first, as they are drawn: the topmost open one takes the back key.
-  screens_->modalPanels = {gameScreen_};
+  screens_->modalPanels = {gameScreen_, noInternet_, adverts_};
 }
 
 UiScene::~UiScene() {

@@ -24,6 +24,9 @@ class DesktopAdverts final : public Adverts {
   float RewardedSecondsLeft() const { return rewardedSecondsLeft_; }
   void CloseRewarded() { rewardedSecondsLeft_ = 0; }
 
+  // Nothing here needs a network.
+  bool ServesNetworkAdverts() const override { return false; }
+
   void ShowBanner() override { bannerVisible_ = true; }
   void HideBanner() override { bannerVisible_ = false; }
   bool IsBannerVisible() const { return bannerVisible_; }

@@ -14,6 +14,7 @@ class RecordingAdverts final : public Adverts {
   void ShowRewarded() override { ++rewardedShown; }
   void ShowBanner() override { bannerVisible = true; }
   void HideBanner() override { bannerVisible = false; }
+  bool ServesNetworkAdverts() const override { return networkAdverts; }
 
   void FinishRewarded() { onRewardedWatchedToEnd.Raise(); }
 
@@ -24,6 +25,8 @@ class RecordingAdverts final : public Adverts {
   bool interstitialLoaded = false;
   bool rewardedLoaded = false;
   bool bannerVisible = false;
+  // As a phone's advertising service: its adverts need a network.
+  bool networkAdverts = false;
 };
 
 }  // namespace Platform::Fakes

@@ -19,7 +19,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
@@ -43,12 +42,11 @@ START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
 class Run:
     """One start of the game: its script, the options it starts with and a check of the data folder
     after it (a message when it fails). An offline run starts in a network namespace of its own,
-    with no interface but a loopback that is down, so the game finds no network; once the script
-    has written the screenshot `online_after`, a pair of virtual interfaces comes up there."""
+    with no interface but a loopback that is down, so the game finds no network."""
 
-    def __init__(self, script, options=(), check=None, offline=False, online_after=None, assets=None):
+    def __init__(self, script, options=(), check=None, offline=False, assets=None):
         self.script, self.options, self.check = script, list(options), check
-        self.offline, self.online_after = offline, online_after
+        self.offline = offline
         # Another copy of the authored files, for a run that needs other authored values.
         self.assets = assets
 
@@ -307,24 +305,21 @@ def scenario_settings_kept(assets, script, oracle):
 
 
 def scenario_no_internet(assets, script, oracle):
-    """Level index 25 solved offline: the next level (index 26) opens behind the no-internet panel,
-    which takes every tap; when the network returns the panel is gone and the game plays on."""
+    """Level index 25 solved offline: on the desktop, whose adverts are a stand-in with nothing to
+    reach, the next level (index 26) opens with no panel over it and plays on; its hint button is
+    pressed at once (a press needs the button uncovered)."""
     group = catalogue.levels(assets, 1)
     record, following = group[25], group[26]
     play_line(script, record, Position(record.fen), range(2))
     script.step("wait %g" % NEXT_LEVEL)
-    script.step("expect-text No internet connection")
     script.expect_position(Position(following.fen))
-    shot = os.path.join(script.out, "no_internet_offline.png")
     script.screenshot("offline")
-    script.step("wait 1.5")
-    # The hint button is pressed only when no panel covers it.
     script.step("expect-text-in HintCounter 3")
     script.step("press Hint")
     script.step("wait 0.3")
     script.step("expect-text-in HintCounter 2")
-    script.screenshot("online")
-    return [Run(script, ["--level", "2", "26"], offline=True, online_after=shot)]
+    script.step("expect-screen game")
+    return [Run(script, ["--level", "2", "26"], offline=True)]
 
 
 def scenario_rating_request(assets, script, oracle):
@@ -364,25 +359,12 @@ SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().i
 STATS = ("first frame:", "frame cpu:", "peak memory:")
 
 
-# ctest's SKIP_RETURN_CODE: no network namespace can be made here (not root, no veth).
+# ctest's SKIP_RETURN_CODE: no network namespace can be made here (not root).
 SKIPPED = 77
 
 
-def bring_network_up(pid, signal_file, deadline):
-    """Waits for the script's screenshot, then puts a connected pair of interfaces up in the game's
-    network namespace."""
-    while not os.path.exists(signal_file):
-        if time.monotonic() > deadline:
-            return
-        time.sleep(0.01)
-    for step in (["link", "add", "zv0", "type", "veth", "peer", "name", "zv1"], ["link", "set", "zv0", "up"],
-                 ["link", "set", "zv1", "up"]):
-        subprocess.run(["nsenter", "-t", str(pid), "-n", "ip"] + step, check=True)
-
-
 def offline_possible():
-    probe = subprocess.run(["unshare", "-n", "ip", "link", "add", "zv0", "type", "veth", "peer", "name", "zv1"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    probe = subprocess.run(["unshare", "-n", "true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return probe.returncode == 0
 
 
@@ -391,17 +373,12 @@ def run_game(zelvar, data, script_file, run, stats):
                "--script", script_file] + run.options + (["--stats"] if stats else [])
     if run.offline:
         if not offline_possible():
-            print("skipped: no network namespace with virtual interfaces can be made here")
+            print("skipped: no network namespace can be made here")
             return SKIPPED
         command = ["unshare", "-n"] + command
     print(" ".join(command), flush=True)
-    if run.online_after and os.path.exists(run.online_after):
-        os.remove(run.online_after)  # an earlier run's shot would bring the network up at once
-    # unshare runs the game in its own process, so the game's pid names the namespace.
     environment = dict(os.environ, ZELVAR_ASSETS_DIR=run.assets) if run.assets else None
     game = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=environment)
-    if run.online_after:
-        bring_network_up(game.pid, run.online_after, time.monotonic() + 120)
     output, _ = game.communicate(timeout=150)
     lines = output.splitlines()
     failures = [line for line in lines if "script line" in line]
@@ -433,11 +410,8 @@ def main():
             script_file = os.path.join(out, "%s_%d.script" % (args.scenario, number))
             text = run.script.text()
             if args.stats:
-                # A screenshot is a test's work, not the game's: figures are taken without them, but
-                # for the one that brings the network back.
-                signal = "screenshot %s\n" % run.online_after
-                text = "".join(line for line in text.splitlines(True)
-                               if not line.startswith("screenshot ") or line == signal)
+                # A screenshot is a test's work, not the game's: figures are taken without them.
+                text = "".join(line for line in text.splitlines(True) if not line.startswith("screenshot "))
             with open(script_file, "w") as script:
                 script.write(text)
             code = run_game(args.zelvar, data, script_file, run, args.stats)
