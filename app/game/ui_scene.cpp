@@ -86,7 +86,7 @@ UiScene::UiScene(UiSceneServices services, int groups)
   CreateLevelFade();
   adverts_ = &Kora::CreateAdvertStandIn(scene, &services_.input, platform.adverts);
   // Lowest first, as they are drawn: the topmost open one takes the back key.
-  screens_->modalPanels = {gameScreen_, noInternet_, adverts_};
+  screens_->modalPanels = {gameScreen_, playedToday_, noInternet_, adverts_};
 }
 
 UiScene::~UiScene() {

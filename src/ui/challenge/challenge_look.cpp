@@ -28,7 +28,8 @@ void ReadLook(const Json& json, ChallengeLook& look) {
   ReadEach<float>(l, {{"iconSize", &layout.iconSize}, {"todayCentre", &layout.todayCentre},
                       {"jumpCentre", &layout.jumpCentre}, {"cardWidth", &layout.cardWidth},
                       {"cardHeight", &layout.cardHeight}, {"cardRadius", &layout.cardRadius},
-                      {"buttonHeight", &layout.buttonHeight}});
+                      {"buttonHeight", &layout.buttonHeight}, {"closeSize", &layout.closeSize},
+                      {"closeInset", &layout.closeInset}, {"closeIconSize", &layout.closeIconSize}});
   const Json& m = Section(json, "motion");
   Read(m, "panelSeconds", look.motion.panelSeconds);
   Read(m, "panelEase", look.motion.panelEase);
@@ -42,6 +43,7 @@ void ReadLook(const Json& json, ChallengeLook& look) {
   Read(i, "tick", look.icons.tick);
   Read(i, "lock", look.icons.lock);
   Read(i, "previous", look.icons.previous);
+  Read(i, "close", look.icons.close);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ class ChallengeScene : public GameScreenScene {
   ChallengeScene() : GameScreenScene(Chess::Game::LoadLevelData(Platform::AssetsFolder())) {
     fakes.daily.challenges = challenges.levels;
     panel = &CreateChallengeOverPanel(overlay->Object(), tweens, look);
+    screens->modalPanels.push_back(panel);
     daily = std::make_unique<Chess::Game::DailyChallengeManager>(
         Chess::Game::DailyChallengeManager::Scene{saves, clock, *panel, *screens, reminder}, challenges);
     daily->OnEnable();
