@@ -26,6 +26,8 @@ class Adverts {
 
   // A rewarded advert was watched to the end: the player has earned the reward.
   Event<> onRewardedWatchedToEnd;
+  // A rewarded advert has gone, watched to the end (after that report) or closed early.
+  Event<> onRewardedClosed;
   // An interstitial advert was closed.
   Event<> onInterstitialClosed;
 };

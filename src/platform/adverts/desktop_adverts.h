@@ -22,7 +22,7 @@ class DesktopAdverts final : public Adverts {
   void ShowRewarded() override;
   bool IsRewardedShowing() const { return rewardedSecondsLeft_ > 0; }
   float RewardedSecondsLeft() const { return rewardedSecondsLeft_; }
-  void CloseRewarded() { rewardedSecondsLeft_ = 0; }
+  void CloseRewarded();
 
   // Nothing here needs a network.
   bool ServesNetworkAdverts() const override { return false; }

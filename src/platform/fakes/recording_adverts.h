@@ -16,7 +16,10 @@ class RecordingAdverts final : public Adverts {
   void HideBanner() override { bannerVisible = false; }
   bool ServesNetworkAdverts() const override { return networkAdverts; }
 
-  void FinishRewarded() { onRewardedWatchedToEnd.Raise(); }
+  void FinishRewarded() {
+    onRewardedWatchedToEnd.Raise();
+    onRewardedClosed.Raise();
+  }
 
   int interstitialRequests = 0;
   int interstitialsShown = 0;

@@ -44,6 +44,7 @@ TEST_F(HintShop, AnAdvertClosedEarlyGivesNothing) {
   EXPECT_FALSE(AdvertOnScreen());
   Seconds(2.5f);
   EXPECT_EQ(currency->getAmount("hint"), startingHints);
+  EXPECT_TRUE(shop->GetParts().watchAd->interactable) << "the next advert is ready";
 }
 
 TEST_F(HintShop, AnInterstitialStaysUntilClosed) {
