@@ -23,7 +23,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 import catalogue  # noqa: E402
-from catalogue import Position  # noqa: E402
+from catalogue import PROMOTION_KEY, Position, square_name  # noqa: E402
 from puzzle_e2e import Script, plain  # noqa: E402
 from stockfish import Stockfish, uci_of  # noqa: E402
 
@@ -90,6 +90,13 @@ def level_button(assets, index_on_page):
     return left + column * (cell + spacing) + cell / 2, layout["gridTop"] + row * (cell + spacing) + cell / 2
 
 
+def back_button(assets):
+    """The centre of the shared back button, in the top-left corner of the title row."""
+    with open(os.path.join(assets, "ui", "menu_theme.json")) as source:
+        layout = json.load(source)["layout"]
+    return layout["margin"] + layout["roundButtonSize"] / 2, layout["topRowCentre"]
+
+
 def go(script, screen, *presses):
     """Presses the buttons one after the other, then checks the screen they lead to."""
     for label in presses:
@@ -127,10 +134,11 @@ def wrong_move(oracle, record):
 
 
 def scenario_puzzle_flow(assets, script, oracle):
-    """Home → Puzzles → Mate 2 → a double tap on level 1 (one game) → solved by the stored line →
-    stars banner → level 2 through the fade → a wrong move → the failure panel → retry → solved with
-    hints → level 3: the last hint, the wallet empty → the shop → the advert grants 2 → back to the
-    same game, counter unchanged → solved → home by the back key."""
+    """Home → Puzzles → Mate 2 → a double tap on level 1 (one game) → a double tap on the back button
+    (one step back) → level 1 → solved by the stored line → stars banner → level 2 through the fade →
+    a wrong move → the failure panel → retry → solved with hints → level 3: the last hint, the wallet
+    empty → the shop → an advert closed by the back key grants nothing and leaves the shop up → the
+    next advert grants 2 → back to the same game, counter unchanged → solved → home by the back key."""
     group = catalogue.levels(assets, 1)
     first, second, third = group[0], group[1], group[2]
     if not all(plain(r) for r in (first, second, third)):
@@ -146,7 +154,9 @@ def scenario_puzzle_flow(assets, script, oracle):
     script.step("tap %.1f %.1f" % at)
     script.step("wait %g" % SCREEN)
     script.step("expect-screen game")
-    script.step("key escape")
+    # Two taps on the back button two frames apart: the second lands while the screens slide.
+    script.step("tap %g %g" % back_button(assets))
+    script.step("tap %g %g" % back_button(assets))
     script.step("wait %g" % SCREEN)
     script.step("expect-screen level_select")
     go(script, "game", "1")
@@ -193,6 +203,13 @@ def scenario_puzzle_flow(assets, script, oracle):
     script.step("press WatchAd")
     script.step("wait 1")
     script.screenshot("advert")
+    # The back key closes the advert early, unpaid, and is not a step back from the shop.
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    script.step("expect-screen shop")
+    script.step("wait %g" % ADVERT)
+    script.step("expect-text-in Amount 0")
+    script.step("press WatchAd")
     script.step("wait %g" % ADVERT)
     script.step("expect-text-in Amount 2")
     script.screenshot("shop_rewarded")
@@ -213,6 +230,59 @@ def scenario_puzzle_flow(assets, script, oracle):
         script.step("wait %g" % SCREEN)
         script.step("expect-screen %s" % screen)
     script.screenshot("home_again")
+    return [Run(script)]
+
+
+def scenario_promotion_holds_back(assets, script, oracle):
+    """A promotion on the board: while the piece is chosen, the back button (under the choice's dim)
+    and the back key leave the game as it is; choosing closes the choice, and then the back key goes
+    home again."""
+    record = next(r for r in catalogue.levels(assets, 0)
+                  if r.white_to_move and r.solver[0][2] in PROMOTION_KEY and r.level + 1 < len(catalogue.levels(assets, 0)))
+    move = record.solver[0]
+    script.step("drag %s %s" % (square_name(move[0]), square_name(move[1])))
+    script.step("wait 0.5")
+    script.step("tap %g %g" % back_button(assets))
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    script.step("expect-screen game")
+    script.step("expect-text Promote to")
+    script.screenshot("choice")
+    script.step("key %s" % PROMOTION_KEY[move[2]])
+    script.step("wait 0.4")
+    position = Position(record.fen).play(move)
+    script.step("expect-square %s %s" % (square_name(move[1]), position.squares[move[1]]))
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    script.step("expect-screen main")
+    return [Run(script, ["--level", "1", str(record.level + 1)])]
+
+
+def scenario_played_today(assets, script, oracle):
+    """Today's challenge won, the daily button says it was played: the panel closes by the back key,
+    by a tap on the dim above its card and by its cross, each time over the home screen (the daily
+    button is pressed again only when uncovered), and the home screen then leads on."""
+    challenge = catalogue.challenges(assets)[0][1]
+    if not plain(challenge):
+        raise SystemExit("the first challenge must be played with ordinary moves")
+    go(script, "game", "Daily challenge")
+    play_line(script, challenge, Position(challenge.fen), range(len(challenge.solver)))
+    script.step("wait 1")
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    script.step("expect-screen main")
+    closings = (["key escape"], ["tap %g 120" % (WIDTH / 2)], ["press Close"])
+    for number, closing in enumerate(closings):
+        script.step("press Daily challenge")
+        script.step("wait %g" % SCREEN)
+        script.step("expect-text Played today")
+        if number == 0:
+            script.screenshot("panel")
+        for step in closing:
+            script.step(step)
+        script.step("wait %g" % SCREEN)
+        script.step("expect-screen main")
+    go(script, "mate_select", "Puzzles")
     return [Run(script)]
 
 
