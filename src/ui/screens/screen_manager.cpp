@@ -24,11 +24,13 @@ void ScreenManager::Start() {
 }
 
 void ScreenManager::Update() {
-  if (!mobileBackBtnEnable || !input_ || !input_->BackWentDown()) return;
-  if (ModalPanel* panel = OpenModalPanel())
-    panel->OnBackKey();
-  else
-    Back();
+  if (mobileBackBtnEnable && input_ && input_->BackWentDown()) OnBackPressed();
+}
+
+void ScreenManager::OnBackPressed() {
+  if (ModalPanel* panel = OpenModalPanel()) return panel->OnBackKey();
+  // A second tap while the first one's screens still slide would skip the screen coming in.
+  if (!IsSwitching()) Back();
 }
 
 void ScreenManager::ParkAll() {
@@ -76,8 +78,7 @@ void ScreenManager::show(std::string_view id, bool back, bool immediate) {
 }
 
 void ScreenManager::Back() {
-  // A second tap while the first one's screens still slide would skip the screen coming in.
-  if (ScreenStack.size() < 2 || IsSwitching() || OpenModalPanel()) return;
+  if (ScreenStack.size() < 2) return;
   Screen* previous = ScreenStack[ScreenStack.size() - 2];
   OnSwitchingScreens.Raise(CurrentScreenId(), previous->screenId, true, previous->showBackButton);
   currentScreen->hide(true, false);

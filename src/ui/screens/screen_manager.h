@@ -17,9 +17,9 @@ namespace Kora {
 
 // Shows one screen at a time by id, keeps the history for going back and tells listeners of every
 // switch. Started, it parks every screen (hidden, off to the left) and shows the home screen at once.
-// The device back key (Escape) goes back when `mobileBackBtnEnable` is set, unless a modal panel is
-// open: then the topmost open one takes the key. Going back waits for the screens to stand still, so
-// a double tap on the back button goes back one screen, as every other button acts once.
+// The shared back button and the device back key (Escape, when `mobileBackBtnEnable` is set) are the
+// player's back: the topmost open modal panel takes it; otherwise it goes back once the screens stand
+// still, so a double tap goes back one screen, as every other button acts once.
 class ScreenManager : public Runtime::Component, public Chess::Game::ScreenNavigator {
  public:
   // `input` is read for the device back key; none means the key is never pressed.
@@ -45,8 +45,9 @@ class ScreenManager : public Runtime::Component, public Chess::Game::ScreenNavig
   void show(std::string_view id) override;
   // An id that names no screen is logged and changes nothing.
   void show(std::string_view id, bool back, bool immediate);
-  // Nothing at the root of the history, while a screen is still moving in or out, or under a modal panel.
   void Back();
+  // The player's back, by the back button or the back key.
+  void OnBackPressed();
   void home();
   Screen* getScreenById(std::string_view id) const;
   // A show or hide transition of some screen is still running.

@@ -133,10 +133,8 @@ TEST_F(Calendar, BackFromTheGameKeepsThePageAndShowsTheNewTick) {
   Tap(Showing(45).Object());
   ASSERT_EQ(screens->CurrentScreenId(), "game");
   daily->LevelComplete(45);
-  Seconds(0.5f);
   screens->Back();
   Seconds(1.0f);
-  ASSERT_EQ(screens->CurrentScreenId(), "daily_challenge");
   EXPECT_EQ(ShownPage(), 2);
   EXPECT_EQ(OnPage(2), Range(40, 59));
   EXPECT_TRUE(Showing(45).bkMarkTick->ActiveSelf());

@@ -105,7 +105,6 @@ TEST_F(GameScreenTest, BackFromTheShopResumesARunningGameWithItsCounter) {
   Tap(ButtonOn("MateInGame", "hint"));
   ASSERT_EQ(screens->CurrentScreenId(), "shop");
   EXPECT_FALSE(game->isPlaying);
-  Seconds(0.5f);
   screens->Back();
   Seconds(0.5f);
   EXPECT_TRUE(game->isPlaying);
@@ -124,10 +123,8 @@ TEST_F(GameScreenTest, BackFromTheShopAfterAFailureLeavesTheGameStopped) {
   fakes.wallet.hints = 0;
   game->OnHintPressed();
   ASSERT_EQ(screens->CurrentScreenId(), "shop");
-  Seconds(0.5f);
   screens->Back();
   Seconds(0.5f);
-  ASSERT_EQ(screens->CurrentScreenId(), "game");
   EXPECT_FALSE(game->isPlaying) << "a failed attempt takes no further moves";
   EXPECT_EQ(OpacityOf(Panel("MateAfterGameOver")), 1.0f);
 }

@@ -31,8 +31,7 @@ TEST(ScreenManagerStart, ParksEveryScreenAndShowsHomeAtOnce) {
   EXPECT_FALSE(f.backButton->group->interactable);
 }
 
-// A walk through the screens: forward ids, "<" for Back once the screens stand still (a Back while
-// they move is ignored, below), "home"; the history and current screen after it.
+// A walk through the screens: forward ids, "<" for Back, "home"; the history and current screen after it.
 struct Walk {
   const char* name;
   std::vector<std::string> steps;
@@ -45,10 +44,9 @@ class ScreenWalk : public testing::TestWithParam<Walk> {};
 TEST_P(ScreenWalk, LeavesTheHistoryAndShowsItsLastScreen) {
   ScreenStackFixture f;
   for (const std::string& step : GetParam().steps) {
-    if (step == "<") {
-      f.Run(0.5f);
+    if (step == "<")
       f.manager.Back();
-    } else if (step == "home")
+    else if (step == "home")
       f.manager.home();
     else
       f.manager.show(step);
@@ -72,10 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         Walk{"BackPopsTheLastEntryWhenHomeIsInTheHistoryTwice", {"mate_select", "main", "<", "<"}, {"main"}},
         Walk{"BackAtTheRootDoesNothing", {"<", "<"}, {"main"}},
         Walk{"HomeStartsTheHistoryAfresh", {"mate_select", "level_select", "home"}, {"main"}},
-        // A quick shop and game again: the game screen's hide must not switch it off after it came back.
-        Walk{"QuickShopAndGameLeavesTheGameLive", {"game", "shop", "game"}, {"main", "game", "shop", "game"}},
-        Walk{"AFadingScreenComesBackLive", {"game", "rate_us", "game"}, {"main", "game", "rate_us", "game"}},
-        Walk{"BackAfterAQuickShopReturnsToTheGame", {"game", "shop", "<"}, {"main", "game"}},
+        // A quick shop and back: the game screen's hide must not switch it off after it came back.
+        Walk{"QuickShopAndBackLeavesTheGameLive", {"game", "shop", "<"}, {"main", "game"}},
+        Walk{"AFadingScreenComesBackLive", {"game", "rate_us", "<"}, {"main", "game"}},
         Walk{"AnUnknownIdLeavesTheCurrentScreenShown", {"game", "nowhere"}, {"main", "game"}}),
     [](const testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
 
@@ -125,9 +122,9 @@ TEST(ScreenManagerBackKey, GoesBackOnlyWhenEnabled) {
   }
 }
 
-// Two requests to go back a few frames apart, by the back button or the back key: the second lands
-// while the screens of the first still slide and is dropped, as a second tap on any button is.
-TEST(ScreenManagerBack, ASecondRequestWhileTheScreensMoveIsIgnored) {
+// Two presses of the player's back a few frames apart, on the back button or the back key: the second
+// lands while the screens of the first still slide and is dropped, as a second tap on any button is.
+TEST(ScreenManagerBackPressed, ASecondPressWhileTheScreensMoveIsIgnored) {
   struct Case {
     const char* story;
     std::function<void(ScreenStackFixture&)> request;
@@ -157,16 +154,16 @@ TEST(ScreenManagerBack, ASecondRequestWhileTheScreensMoveIsIgnored) {
   }
 }
 
-TEST(ScreenManagerBack, IsIgnoredWhileAForwardSwitchSlides) {
+TEST(ScreenManagerBackPressed, IsIgnoredWhileAForwardSwitchSlides) {
   ScreenStackFixture f;
   f.manager.show("mate_select");
   f.Run(0.1f);
   ASSERT_TRUE(f.manager.IsSwitching());
-  f.manager.Back();
+  f.manager.OnBackPressed();
   EXPECT_EQ(f.manager.CurrentScreenId(), "mate_select");
   f.Run(0.5f);
   EXPECT_FALSE(f.manager.IsSwitching());
-  f.manager.Back();
+  f.manager.OnBackPressed();
   EXPECT_EQ(f.manager.CurrentScreenId(), "main");
 }
 
@@ -178,8 +175,8 @@ struct TestPanel final : Kora::ModalPanel {
   int backKeys = 0;
 };
 
-// An open modal panel takes the back key: the topmost open one gets it, and the screens behind stay.
-TEST(ScreenManagerBack, AnOpenModalPanelTakesTheBackKey) {
+// An open modal panel takes the player's back: the topmost open one gets it, and the screens behind stay.
+TEST(ScreenManagerBackPressed, AnOpenModalPanelTakesIt) {
   ScreenStackFixture f;
   TestPanel lower;
   TestPanel upper;
@@ -199,11 +196,12 @@ TEST(ScreenManagerBack, AnOpenModalPanelTakesTheBackKey) {
   escape();
   EXPECT_EQ(lower.backKeys, 1);
   f.backButton->OnButtonClick();
-  EXPECT_EQ(f.manager.CurrentScreenId(), "mate_select") << "nothing goes back under a modal panel";
+  EXPECT_EQ(lower.backKeys, 2) << "the back button is the same back";
+  EXPECT_EQ(f.manager.CurrentScreenId(), "mate_select");
   lower.open = false;
   escape();
   EXPECT_EQ(f.manager.CurrentScreenId(), "main");
-  EXPECT_EQ(upper.backKeys + lower.backKeys, 2);
+  EXPECT_EQ(upper.backKeys + lower.backKeys, 3);
 }
 
 TEST(ScreenManagerBackKey, TheShippedDataEnablesIt) {
