@@ -125,7 +125,8 @@ void UiScene::Follow(Managers managers) {
 }
 
 bool UiScene::GameKeysApply() const {
-  if (screens_->CurrentScreenId() != "game" || noInternet_->IsShown()) return false;
+  if (screens_->CurrentScreenId() != "game") return false;
+  if (const Kora::ModalPanel* over = screens_->OpenModalPanel(); over && over != gameScreen_) return false;
   const auto fields = services_.scene.FindComponents<Runtime::Ui::DigitsField>();
   return std::none_of(fields.begin(), fields.end(), [](const Runtime::Ui::DigitsField* field) { return field->IsTyping(); });
 }
