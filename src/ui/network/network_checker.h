@@ -16,7 +16,7 @@ class GameManager;
 // The check keeps the adverts of the later levels reachable, so it runs only where the advertising
 // service serves adverts from a network; with a stand-in (the desktop, the browser) every shipped
 // puzzle plays offline. Nor does it cover the home screen, where the step lands after a group's
-// last level: from there the player can still go anywhere the levels are not.
+// last level: the panel holds back a level about to be played, never the menus.
 class NetworkChecker final : public LevelCompletionNetworkCheck {
  public:
   NetworkChecker(const Platform::Reachability& reachability, const Platform::Adverts& adverts,
