@@ -98,6 +98,10 @@ class GameScreen final : public Screen,
   void SetPromotionInput(bool open);
   // "Why?" on the failure panel: asked only of a failed puzzle with no promotion choice open.
   void AskWhy();
+  // What differs with the kind of game: the hint wallet, and a free game's side-to-move line.
+  void ShowKindParts();
+  void ShowSideToMove();
+  void OnSolved();
 
   GameScreenLook look_;
   GameScreenParts parts_;
@@ -110,6 +114,7 @@ class GameScreen final : public Screen,
   Platform::ListenerHandle humanMoveListener_;
   Platform::ListenerHandle retryListener_;
   Platform::ListenerHandle starsListener_;
+  Platform::ListenerHandle solvedListener_;
 };
 
 }  // namespace Kora
