@@ -28,7 +28,8 @@ void ReadLook(Fields& json, ChallengeLook& look) {
     Each<float>(layout, Length,
                 {{"iconSize", &l.iconSize}, {"todayCentre", &l.todayCentre}, {"jumpCentre", &l.jumpCentre},
                  {"cardWidth", &l.cardWidth}, {"cardHeight", &l.cardHeight}, {"cardRadius", &l.cardRadius},
-                 {"buttonHeight", &l.buttonHeight}});
+                 {"buttonHeight", &l.buttonHeight}, {"closeSize", &l.closeSize}, {"closeInset", &l.closeInset},
+                 {"closeIconSize", &l.closeIconSize}});
   });
   json.Section("motion", [&](Fields& motion) {
     Seconds(motion, "panelSeconds", look.motion.panelSeconds);
@@ -45,7 +46,8 @@ void ReadLook(Fields& json, ChallengeLook& look) {
   });
   auto& i = look.icons;
   json.Section("icons", [&](Fields& icons) {
-    Each<std::string>(icons, TextValue, {{"tick", &i.tick}, {"lock", &i.lock}, {"previous", &i.previous}});
+    Each<std::string>(icons, TextValue,
+                      {{"tick", &i.tick}, {"lock", &i.lock}, {"previous", &i.previous}, {"close", &i.close}});
   });
 }
 

@@ -42,6 +42,9 @@ void GameScreen::OnDisable() { Unsubscribe(); }
 
 void GameScreen::OnDestroy() {
   Screen::OnDestroy();
+  // The choice lives on another canvas, which may go first.
+  Tweens().Kill(parts_.promotionPopUp.group);
+  Tweens().Kill(parts_.promotionCard);
   Unsubscribe();
   why_.Forget();
   if (Instance == this) Instance = nullptr;

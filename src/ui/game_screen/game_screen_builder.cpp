@@ -34,8 +34,8 @@ constexpr float kLineSpacing = 1.15f;
 
 class Builder {
  public:
-  Builder(SceneObject& screen, const GameScreenLook& look, BoardBand board)
-      : screen_(screen), look_(look), l_(look.layout), c_(look.colours), board_(board) {}
+  Builder(SceneObject& screen, SceneObject& overlay, const GameScreenLook& look, BoardBand board)
+      : screen_(screen), overlay_(overlay), look_(look), l_(look.layout), c_(look.colours), board_(board) {}
 
   GameScreenParts Build(const Chess::Game::PieceTheme& pieces) {
     TitleRow();
@@ -169,7 +169,7 @@ class Builder {
   }
 
   void PromotionChoice(const Chess::Game::PieceTheme& pieces) {
-    SceneObject& choice = Filling(screen_, "PromotionChoice");
+    SceneObject& choice = Filling(overlay_, "PromotionChoice");
     CanvasGroup& group = Group(choice, 0.0f);
     group.interactable = false;
     group.blocksPointer = false;
@@ -209,6 +209,7 @@ class Builder {
   }
 
   SceneObject& screen_;
+  SceneObject& overlay_;
   const GameScreenLook& look_;
   const GameScreenLook::Layout& l_;
   const GameScreenLook::Colours& c_;
@@ -218,9 +219,9 @@ class Builder {
 
 }  // namespace
 
-GameScreenParts BuildGameScreenParts(SceneObject& screen, const GameScreenLook& look, BoardBand board,
-                                     const Chess::Game::PieceTheme& pieces) {
-  return Builder(screen, look, board).Build(pieces);
+GameScreenParts BuildGameScreenParts(SceneObject& screen, SceneObject& overlay, const GameScreenLook& look,
+                                     BoardBand board, const Chess::Game::PieceTheme& pieces) {
+  return Builder(screen, overlay, look, board).Build(pieces);
 }
 
 }  // namespace Kora

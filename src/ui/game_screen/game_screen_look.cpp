@@ -67,6 +67,7 @@ void ReadLook(Fields& json, GameScreenLook& look) {
       ReadMotion(motion, key, *entry);
     Seconds(motion, "starsDelay", m.starsDelay);
     Share(motion, "promotionClosedScale", m.promotionClosedScale);
+    EaseValue(motion, "promotionFadeEase", m.promotionFadeEase);
   });
   json.Section("icons", [&](Fields& icons) {
     Each<std::string>(icons, TextValue,

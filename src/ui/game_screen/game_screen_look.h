@@ -94,6 +94,8 @@ struct GameScreenLook {
     Motion star{0.15f, Runtime::Ease::OutBack};
     Motion promotionOpen{0.25f, Runtime::Ease::OutBack};
     Motion promotionClose{0.3f, Runtime::Ease::OutBounce};
+    // The choice's dim and card fade with the card's scale, but always one way.
+    Runtime::Ease promotionFadeEase = Runtime::Ease::OutQuad;
     float starsDelay = 0.01f;
     float promotionClosedScale = 0.3f;
   } motion;

@@ -51,8 +51,11 @@ TEST_F(CalendarShots, ThePlayedTodayPanel) {
   Seconds(0.5f);
   daily->startDailyChallenge();
   Seconds(0.5f);
-  shot.Shoot(File("challenge_played_today.png"));
+  const auto surface = shot.Shoot(File("challenge_played_today.png"));
   EXPECT_TRUE(panel->GetParts().panel->Object().ActiveSelf());
+  // The close button's cross, light on the card, where its two strokes meet.
+  const Runtime::Ui::Rect close = panel->GetParts().close->Object().GetComponent<Runtime::Ui::RectTransform>()->ScreenRect();
+  EXPECT_GT(Testing::CanvasShot::Pixel(surface, close.Centre().x, close.Centre().y).r, 120);
 }
 
 }  // namespace

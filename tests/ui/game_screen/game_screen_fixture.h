@@ -19,9 +19,10 @@
 
 namespace Kora {
 
-// The game screen in a 540×960 scene with the real board, the screen manager with a home screen and
-// a shop, and the real game controller on the recording fakes of the game-flow tests, stepped at 60
-// frames a second on scripted input.
+// The game screen in a 540×960 scene with the real board, the screen manager (on the device back
+// key) with a home screen and a shop, an overlay canvas for the promotion choice and the panels over
+// the screens, and the real game controller on the recording fakes of the game-flow tests, stepped at
+// 60 frames a second on scripted input.
 class GameScreenScene : public Testing::CanvasScene {
  protected:
   explicit GameScreenScene(::LevelData catalogue = Chess::Game::StoryCatalogue(),
@@ -33,13 +34,17 @@ class GameScreenScene : public Testing::CanvasScene {
                 .AddComponent<Chess::Game::VerdictTickView>(*board, geometry.SquareSize());
     arrow = &scene.CreateObject("HintArrow", &board->Object())
                  .AddComponent<Chess::Game::HintArrowView>(look, geometry.SquareSize());
-    screens = &scene.CreateObject("ScreenManager").AddComponent<ScreenManager>();
+    screens = &scene.CreateObject("ScreenManager").AddComponent<ScreenManager>(&input);
+    screens->mobileBackBtnEnable = true;
+    overlay = &Runtime::Ui::CreateCanvas(scene, "Overlay", &input);
+    overlay->sortingOrder = 5;
     Screen& home = AddPlainScreen("main");
-    screen = &CreateGameScreen(canvas->Object(), tweens, *screens, Chess::Game::PieceThemeFromFolder(),
-                               BoardBandOnCanvas(scene.MainCamera(), geometry, *canvas), LoadGameScreenLook(),
-                               std::move(provenance));
+    screen = &CreateGameScreen(canvas->Object(), overlay->Object(), tweens, *screens,
+                               Chess::Game::PieceThemeFromFolder(), BoardBandOnCanvas(scene.MainCamera(), geometry, *canvas),
+                               LoadGameScreenLook(), std::move(provenance));
     Screen& shop = AddPlainScreen("shop");
     screens->screens = {&home, screen, &shop};
+    screens->modalPanels = {screen};
 
     game = std::make_unique<Chess::Game::GameManager>(
         Chess::Game::GameManagerScene{*board, *screen, *screens, fakes.fader, fakes.network, *tick, *arrow,
@@ -57,6 +62,7 @@ class GameScreenScene : public Testing::CanvasScene {
     // The views leave the controller's events while it still exists, and no later frame runs its
     // routines against them.
     scene.Destroy(canvas->Object());
+    scene.Destroy(overlay->Object());
     scene.Destroy(board->Object());
     game.reset();
   }
@@ -132,6 +138,7 @@ class GameScreenScene : public Testing::CanvasScene {
   Chess::Game::VerdictTickView* tick = nullptr;
   Chess::Game::HintArrowView* arrow = nullptr;
   ScreenManager* screens = nullptr;
+  Runtime::Ui::Canvas* overlay = nullptr;
   GameScreen* screen = nullptr;
   std::unique_ptr<Chess::Game::GameManager> game;
   std::unique_ptr<Chess::Game::GameManagerLink> link;

@@ -6,6 +6,9 @@
 #include "chess/piece.h"
 #include "game_screen_fixture.h"
 #include "puzzle/catalogue/catalogue_files.h"
+#include "runtime/canvas/canvas.h"
+#include "runtime/canvas/image.h"
+#include "ui/screens/screen_back_button.h"
 
 namespace Kora {
 namespace {
@@ -324,6 +327,56 @@ INSTANTIATE_TEST_SUITE_P(GameScreen, PromotionChoiceTest,
                                            PromotionCase{1, Chess::Piece::Rook, true},
                                            PromotionCase{2, Chess::Piece::Bishop, false},
                                            PromotionCase{3, Chess::Piece::Knight, false}));
+
+// The choice is left only by choosing: its dim lies over the shared back button (drawn last on the
+// screens' canvas, as the game draws it) and the back key is the choice's, which ignores it.
+TEST_F(GameScreenTest, ThePromotionChoiceHoldsTheBackButtonAndTheBackKey) {
+  Runtime::SceneObject& back = scene.CreateObject("BackButton", &canvas->Object());
+  back.AddComponent<Runtime::Ui::RectTransform>().Place({0.0f, 1.0f}, {24.0f, -28.0f}, {56.0f, 56.0f});
+  back.AddComponent<Runtime::Ui::Image>();
+  back.AddComponent<Runtime::Ui::Button>();
+  auto& backButton = back.AddComponent<ScreenBackButton>(*screens, tweens);
+  Frames(1);
+  StartPuzzle(mateIn1, 2);
+  Seconds(0.5f);
+  ASSERT_TRUE(backButton.group->interactable);
+  Play("c7c8q");
+  Seconds(0.5f);
+  ASSERT_TRUE(screen->PromotionOpen());
+  Tap(back);
+  Frame({Runtime::InputEvent::KeyDown("escape"), Runtime::InputEvent::KeyUp("escape")});
+  Seconds(0.5f);
+  EXPECT_EQ(screens->CurrentScreenId(), "game");
+  EXPECT_TRUE(screen->PromotionOpen());
+  const Chess::Game::ScreenPoint at = CentreOf(back);
+  const Runtime::Ui::Graphic* hit = Runtime::Ui::TopmostHitAt(scene, {at.x, at.y});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->Object().Name(), "Dim") << "the choice's dim is drawn over the back button";
+
+  Tap(screen->Parts().P_Container->Child(0));
+  Seconds(0.5f);
+  Frame({Runtime::InputEvent::KeyDown("escape"), Runtime::InputEvent::KeyUp("escape")});
+  Frames(1);
+  EXPECT_EQ(screens->CurrentScreenId(), "main") << "once chosen, the back key goes back again";
+}
+
+// The card bounces as it shrinks away; its opacity only falls, every frame, to nothing.
+TEST_F(GameScreenTest, ThePromotionChoiceFadesOutWithoutFlickering) {
+  StartPuzzle(mateIn1, 2);
+  Seconds(0.5f);
+  Play("c7c8q");
+  Seconds(0.5f);
+  ASSERT_TRUE(screen->PromotionOpen());
+  Tap(screen->Parts().P_Container->Child(0));
+  const Runtime::Ui::CanvasGroup& choice = *screen->Parts().promotionPopUp.group;
+  float last = choice.Opacity();
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    EXPECT_LE(choice.Opacity(), last) << "frame " << frame;
+    last = choice.Opacity();
+  }
+  EXPECT_EQ(last, 0.0f);
+}
 
 // A shipped mate-in-1 challenge (c7-c8=N#) that a touch player solves only by under-promoting.
 class UnderPromotionChallengeTest : public GameScreenScene, public ::testing::WithParamInterface<PromotionCase> {};
