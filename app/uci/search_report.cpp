@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/mate_score.h"
-#include "uci/long_algebraic.h"
+#include "chess/long_algebraic.h"
 
 namespace Uci {
 
@@ -18,11 +18,11 @@ std::string InfoLine(const IterationReport& report) {
   const int64_t nodesPerSecond = report.nodes * 1000 / std::max<int64_t>(report.millis, 1);
   return "info depth " + std::to_string(report.depth) + " score " + ScoreText(report.eval) + " nodes " +
          std::to_string(report.nodes) + " nps " + std::to_string(nodesPerSecond) + " time " +
-         std::to_string(report.millis) + " pv " + (report.bestMove.IsInvalid() ? "0000" : ToLongAlgebraic(report.bestMove));
+         std::to_string(report.millis) + " pv " + (report.bestMove.IsInvalid() ? "0000" : Chess::ToLongAlgebraic(report.bestMove));
 }
 
 std::string BestMoveLine(Chess::Move move) {
-  return "bestmove " + (move.IsInvalid() ? std::string("0000") : ToLongAlgebraic(move));
+  return "bestmove " + (move.IsInvalid() ? std::string("0000") : Chess::ToLongAlgebraic(move));
 }
 
 }  // namespace Uci

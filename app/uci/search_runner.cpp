@@ -4,8 +4,8 @@
 
 #include "chess/move_generator.h"
 #include "engine/mate_solver.h"
-#include "uci/long_algebraic.h"
-#include "uci/perft.h"
+#include "chess/long_algebraic.h"
+#include "chess/perft.h"
 #include "uci/search_report.h"
 
 namespace Uci {
@@ -135,7 +135,7 @@ std::optional<Chess::Move> SearchRunner::ProveMate(int moves) {
                         mating.front()}));
     std::string text = "info string mate in " + std::to_string(distance) +
                        " proven by the exact mate solver; every mating first move:";
-    for (const Chess::Move move : mating) text += " " + ToLongAlgebraic(move);
+    for (const Chess::Move move : mating) text += " " + Chess::ToLongAlgebraic(move);
     writeLine(text);
     return mating.front();
   } catch (const Chess::SolverBudgetExceeded&) {
@@ -158,7 +158,7 @@ void SearchRunner::Deliver(Chess::Move answer) {
 }
 
 void SearchRunner::RunPerft(int depth) {
-  const std::optional<PerftCounts> counts = PerftDivide(board, depth, stopWork);
+  const std::optional<Chess::PerftCounts> counts = Chess::PerftDivide(board, depth, stopWork);
   FinishWork();
   {
     std::lock_guard lock(stateMutex);

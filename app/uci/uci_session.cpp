@@ -11,7 +11,7 @@
 #include "engine/ai_settings_fields.h"
 #include "engine/book/book_creator.h"
 #include "engine/search_bench.h"
-#include "uci/long_algebraic.h"
+#include "chess/long_algebraic.h"
 #include "uci/move_time.h"
 #include "uci/search_report.h"
 #include "uci/uci_options.h"
@@ -161,7 +161,7 @@ void UciSession::HandlePosition(const std::vector<std::string_view>& words) {
   Chess::Board next;
   next.LoadPosition(fen);
   for (size_t i = movesAt + 1; i < words.size(); i++) {
-    const Chess::Move move = FromLongAlgebraic(next, words[i]);
+    const Chess::Move move = Chess::FromLongAlgebraic(next, words[i]);
     if (move.IsInvalid()) {
       Error("illegal move '" + std::string(words[i]) + "'; the position is refused");
       return;
@@ -203,7 +203,7 @@ void UciSession::Refuse(std::string_view what) {
 void UciSession::GoSearch(const GoCommand& go) {
   SearchLimits limits;
   for (const std::string& text : go.searchMoves) {
-    const Chess::Move move = FromLongAlgebraic(board, text);
+    const Chess::Move move = Chess::FromLongAlgebraic(board, text);
     if (move.IsInvalid()) {
       Refuse("searchmoves: '" + text + "' is not a legal move here");
       return;
@@ -216,7 +216,7 @@ void UciSession::GoSearch(const GoCommand& go) {
   if (asksForAGameMove && options.useBook) {
     const Chess::Move bookMove = book.MoveWhileYoung(board, options.maxBookPly);
     if (!bookMove.IsInvalid()) {
-      WriteLine("info string book move " + ToLongAlgebraic(bookMove));
+      WriteLine("info string book move " + Chess::ToLongAlgebraic(bookMove));
       WriteLine(BestMoveLine(bookMove));
       return;
     }

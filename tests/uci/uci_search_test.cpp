@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chess/board.h"
-#include "uci/long_algebraic.h"
+#include "chess/long_algebraic.h"
 #include "uci_session_fixture.h"
 
 namespace Uci {
@@ -16,7 +16,7 @@ namespace {
 bool IsLegalIn(const std::string& fen, const std::string& move) {
   Chess::Board board;
   board.LoadPosition(fen);
-  return !FromLongAlgebraic(board, move).IsInvalid();
+  return !Chess::FromLongAlgebraic(board, move).IsInvalid();
 }
 
 const std::string startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";

@@ -7,7 +7,7 @@
 
 #include "chess/board.h"
 #include "chess/text.h"
-#include "uci/long_algebraic.h"
+#include "chess/long_algebraic.h"
 #include "uci/move_time.h"
 #include "uci_session_fixture.h"
 
@@ -101,7 +101,7 @@ TEST(MoveTime, AShareOfTheClockPlusMostOfTheIncrementNeverOverHalfOfWhatIsLeft) 
 TEST(UciBook, APlainGoTakesABookMoveWhileTheGameIsYoung) {
   Chess::Board start;
   start.LoadStartPosition();
-  const Chess::Move e4 = FromLongAlgebraic(start, "e2e4");
+  const Chess::Move e4 = Chess::FromLongAlgebraic(start, "e2e4");
   Chess::AISettings settings = UciSessionTest::Shipped();
   settings.book = std::to_string(start.ZobristKey) + ": " + std::to_string(e4.Value()) + " (3)\n";
   SharedText output;
