@@ -19,9 +19,11 @@ std::string ToLongAlgebraic(Move move) {
 }
 
 Move FromLongAlgebraic(const Board& board, std::string_view text) {
+  std::string name(text);
+  if (name.size() == 5 && name[4] >= 'A' && name[4] <= 'Z') name[4] = static_cast<char>(name[4] - 'A' + 'a');
   MoveGenerator generator;
   for (const Move move : generator.GenerateMoves(board))
-    if (ToLongAlgebraic(move) == text) return move;
+    if (ToLongAlgebraic(move) == name) return move;
   return Move::InvalidMove();
 }
 

@@ -36,6 +36,9 @@ TEST(LongAlgebraic, NamesReadBackAsTheirMoves) {
       {kiwipete, "e1c1", "e1-c1"},
       {promotions, "a7a8q", "a7-a8q"},
       {promotions, "c7b8n", "c7-b8n"},
+      {promotions, "a7a8Q", "a7-a8q"},  // the letter in either case, the squares in lower case
+      {promotions, "c7b8N", "c7-b8n"},
+      {promotions, "A7A8q", ""},
       {promotions, "e5d6", "e5-d6"},
       {startFen, "e2e5", ""},    // no such move
       {startFen, "e7e5", ""},    // Black's move, White to move
