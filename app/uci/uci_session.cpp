@@ -19,15 +19,6 @@
 namespace Uci {
 namespace {
 
-std::string Join(const std::vector<std::string_view>& words, size_t from, size_t to) {
-  std::string text;
-  for (size_t i = from; i < to; i++) {
-    if (i > from) text += ' ';
-    text += words[i];
-  }
-  return text;
-}
-
 char PieceLetter(int piece) {
   const char letters[] = " kpn?brq";
   const char letter = letters[Chess::Piece::PieceType(piece)];
@@ -144,7 +135,8 @@ void UciSession::HandlePosition(const std::vector<std::string_view>& words) {
   if (words.size() >= 2 && words[1] == "startpos" && movesAt == 2) {
     fen = std::string(Chess::FenUtility::startFen);
   } else if (words.size() >= 3 && words[1] == "fen" && movesAt > 2) {
-    fen = Join(words, 2, movesAt);
+    fen = Chess::FenUtility::WithoutImpossibleEnPassant(
+        Chess::Text::Join(std::span(words).subspan(2, movesAt - 2), ' '));
   } else {
     Error("expected 'position startpos' or 'position fen <FEN>', optionally followed by 'moves ...'");
     return;

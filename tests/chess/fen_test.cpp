@@ -74,6 +74,34 @@ TEST(FenReading, LenientFields) {
   }
 }
 
+// Text from other programs names en-passant squares no double step passed; they are dropped, and a
+// square one did pass stays even when no pawn can take there, as this writer puts it after every
+// double step (the book's keys were made that way).
+TEST(FenReading, AnEnPassantSquareNoDoubleStepPassedIsDropped) {
+  struct Case {
+    const char* fen;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2"},
+      {"4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 2", "4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 2"},
+      {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
+       "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"},           // no black pawn can take
+      {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},      // no pawn at all
+      {"4k3/4p3/8/4p3/8/8/8/4K3 w - e6 0 1", "4k3/4p3/8/4p3/8/8/8/4K3 w - - 0 1"},  // not from e7
+      {"4k3/8/8/4p3/8/8/8/4K3 w - e6 7 1", "4k3/8/8/4p3/8/8/8/4K3 w - e6 7 1"},
+      {"4k3/4n3/8/4p3/8/8/8/4K3 w - e6 7 1", "4k3/4n3/8/4p3/8/8/8/4K3 w - - 7 1"},  // it passed a knight
+      {"4k3/8/8/8/4P3/8/8/4K3 w - e3 0 1", "4k3/8/8/8/4P3/8/8/4K3 w - - 0 1"},  // White's pawn, White to move
+      {"4k3/8/8/3pP3/8/8/8/4K3 w - d3 0 2", "4k3/8/8/3pP3/8/8/8/4K3 w - - 0 2"},  // the wrong rank
+      {"4k3/8/8/3pP3/8/8/8/4K3 w - d 0 2", "4k3/8/8/3pP3/8/8/8/4K3 w - - 0 2"},
+      {"4k3/8/8/8/8/8/8/4K3 w - e6", "4k3/8/8/8/8/8/8/4K3 w - -"},
+      {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+      {"4k3/8/8/8/8/8/8/4K3 w", "4k3/8/8/8/8/8/8/4K3 w"},
+      {"8/8/8/8/zz w - e6 0 1", "8/8/8/8/zz w - e6 0 1"},  // no position: left for the reader to refuse
+  };
+  for (const Case& c : cases) EXPECT_EQ(FenUtility::WithoutImpossibleEnPassant(c.fen), c.expected) << c.fen;
+}
+
 TEST(FenReading, ARankWithTooManySquaresRunsIntoTheNextRank) {
   const FenUtility::LoadedPositionInfo info = FenUtility::PositionFromFen("8/8P/8/8/8/8/8/8 w");
   EXPECT_EQ(info.squares[Sq("a8")], Piece::White | Piece::Pawn);
