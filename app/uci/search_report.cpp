@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/mate_score.h"
 #include "chess/long_algebraic.h"
+#include "engine/mate_score.h"
 
 namespace Uci {
 

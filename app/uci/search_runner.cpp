@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "chess/move_generator.h"
-#include "engine/mate_solver.h"
 #include "chess/long_algebraic.h"
+#include "chess/move_generator.h"
 #include "chess/perft.h"
+#include "engine/mate_solver.h"
 #include "uci/search_report.h"
 
 namespace Uci {

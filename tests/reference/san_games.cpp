@@ -18,11 +18,11 @@
 #include <nlohmann/json.hpp>
 
 #include "chess/board.h"
+#include "chess/long_algebraic.h"
 #include "chess/move_generator.h"
 #include "chess/pgn_creator.h"
 #include "chess/pgn_loader.h"
 #include "chess/text.h"
-#include "chess/long_algebraic.h"
 
 namespace {
 

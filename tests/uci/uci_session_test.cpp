@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "chess/board.h"
-#include "chess/text.h"
 #include "chess/long_algebraic.h"
+#include "chess/text.h"
 #include "uci/move_time.h"
 #include "uci_session_fixture.h"
 

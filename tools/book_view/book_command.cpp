@@ -5,11 +5,11 @@
 
 #include "book_view.h"
 #include "chess/fen_utility.h"
+#include "chess/long_algebraic.h"
 #include "chess/position_check.h"
 #include "engine/ai_settings.h"
 #include "engine/ai_settings_file.h"
 #include "engine/book/book_creator.h"
-#include "chess/long_algebraic.h"
 
 namespace Tools {
 

@@ -6,8 +6,8 @@
 #include <unordered_set>
 
 #include "chess/fen_utility.h"
-#include "chess/pgn_creator.h"
 #include "chess/long_algebraic.h"
+#include "chess/pgn_creator.h"
 
 namespace Tools {
 

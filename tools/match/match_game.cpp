@@ -5,8 +5,8 @@
 
 #include "chess/board.h"
 #include "chess/fen_utility.h"
-#include "chess/move_generator.h"
 #include "chess/long_algebraic.h"
+#include "chess/move_generator.h"
 
 namespace Tools {
 

@@ -7,10 +7,10 @@
 
 #include "chess/board.h"
 #include "chess/fen_utility.h"
+#include "chess/long_algebraic.h"
 #include "chess/position_check.h"
 #include "chess/seeded_random.h"
 #include "engine/book/book_creator.h"
-#include "chess/long_algebraic.h"
 
 namespace Tools {
 

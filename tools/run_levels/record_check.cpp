@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "chess/board.h"
+#include "chess/long_algebraic.h"
 #include "chess/move_generator.h"
 #include "level_run_scene.h"
 #include "puzzle/catalogue/level_record.h"
-#include "chess/long_algebraic.h"
 
 namespace Tools {
 

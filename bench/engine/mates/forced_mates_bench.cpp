@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "chess/board.h"
+#include "chess/long_algebraic.h"
 #include "engine/mate_solver.h"
 #include "engine/search.h"
 #include "forced_mates.h"
 #include "platform/core/log.h"
 #include "uci_engine.h"
-#include "chess/long_algebraic.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "chess/board.h"
+#include "chess/long_algebraic.h"
 #include "engine/search.h"
 #include "support/log_capture.h"
-#include "chess/long_algebraic.h"
 
 namespace ForcedMates {
 void PrintTo(const ForcedMate& mate, std::ostream* out) { *out << mate.fen; }
