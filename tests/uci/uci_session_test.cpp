@@ -180,6 +180,7 @@ TEST_F(UciSessionTest, SettingsThatSearchNothingAreExplainedAndTheGoStillSearche
       {"setoption name useFixedDepthSearch value true\n", "useFixedDepthSearch with depth 0", 0},
       // A depth of their own is searched as set: to it, or in one search.
       {"setoption name useFixedDepthSearch value true\nsetoption name depth value 2\n", "", 2},
+      {"setoption name useIterativeDeepening value false\nsetoption name depth value 3\n", "", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settings);
