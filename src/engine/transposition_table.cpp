@@ -16,7 +16,6 @@ void TranspositionTable::Clear() { std::fill(entries.begin(), entries.end(), Ent
 
 int TranspositionTable::HashFull() const {
   const size_t sample = std::min<size_t>(entries.size(), 1000);
-  if (sample == 0) return 0;
   const auto used = std::count_if(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(sample),
                                   [](const Entry& entry) { return entry.key != 0 || entry.depth != 0; });
   return static_cast<int>(static_cast<size_t>(used) * 1000 / sample);
