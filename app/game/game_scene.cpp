@@ -127,6 +127,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   ui_ = std::make_unique<UiScene>(
       UiSceneServices{scene_, *root_, services_.input, services_.tweens, platform, *audio_, sounds.music}, groups);
   Kora::GameScreen& gameScreen = ui_->Game();
+  saveFailureNotice_ = std::make_unique<SaveFailureNotice>(platform.saveFiles, ui_->Screens(), gameScreen);
   analytics_ = std::make_unique<AnalyticsController>(platform.analytics);
   currency_ = std::make_unique<Kora::CurrencyManager>(
       Kora::CurrencyManager::Services{platform.saveFiles, platform.preferences, platform.adverts, platform.urlOpener,
@@ -166,6 +167,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
 }
 
 GameScene::~GameScene() {
+  // The saves made while the managers go come after the screens.
+  saveFailureNotice_.reset();
   // The screens first: they stop listening to the screen manager and the controller.
   ui_.reset();
   scene_.Destroy(*root_);

@@ -172,8 +172,7 @@ void UciSession::HandlePosition(const std::vector<std::string_view>& words) {
   if (words.size() >= 2 && words[1] == "startpos" && movesAt == 2) {
     fen = std::string(Chess::FenUtility::startFen);
   } else if (words.size() >= 3 && words[1] == "fen" && movesAt > 2) {
-    fen = Chess::FenUtility::WithoutImpossibleEnPassant(
-        Chess::Text::Join(std::span(words).subspan(2, movesAt - 2), ' '));
+    fen = Chess::Text::Join(std::span(words).subspan(2, movesAt - 2), ' ');
   } else {
     Error("expected 'position startpos' or 'position fen <FEN>', optionally followed by 'moves ...'");
     return;

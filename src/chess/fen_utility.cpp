@@ -114,37 +114,6 @@ FenUtility::LoadedPositionInfo FenUtility::PositionFromFen(std::string_view fen)
   return info;
 }
 
-bool FenUtility::EnPassantFileFitsPlacement(const LoadedPositionInfo& info) {
-  if (info.epFile == 0) return false;
-  const int file = info.epFile - 1;
-  // White to move: Black's pawn went from rank 7 to rank 5, passing rank 6.
-  const int pawnRank = info.whiteToMove ? 4 : 3;
-  const int passedRank = info.whiteToMove ? 5 : 2;
-  const int originRank = info.whiteToMove ? 6 : 1;
-  const int enemyPawn = Piece::Pawn | (info.whiteToMove ? Piece::Black : Piece::White);
-  using BR = BoardRepresentation;
-  return info.squares[BR::IndexFromCoord(file, pawnRank)] == enemyPawn &&
-         info.squares[BR::IndexFromCoord(file, passedRank)] == Piece::None &&
-         info.squares[BR::IndexFromCoord(file, originRank)] == Piece::None;
-}
-
-std::string FenUtility::WithoutImpossibleEnPassant(std::string_view fen) {
-  std::vector<std::string_view> fields = Text::Split(fen, ' ');
-  if (fields.size() < 4 || fields[3] == "-") return std::string(fen);
-  LoadedPositionInfo info;
-  try {
-    info = PositionFromFen(fen);
-  } catch (const FenError&) {
-    return std::string(fen);
-  }
-  const bool namesThePassedSquare =
-      EnPassantFileFitsPlacement(info) &&
-      fields[3] == BoardRepresentation::SquareNameFromCoordinate(info.epFile - 1, info.whiteToMove ? 5 : 2);
-  if (namesThePassedSquare) return std::string(fen);
-  fields[3] = "-";
-  return Text::Join(fields, ' ');
-}
-
 std::string FenUtility::CurrentFen(const Board& board) {
   std::string fen;
   for (int rank = 7; rank >= 0; rank--) {

@@ -33,15 +33,6 @@ struct FenUtility {
   static LoadedPositionInfo PositionFromFen(std::string_view fen);
   static std::string CurrentFen(const Board& board);
 
-  // Whether a pawn of the side not to move stands on the en-passant file as if it had just made
-  // its double step: on the square it reached, with the one it passed and the one it left empty.
-  static bool EnPassantFileFitsPlacement(const LoadedPositionInfo& info);
-  // The text with its en-passant field replaced by "-" unless it names the square that such a
-  // double step passed. Programs that write FEN differ on that field and Stockfish ignores a
-  // square no pawn can use; the board must not be given one, as it would offer a capture of a
-  // pawn that is not there. Text that names no position comes back as it was.
-  static std::string WithoutImpossibleEnPassant(std::string_view fen);
-
   // Piece type of a lower-case letter (k p n b r q), or 0 for any other character.
   static int PieceTypeFromSymbol(char lowerCaseSymbol);
 };

@@ -60,6 +60,10 @@ void GameManager::Update() {
 void GameManager::SetMode(Modes mode) {
   currentSelectedMode = mode;
   loadCustomPosition = false;
+  // A free game has no stored line: the last puzzle's must not answer for the computer.
+  mateMoveCount = 0;
+  aiMateMoveList.clear();
+  hintMovesList.clear();
   scene.gameScreen.levelCompleted = false;
   scene.gameScreen.levelFailed = false;
   std::string title;

@@ -235,8 +235,8 @@ class GameManager : public BoardHover {
   void checkMateGameMove(Move move);
   Platform::Routine OnWrongMove(Move move, std::string message);
   void DrawPendingHint();
-  void StartNextLevel();
-  void AfterNextLevelWait();
+  void StartNextLevel(bool loadNextLevel);
+  void AfterNextLevelWait(bool loadNextLevel);
   void SetHintCharacter(int index);
   WorldPoint SquarePosition(int square) const;
   // The level's progress record, added if the records predate the level.

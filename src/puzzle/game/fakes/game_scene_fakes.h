@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chess/board_representation.h"
+#include "chess/fen_utility.h"
 #include "platform/device/clipboard.h"
 #include "platform/device/url_opener.h"
 #include "puzzle/analytics/game_analytics.h"
@@ -121,27 +122,37 @@ class Keys final : public DeveloperKeys {
 };
 
 // A person at the board: the story says which move they choose.
+// Like the real player, it ends its search when it goes; what the search board held at each end
+// is logged, so a test sees whether the board was reloaded under a search still running.
 class HumanPlayer final : public Player {
  public:
+  HumanPlayer(const Board& searchBoard, std::vector<std::string>& searchBoardsAtEnd)
+      : searchBoard_(searchBoard), searchBoardsAtEnd_(searchBoardsAtEnd) {}
+  ~HumanPlayer() override { EndSearch(); }
   void Update() override {}
   void NotifyTurnToMove(bool) override { turns++; }
   void OnHintUse() override { hintRequests++; }
-  void EndSearch() override {}
+  void EndSearch() override { searchBoardsAtEnd_.push_back(FenUtility::CurrentFen(searchBoard_)); }
   void Play(Move move) { ChoseMove(move); }
   void DeliverHint(Move move) { humanPlayerSearchComplete(move); }
 
   int turns = 0;
   int hintRequests = 0;
+
+ private:
+  const Board& searchBoard_;
+  std::vector<std::string>& searchBoardsAtEnd_;
 };
 
 class Humans final : public HumanPlayerFactory {
  public:
-  std::unique_ptr<Player> CreateHuman(Board&, AISettings&) override {
-    auto human = std::make_unique<HumanPlayer>();
+  std::unique_ptr<Player> CreateHuman(Board& searchBoard, AISettings&) override {
+    auto human = std::make_unique<HumanPlayer>(searchBoard, searchBoardsAtEnd);
     created.push_back(human.get());
     return human;
   }
   std::vector<HumanPlayer*> created;
+  std::vector<std::string> searchBoardsAtEnd;
 };
 
 class DailyChallenge final : public DailyChallengeSource {
