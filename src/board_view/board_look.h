@@ -46,8 +46,8 @@ BoardLook ShippedBoardLook();
 // "board/board_look.json" in the assets folder.
 std::filesystem::path BoardLookAssetPath();
 
-// The look in the file. A missing or malformed file gives the shipped values and one log line;
-// nothing here throws.
+// The look in the file over the shipped values. A missing or unreadable file gives the shipped
+// values and one log line, and so does each bad value for itself; nothing here throws.
 BoardLook LoadBoardLook(const std::filesystem::path& file = BoardLookAssetPath());
 
 }  // namespace Chess::Game

@@ -5,6 +5,7 @@
 #include "puzzle/daily/daily_challenge_manager.h"
 #include "runtime/canvas/digits_field.h"
 #include "runtime/canvas/page_scroll_view.h"
+#include "runtime/canvas/rect_mask.h"
 #include "runtime/scene.h"
 #include "ui/widgets/ui_nodes.h"
 
@@ -71,6 +72,8 @@ LevelsPanel& CalendarStrip(SceneObject& screen, Runtime::TweenManager& tweens, c
   const float gridHeight = 5.0f * l.cellSize + 4.0f * l.cellSpacing;
   SceneObject& view = Node(strip, "Pages", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -l.gridTop}, {canvasWidth, gridHeight});
   Fill(view, {0, 0, 0, 0}, 0.0f, true);
+  // Only the page in the view shows: the next one never crosses another screen sliding past.
+  view.AddComponent<Runtime::Ui::RectMask>();
   parts.layout = &view.AddComponent<Runtime::Ui::PageScrollView>();
   Filling(view, "Content");
 

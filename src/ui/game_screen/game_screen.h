@@ -90,6 +90,10 @@ class GameScreen final : public Screen, public Chess::Game::GameScreenPresenter,
   void SetPromotionInput(bool open);
   // "Why?" on the failure panel: asked only of a failed puzzle with no promotion choice open.
   void AskWhy();
+  // What differs with the kind of game: the hint wallet, and a free game's side-to-move line.
+  void ShowKindParts();
+  void ShowSideToMove();
+  void OnSolved();
 
   GameScreenLook look_;
   GameScreenParts parts_;
@@ -102,6 +106,7 @@ class GameScreen final : public Screen, public Chess::Game::GameScreenPresenter,
   Platform::ListenerHandle humanMoveListener_;
   Platform::ListenerHandle retryListener_;
   Platform::ListenerHandle starsListener_;
+  Platform::ListenerHandle solvedListener_;
 };
 
 }  // namespace Kora

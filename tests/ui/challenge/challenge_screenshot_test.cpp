@@ -29,6 +29,22 @@ TEST_F(CalendarShots, TheCalendarOnItsTwentySeventhDay) {
   EXPECT_LT(colour.r, 120);
 }
 
+// The calendar slides in and out across the whole width; its next page (challenges 21-40) must
+// never show outside the strip's view meanwhile.
+TEST_F(CalendarShots, OnlyTheCurrentPageShowsWhileTheScreenSlides) {
+  const auto view = [this] {
+    return calendar->selectedPanel().layout->Object().GetComponent<Runtime::Ui::RectTransform>()->ScreenRect();
+  };
+  const auto frame = [this] { Frames(1); };
+  daily->data.completedLevels = 5;
+  screens->show("daily_challenge");
+  int checked = shot.CheckNothingRightOf(view, frame, 20, File("challenge_sliding.png"));
+  ASSERT_EQ(ShownPage(), 0);
+  screens->Back();
+  checked += shot.CheckNothingRightOf(view, frame, 20, File("challenge_sliding.png"));
+  EXPECT_GT(checked, 4) << "the strip's view never stood partly on the screen";
+}
+
 TEST_F(CalendarShots, ThePlayedTodayPanel) {
   daily->data.isLevelPlayed = true;
   screens->show("main");

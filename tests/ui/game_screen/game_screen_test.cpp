@@ -38,22 +38,47 @@ TEST_F(GameScreenTest, ThePuzzleCounterShowsTheRequiredMovesAndFollowsTheHumanMo
   EXPECT_EQ(Counter(), "1/2") << "the defender's reply is not counted";
 }
 
-TEST_F(GameScreenTest, AFreeGameShowsNoCounterAndHidesTheGraph) {
+// A free game's hints are free and it has no stored line: no wallet, counter or graph, and a
+// side-to-move line that follows the board until the game ends.
+TEST_F(GameScreenTest, AFreeGameShowsWhoseMoveItIsButNoWalletCounterOrGraph) {
   StartPuzzle(mateIn2, 0);
   Seconds(0.5f);
   ASSERT_EQ(screen->Parts().graphGroup->Opacity(), 1.0f);
+  ASSERT_TRUE(screen->Parts().hintCounter->ActiveSelf()) << "a puzzle's hints are paid from the wallet";
   screens->show("main");
   game->setGame(Game_ID::Normal_Play);
   game->SetMode(Modes::Player_Vs_Player);
   game->NewGame(Chess::Game::GameManager::PlayerType::Human, Chess::Game::GameManager::PlayerType::Human);
   screens->show("game");
   Seconds(0.5f);
-  EXPECT_FALSE(screen->Parts().MateMovesMade->Object().ActiveSelf());
-  EXPECT_FALSE(screen->Parts().challengeMovesMade->Object().ActiveSelf());
-  EXPECT_FALSE(screen->Parts().whatToMoveText->Object().Parent()->ActiveSelf());
-  EXPECT_FALSE(screen->Parts().provenanceText->Object().ActiveSelf());
-  EXPECT_EQ(screen->Parts().graphGroup->Opacity(), 0.0f);
+  const GameScreenParts& parts = screen->Parts();
+  EXPECT_FALSE(parts.MateMovesMade->Object().ActiveSelf());
+  EXPECT_FALSE(parts.challengeMovesMade->Object().ActiveSelf());
+  EXPECT_FALSE(parts.hintCounter->ActiveSelf());
+  EXPECT_FALSE(parts.provenanceText->Object().ActiveSelf());
+  EXPECT_EQ(parts.graphGroup->Opacity(), 0.0f);
   EXPECT_EQ(OpacityOf(Panel("NormalInGame")), 1.0f);
+  const Runtime::SceneObject& line = *parts.whatToMoveText->Object().Parent();
+  EXPECT_TRUE(line.ActiveInHierarchy());
+  EXPECT_EQ(parts.whatToMoveText->text, "White to Move");
+
+  // Fool's mate: the line names the side to move after every move, and goes with the mate.
+  const char* moves[] = {"f2f3", "e7e5", "g2g4"};
+  const char* sides[] = {"Black to Move", "White to Move", "Black to Move"};
+  for (int i = 0; i < 3; ++i) {
+    Play(moves[i]);
+    Frames(2);
+    EXPECT_EQ(parts.whatToMoveText->text, sides[i]) << moves[i];
+  }
+  Play("d8h4");
+  Frames(2);
+  EXPECT_FALSE(line.ActiveSelf()) << parts.whatToMoveText->text;
+  EXPECT_EQ(parts.messageText->text, "Black Player\nWin");
+
+  StartPuzzle(mateIn2, 0);
+  Frames(1);
+  EXPECT_TRUE(parts.hintCounter->ActiveSelf());
+  EXPECT_EQ(parts.whatToMoveText->text, "White to Move");
 }
 
 TEST_F(GameScreenTest, APanelNameThatIsNotAPanelSlidesEveryPanelOut) {
@@ -124,6 +149,28 @@ TEST_F(GameScreenTest, BackFromTheShopAfterAFailureLeavesTheGameStopped) {
   Seconds(0.5f);
   EXPECT_FALSE(game->isPlaying) << "a failed attempt takes no further moves";
   EXPECT_EQ(OpacityOf(Panel("MateAfterGameOver")), 1.0f);
+}
+
+// The second between the mate and the next level says so, in the good news' colour.
+TEST_F(GameScreenTest, ASolvedPuzzleSaysCheckmateInTheMessageBarUntilTheNextLevel) {
+  StartPuzzle(mateIn2, 0);
+  Frames(1);
+  Play("b1b7");
+  Frames(2);
+  Play("a6a8");
+  ASSERT_TRUE(screen->levelCompleted);
+  const GameScreenParts& parts = screen->Parts();
+  Seconds(screen->Look().motion.message.seconds);
+  EXPECT_EQ(parts.messageText->text, "Checkmate");
+  EXPECT_EQ(parts.messageText->colour, screen->positiveColor());
+  EXPECT_EQ(parts.messageBorder->colour, screen->positiveColor());
+  EXPECT_EQ(parts.messagePanel->AnchoredPosition().y, 0.0f);
+  EXPECT_EQ(parts.messageGroup->Opacity(), 1.0f);
+  EXPECT_EQ(parts.StarsPanel->AnchoredPosition().y, 0.0f) << "with its stars";
+
+  Seconds(2.0f);
+  ASSERT_EQ(game->currentSelectedLevel, 1);
+  EXPECT_EQ(parts.messageGroup->Opacity(), 0.0f) << "the next level starts without it";
 }
 
 TEST_F(GameScreenTest, SolvingBringsTheStarsBannerInWithTheStarsOneAfterAnother) {
@@ -290,6 +337,8 @@ TEST(ProvenanceCaption, NamesTheComposerOrPlayersTheYearAndTheSource) {
       {"Брон, Владимир Акимович", "1966", "another defence before the mate of a mate in 3 (problem (Zagreb))",
        "Брон, 1966 \u2014 problem (Zagreb)"},
       {"Baird, Edith Elina Helen", "1907", "", "Baird, 1907"},
+      {"https://lichess.org/@/arex", "2017", "Lichess Practice: Zugzwang #4", "arex, 2017 \u2014 Lichess Practice: Zugzwang #4"},
+      {"https://lichess.org/@/arex/", "", "", "arex"},
       {"", "", "", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ProvenanceCaption(c.authors, c.year, c.origin), c.caption) << c.authors;
