@@ -59,6 +59,7 @@ class TemporaryFile {
     if (!renamed_) ::unlink(path_.c_str());
   }
   const fs::path& Path() const { return path_; }
+  // The one place a replaced file (or its backup) takes its name.
   void RenameTo(const fs::path& target) {
     if (::rename(path_.c_str(), target.c_str()) != 0) ThrowLastError("cannot rename over", target);
     renamed_ = true;
