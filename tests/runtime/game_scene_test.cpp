@@ -125,6 +125,16 @@ TEST_F(GameSceneStartedOnALevel, TheGameIsOverTheHomeScreen) {
   EXPECT_FALSE(BoardOnScreen());
 }
 
+TEST_F(GameSceneStartedOnALevel, TheGameKeysStandAsideUnderAnAdvert) {
+  platform.adverts.RequestInterstitial();
+  platform.adverts.ShowInterstitial();
+  Key("s");
+  EXPECT_EQ(game.Game().currentSelectedLevel, 0) << "S skipped the level under the advert";
+  platform.adverts.CloseInterstitial();
+  Key("s");
+  EXPECT_EQ(game.Game().currentSelectedLevel, 1);
+}
+
 TEST_F(GameSceneStartedOnALevel, TheGameKeysActOnlyOnTheGameScreen) {
   Key("escape");
   Key("s");

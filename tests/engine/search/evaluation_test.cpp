@@ -59,8 +59,9 @@ TEST(EvaluationTest, ScoreIsTheSameFromBothSidesOfTheBoard) {
     const std::string fen(position);
     EXPECT_EQ(EvaluateFen(fen), EvaluateFen(MirroredFen(fen))) << fen << " vs " << MirroredFen(fen);
     // A position whose side to move gives check has no twin with the other side to move.
-    if (!Chess::FindPositionProblem(WithOtherSideToMove(fen)))
+    if (!Chess::FindPositionProblem(WithOtherSideToMove(fen))) {
       EXPECT_EQ(EvaluateFen(fen), -EvaluateFen(WithOtherSideToMove(fen))) << fen;
+    }
   }
 }
 

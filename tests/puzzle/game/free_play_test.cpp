@@ -96,16 +96,15 @@ TEST_F(FreePlay, TheUndoHistoryKeepsTheLastTenPositions) {
 }
 
 // A restart ends every search before it reloads the search board: a search still running there
-// would read a position changing under it. The players log what the search board held as each
-// search was ended.
+// would read a position changing under it.
 TEST_F(FreePlay, ARestartEndsThePlayersSearchesBeforeReloadingTheirBoard) {
   StartFreeGame(Modes::Player_Vs_Player);
   Play("e2e4");
-  const std::string afterE4 = FenUtility::CurrentFen(game->searchBoard);
-  humans.searchBoardsAtEnd.clear();
+  humans.log.clear();
+  ListenStatic(game->onPositionLoaded, [this] { humans.log.push_back("position loaded"); });
   game->StartGame();
-  ASSERT_FALSE(humans.searchBoardsAtEnd.empty());
-  EXPECT_EQ(humans.searchBoardsAtEnd.front(), afterE4) << "a search was ended only after its board was reloaded";
+  ASSERT_FALSE(humans.log.empty());
+  EXPECT_EQ(humans.log.front(), "search ended") << "a search was ended only after its board was reloaded";
 }
 
 // A free game from a puzzle's position is the computer's own: the stored defence of the puzzle

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "chess/board_representation.h"
-#include "chess/fen_utility.h"
 #include "platform/device/clipboard.h"
 #include "platform/device/url_opener.h"
 #include "puzzle/analytics/game_analytics.h"
@@ -122,17 +121,17 @@ class Keys final : public DeveloperKeys {
 };
 
 // A person at the board: the story says which move they choose.
-// Like the real player, it ends its search when it goes; what the search board held at each end
-// is logged, so a test sees whether the board was reloaded under a search still running.
+// Like the real player, it ends its search when it goes; each end is written to a log the test
+// shares, so a test sees whether the board was reloaded under a search still running. (It must not
+// read the search board itself: the computer's search may still be running on it.)
 class HumanPlayer final : public Player {
  public:
-  HumanPlayer(const Board& searchBoard, std::vector<std::string>& searchBoardsAtEnd)
-      : searchBoard_(searchBoard), searchBoardsAtEnd_(searchBoardsAtEnd) {}
+  explicit HumanPlayer(std::vector<std::string>& log) : log_(log) {}
   ~HumanPlayer() override { EndSearch(); }
   void Update() override {}
   void NotifyTurnToMove(bool) override { turns++; }
   void OnHintUse() override { hintRequests++; }
-  void EndSearch() override { searchBoardsAtEnd_.push_back(FenUtility::CurrentFen(searchBoard_)); }
+  void EndSearch() override { log_.push_back("search ended"); }
   void Play(Move move) { ChoseMove(move); }
   void DeliverHint(Move move) { humanPlayerSearchComplete(move); }
 
@@ -140,19 +139,19 @@ class HumanPlayer final : public Player {
   int hintRequests = 0;
 
  private:
-  const Board& searchBoard_;
-  std::vector<std::string>& searchBoardsAtEnd_;
+  std::vector<std::string>& log_;
 };
 
 class Humans final : public HumanPlayerFactory {
  public:
-  std::unique_ptr<Player> CreateHuman(Board& searchBoard, AISettings&) override {
-    auto human = std::make_unique<HumanPlayer>(searchBoard, searchBoardsAtEnd);
+  std::unique_ptr<Player> CreateHuman(Board&, AISettings&) override {
+    auto human = std::make_unique<HumanPlayer>(log);
     created.push_back(human.get());
     return human;
   }
   std::vector<HumanPlayer*> created;
-  std::vector<std::string> searchBoardsAtEnd;
+  // "search ended" for each person's search ended; a test may add its own entries beside them.
+  std::vector<std::string> log;
 };
 
 class DailyChallenge final : public DailyChallengeSource {
