@@ -2,7 +2,8 @@
 // the shipped catalogue's (about 560 KB), saved as the game saves them: the records' XML text put
 // into a fresh store object, then Save. Side by side, from the same run:
 //   AtOnceReadingBack  the save written on the frame's own thread, reading back the file it
-//                      replaces to learn whether it may become the backup (as the game saved before);
+//                      replaces to learn whether it may become the backup (as the game saved
+//                      before, though with today's quicker XML text);
 //   AtOnce             the same without the read-back, the files knowing the version they wrote;
 //   HandedOver         the save handed to the writer's thread (the game's save now); the writer is
 //                      flushed after each one, outside the timing;
