@@ -27,8 +27,9 @@ namespace Platform {
 // loses nothing, even of an owner that saves rarely. The first failure after everything was written
 // is told once, on the main thread: ReportFailures raises OnSavingFailed.
 //
-// Every call is made from one thread, the main one; the files underneath are used by the worker,
-// and by the main thread only for a file with no write pending.
+// Every call is made from one thread, the main one. The files underneath are used by the worker,
+// and by the main thread only for a file with no write pending, or once a flush has left the
+// worker nothing to do.
 class SaveWriter final : public StoreFiles {
  public:
   explicit SaveWriter(StoreFiles& files);
