@@ -1,4 +1,5 @@
 #include "platform/storage/atomic_file.h"
+#include "platform/storage/device_flush.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -97,6 +98,7 @@ void ReplaceFileKeepingBackup(const fs::path& file, std::string_view content, Cu
     ThrowLastError("cannot rename over", file);
   }
   FlushFolder(file.parent_path());
+  FlushSavesToDevice();
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
