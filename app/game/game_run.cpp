@@ -50,15 +50,15 @@ class GameFrames {
   GameFrames(const GameOptions& options, std::span<const std::string_view> arguments,
              std::optional<std::vector<ScriptStep>> steps)
       : options_(options),
-        givenClock_(ClockFor(options)),
-        size_{static_cast<float>(options.width), static_cast<float>(options.height)},
-        session_(options.headless),
-        display_({size_, options.headless}),
+        givenClock_(ClockFor(options_)),
+        size_{static_cast<float>(options_.width), static_cast<float>(options_.height)},
+        session_(options_.headless),
+        display_({size_, options_.headless}),
         textures_(display_.Renderer(), Platform::AssetsFolder(), Runtime::FontsFolder()),
         audio_(Platform::AssetsFolder()),
         platform_(arguments, Platform::PersistentDataFolder(), givenClock_.get()),
         scene_(size_),
-        game_(scene_, ReadySceneServices(), options),
+        game_(scene_, ReadySceneServices(), options_),
         painter_(display_, textures_, scene_.MainCamera()),
         uiPainter_(display_, textures_, Runtime::FontsFolder()),
         probe_(scene_, game_) {
@@ -159,18 +159,15 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
   if (options.dataDir) setenv("ZELVAR_DATA_DIR", options.dataDir->c_str(), 1);
   std::optional<std::vector<ScriptStep>> steps;
   if (options.script) steps = LoadScript(*options.script);
-  auto frames = std::make_unique<GameFrames>(options, arguments, std::move(steps));
-  int exitCode = 0;
+  // Shared with the frame functions: in the browser they outlive this call's stack.
+  const auto frames = std::make_shared<GameFrames>(options, arguments, std::move(steps));
+  const auto exitCode = std::make_shared<int>(0);
   // A fixed step never runs ahead of the clock: the computer's searches and the book's delays
   // take real time, and a script's "wait 2" must give them two seconds.
-  Runtime::DriveFrames([&] { return frames->Step(); },
-                       [&] {
-                         exitCode = frames->Finish();
-                         frames.reset();
-                       },
+  Runtime::DriveFrames([frames] { return frames->Step(); }, [frames, exitCode] { *exitCode = frames->Finish(); },
                        options.fixedStep ? std::optional(std::chrono::duration<float>(*options.fixedStep))
                                          : std::nullopt);
-  return exitCode;
+  return *exitCode;
 }
 
 }  // namespace Zelvar

@@ -4,7 +4,7 @@
 
 namespace Runtime {
 
-void DriveFrames(const std::function<bool()>& step, const std::function<void()>& end,
+void DriveFrames(std::function<bool()> step, std::function<void()> end,
                  std::optional<std::chrono::duration<float>> minimumFrame) {
   for (;;) {
     const auto begun = std::chrono::steady_clock::now();
