@@ -18,6 +18,8 @@ if (typeof ENVIRONMENT_IS_PTHREAD == 'undefined' || !ENVIRONMENT_IS_PTHREAD) {
   let flushing = false;
   let flushAgain = false;
   Module['zelvarFlushes'] = 0;
+  // Whether a write-back is running or asked for (the tests wait for none before a reload).
+  Module['zelvarFlushing'] = () => flushing || flushAgain;
   Module['zelvarFlushDataFolder'] = function flushDataFolder() {
     if (flushing) {
       flushAgain = true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game_scene.h"
+#include "page_answers.h"
 #include "platform/core/assets_folder.h"
 #include "platform/core/data_folder.h"
 #include "platform/time/date_time.h"
@@ -19,6 +20,7 @@
 #include "runtime/sdl/display.h"
 #include "runtime/sdl/event_pump.h"
 #include "runtime/sdl/frame_driver.h"
+#include "runtime/sdl/page_queries.h"
 #include "runtime/sdl/fonts_folder.h"
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/sdl/sdl_painter.h"
@@ -63,6 +65,10 @@ class GameFrames {
         uiPainter_(display_, textures_, Runtime::FontsFolder()),
         probe_(scene_, game_) {
     if (steps) script_.emplace(std::move(*steps), input_, probe_);
+    Runtime::OfferPageQueries([this](std::string_view question) {
+      return AnswerPageQuestion(probe_, [this](ScreenPoint point) { return display_.ScreenToNormalised(point); },
+                                question);
+    });
   }
 
   // Events, the scene's update, drawing and presenting. False once the run is over.
