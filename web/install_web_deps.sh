@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the web build needs, when any is missing, and the deb-src entry
-# that `apt-get source` reads. As root it installs them; otherwise it prints the commands and stops.
+# that `apt-get source` reads; with --tests also Chromium, for the end-to-end tests. As root it
+# installs them; otherwise it prints the commands and stops.
 set -euo pipefail
 
 packages=(emscripten node-acorn cmake ninja-build python3 dpkg-dev brotli librsvg2-bin fonts-dejavu-core)
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(chromium)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

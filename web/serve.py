@@ -29,6 +29,8 @@ ENCODINGS = [('br', '.br'), ('gzip', '.gz')]
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     root: Path
     server_version = 'ZelvarSite'
+    # Keep-alive: the page's files come over one connection.
+    protocol_version = 'HTTP/1.1'
 
     def do_HEAD(self):
         self.respond(send_body=False)

@@ -68,10 +68,16 @@ export async function launchBrowser() {
   return browser;
 }
 
-// Opens the page as the phone and waits for the game's first drawn frame.
-export async function openGame(browser, url, {timeout = 30000} = {}) {
+// A new tab that is the phone.
+export async function newPhonePage(browser) {
   const page = await browser.newPage();
   await page.emulate({viewport: phone, userAgent: (await browser.userAgent()).replace('Headless', '') + ' Mobile'});
+  return page;
+}
+
+// Opens the page as the phone and waits for the game's first drawn frame.
+export async function openGame(browser, url, {timeout = 30000, page} = {}) {
+  page ??= await newPhonePage(browser);
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
   page.on('console', (message) => {

@@ -3,7 +3,7 @@
 // the next by taps; a wrong move and its Why?; a hint; the browser's back button from the game to the
 // level pages; a reload keeps the progress and the wallet; offline, a reload still starts and plays.
 // Each step leaves a screenshot in ZELVAR_WEB_ARTEFACTS to look at.
-//   ZELVAR_WEB_SITE=build/web/web/site node --test tests/web/
+//   ZELVAR_WEB_SITE=build/web/site node --test tests/web/
 import assert from 'node:assert/strict';
 import {mkdirSync} from 'node:fs';
 import path from 'node:path';
@@ -12,8 +12,8 @@ import {levels, piecesAfter, plain, squareName, wrongFirstMove} from './catalogu
 import {GamePage, sleep} from './game_page.mjs';
 import {launchBrowser, openGame, phone, serveSite, sourceRoot, waitForFirstFrame} from './site.mjs';
 
-const siteFolder = process.env.ZELVAR_WEB_SITE || path.join(sourceRoot, 'build/web/web/site');
-const artefacts = process.env.ZELVAR_WEB_ARTEFACTS || path.join(sourceRoot, 'build/web/tests/web_e2e');
+const siteFolder = process.env.ZELVAR_WEB_SITE || path.join(sourceRoot, 'build/web/site');
+const artefacts = process.env.ZELVAR_WEB_ARTEFACTS || path.join(sourceRoot, 'build/web/web_e2e');
 // The defender's reply comes after the computer's thinking pause.
 const REPLY_MS = 5000;
 // After a mate: the stars banner, then the fade to the next level.
