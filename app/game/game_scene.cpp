@@ -111,7 +111,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   Runtime::SceneObject& boardObject = child("Board");
   board_ = &boardObject.AddComponent<BoardUI>(look, PieceThemeFromFolder());
   const float squareSize = BoardGeometry::FromHalfWidth(scene_.MainCamera().HalfWidth()).SquareSize();
-  tick_ = &scene_.CreateObject("VerdictTick", &boardObject).AddComponent<VerdictTickView>(look, squareSize);
+  tick_ = &scene_.CreateObject("VerdictTick", &boardObject).AddComponent<VerdictTickView>(*board_, squareSize);
   arrow_ = &scene_.CreateObject("HintArrow", &boardObject).AddComponent<HintArrowView>(look, squareSize);
   scene_.CreateObject("Arrows", &boardObject).AddComponent<ArrowDrawer>(*board_, services_.input);
   auto& scoresHost = child("ScoreManager").AddComponent<Hosted<ScoreManager>>();
@@ -127,6 +127,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   ui_ = std::make_unique<UiScene>(
       UiSceneServices{scene_, *root_, services_.input, services_.tweens, platform, *audio_, sounds.music}, groups);
   Kora::GameScreen& gameScreen = ui_->Game();
+  saveFailureNotice_ = std::make_unique<SaveFailureNotice>(platform.saveFiles, ui_->Screens(), gameScreen);
   analytics_ = std::make_unique<AnalyticsController>(platform.analytics);
   currency_ = std::make_unique<Kora::CurrencyManager>(
       Kora::CurrencyManager::Services{platform.saveFiles, platform.preferences, platform.adverts, platform.urlOpener,
@@ -145,10 +146,11 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
     authoredScores[i].initialScore = authored.initialScores[i];
   scores_ = std::make_unique<ScoreManager>(platform.saveFiles, gameScreen, *daily_, std::move(authoredScores));
   game_ = std::make_unique<GameManager>(
-      GameManagerScene{*board_, gameScreen, ui_->GameNavigator(), ui_->LevelFade(), ui_->NetworkCheck(), *tick_,
-                       *arrow_, *audio_, *humans_, *keys_,
-                       *daily_, *currency_, *analytics_, platform.adverts, scene_.Scheduler(), platform.saveFiles,
-                       platform.preferences, platform.clipboard, platform.urlOpener},
+      GameManagerScene{{*board_, gameScreen, ui_->GameNavigator(), ui_->LevelFade(), ui_->NetworkCheck(), *tick_,
+                        *arrow_, *audio_, *keys_},
+                       {*humans_, *daily_, *currency_, *analytics_},
+                       {platform.adverts, scene_.Scheduler(), platform.saveFiles, platform.preferences,
+                        platform.clipboard, platform.urlOpener}},
       std::move(settings));
 
   gameHost.Bind(*game_);
@@ -166,6 +168,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
 }
 
 GameScene::~GameScene() {
+  // The saves made while the managers go come after the screens.
+  saveFailureNotice_.reset();
   // The screens first: they stop listening to the screen manager and the controller.
   ui_.reset();
   scene_.Destroy(*root_);

@@ -18,6 +18,7 @@
 #include "puzzle/scores/score_manager.h"
 #include "runtime/input.h"
 #include "runtime/scene.h"
+#include "save_failure_notice.h"
 #include "ui/audio/audio_manager.h"
 #include "ui_scene.h"
 
@@ -71,6 +72,7 @@ class GameScene {
 
   std::unique_ptr<Kora::AudioManager> audio_;
   std::unique_ptr<UiScene> ui_;
+  std::unique_ptr<SaveFailureNotice> saveFailureNotice_;
   std::unique_ptr<::AnalyticsController> analytics_;
   std::unique_ptr<Kora::CurrencyManager> currency_;
   std::unique_ptr<::GameHelper> reminders_;

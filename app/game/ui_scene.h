@@ -89,7 +89,7 @@ class UiScene {
   std::optional<float> BoardShift() const;
 
   // The desktop's shortcuts for the game screen's buttons apply: the game screen is current, no
-  // page number is being typed and the no-internet panel is not up.
+  // page number is being typed and no panel is over it but its own promotion choice.
   bool GameKeysApply() const;
 
  private:

@@ -6,7 +6,8 @@ namespace Platform {
 
 DesktopPlatform::DesktopPlatform(std::span<const std::string_view> arguments, const std::filesystem::path& folder,
                                  const DeviceClock* deviceClock)
-    : saveFiles(folder),
+    : saveFolder(folder),
+      saveFiles(saveFolder),
       preferences(folder),
       notificationPresenter(launcher),
       notifications(folder, deviceClock ? *deviceClock : clock, notificationPresenter,

@@ -13,6 +13,7 @@
 #include "platform/notifications/desktop_notifications.h"
 #include "platform/storage/file_preference_store.h"
 #include "platform/storage/file_save_backend.h"
+#include "platform/storage/retrying_save_backend.h"
 #include "platform/time/system_device_clock.h"
 
 namespace Platform {
@@ -35,7 +36,9 @@ class DesktopPlatform {
 
   SystemDeviceClock clock;
   DetachedProcessLauncher launcher;
-  FileSaveBackend saveFiles;
+  FileSaveBackend saveFolder;
+  // What the game's owners save through: a failed save is written again at the next one.
+  RetryingSaveBackend saveFiles;
   FilePreferenceStore preferences;
   DesktopNotificationPresenter notificationPresenter;
   DesktopNotifications notifications;

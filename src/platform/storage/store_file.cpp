@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/storage/atomic_file.h"
+#include "platform/storage/data_file.h"
 #include "platform/storage/store_file_format.h"
 
 namespace Platform {

@@ -252,8 +252,8 @@ def solve_stored(script, record, hints=()):
 
 def scenario_score_graph(assets, oracle):
     """Three scored puzzles of Mate 2 in a row from the level page: solved (3), solved with a hint
-    on the first move (-1 + 1 = 0), solved (3): the graph charts the history 0, 3, 0, 3 from its
-    authored first score 0, a rise, a fall and a rise."""
+    on the first move (-1 + 1 = 0), solved (3): the history is 0, 3, 0, 3 from its authored first
+    score 0, and the graph charts the three played, a rise, a fall and a rise."""
     group = catalogue.levels(assets, 1)
     if not all(plain(r) for r in group[:3]):
         raise SystemExit("the first three mates in 2 must be played with ordinary moves")
@@ -271,7 +271,7 @@ def scenario_score_graph(assets, oracle):
     listing(script, under="Graph")
 
     def charted(texts):
-        return None if texts == ["0", "3", "0", "3"] else "the graph labels are %s, not 0 3 0 3" % texts
+        return None if texts == ["3", "0", "3"] else "the graph labels are %s, not 3 0 3" % texts
 
     return [Run(script, listing_check=charted)]
 
@@ -393,7 +393,8 @@ def scenario_reminders_on_minimise(assets, oracle):
 def scenario_daily_button_and_more(assets, oracle):
     """The home screen's daily button plays today's challenge; pressed again once it is won, it
     says so, and "More" leads to the puzzles: a mate in 2 played from there is charted as a puzzle
-    of its group (the graph reads its own history 0, 3), never as a challenge."""
+    of its group (the graph reads the 3 of its own history 0, 3, not the challenge's 1), never as a
+    challenge."""
     challenge = catalogue.challenges(assets)[0][1]
     level = catalogue.levels(assets, 1)[0]
     if not (plain(challenge) and plain(level)):
@@ -416,7 +417,7 @@ def scenario_daily_button_and_more(assets, oracle):
     listing(script, under="Graph")
 
     def charted(texts):
-        return None if texts == ["0", "3"] else "the graph labels are %s, not the puzzle history 0 3" % texts
+        return None if texts == ["3"] else "the graph labels are %s, not the puzzle history's 3" % texts
 
     return [Run(script, listing_check=charted)]
 

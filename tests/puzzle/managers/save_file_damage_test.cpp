@@ -3,7 +3,7 @@
 #include <fstream>
 #include <map>
 
-#include "platform/storage/atomic_file.h"
+#include "platform/storage/data_file.h"
 #include "platform/storage/file_save_backend.h"
 #include "platform/storage/save_store.h"
 #include "support/file_damage.h"

@@ -1,7 +1,8 @@
-#include "platform/storage/atomic_file.h"
+#include "platform/storage/data_file.h"
 #include "platform/storage/device_flush.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -33,6 +34,10 @@ class FileDescriptor {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
   // Closing can report a deferred write error, so callers that wrote check it.
   int Close() {
     const int result = ::close(fd_);
@@ -44,19 +49,50 @@ class FileDescriptor {
   int fd_;
 };
 
-// The temporary file is made anew, never opened through whatever has its name: a link planted
-// there would otherwise have the save overwrite a file outside the data folder. What a killed save
-// left behind is removed first (unlink removes a link, not its target).
-void WriteAllAndFlush(const fs::path& path, std::string_view content) {
+// A temporary file is removed again unless it was renamed into place: a partial one left by a full
+// disk would take the space the next, smaller saves need.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(fs::path path) : path_(std::move(path)) {}
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    if (!renamed_) ::unlink(path_.c_str());
+  }
+  const fs::path& Path() const { return path_; }
+  void RenameTo(const fs::path& target) {
+    if (::rename(path_.c_str(), target.c_str()) != 0) ThrowLastError("cannot rename over", target);
+    renamed_ = true;
+  }
+
+ private:
+  fs::path path_;
+  bool renamed_ = false;
+};
+
+// The name is made anew and exclusively, never opened through whatever has it: a link planted there
+// would otherwise have the write land on a file outside the data folder. What was there (a file a
+// killed save left behind, or a link) is removed first; unlink removes a link, not its target.
+int CreateExclusively(const fs::path& path, int flags) {
   ::unlink(path.c_str());
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-  if (file.get() < 0) ThrowLastError("cannot create", path);
+  const int fd = ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) ThrowLastError("cannot create", path);
+  return fd;
+}
+
+void WriteAll(int fd, std::string_view content, const fs::path& path) {
   while (!content.empty()) {
-    const ssize_t written = ::write(file.get(), content.data(), content.size());
+    const ssize_t written = ::write(fd, content.data(), content.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) ThrowLastError("cannot write", path);
     content.remove_prefix(static_cast<std::size_t>(written));
   }
+}
+
+void WriteAllAndFlush(const TemporaryFile& temporary, std::string_view content) {
+  const fs::path& path = temporary.Path();
+  FileDescriptor file(CreateExclusively(path, 0));
+  WriteAll(file.get(), content, path);
   if (::fsync(file.get()) != 0) ThrowLastError("cannot flush", path);
   if (file.Close() != 0) ThrowLastError("cannot close", path);
 }
@@ -72,15 +108,21 @@ bool IsRegularFile(const fs::path& path) {
   return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// A regular file that has no other name: appending to it cannot reach a file elsewhere.
+bool IsOwnRegularFile(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
 // The backup is replaced through its own temporary name, so a crash never leaves it half-copied.
 void KeepAsBackup(const fs::path& file) {
   if (!IsRegularFile(file)) return;
   const fs::path backup = BackupPathFor(file);
-  const fs::path pending = TemporaryPathFor(backup);
-  ::unlink(pending.c_str());
+  TemporaryFile pending(TemporaryPathFor(backup));
+  ::unlink(pending.Path().c_str());
   // File systems without hard links get a copy, made as exclusively as the new content.
-  if (::link(file.c_str(), pending.c_str()) != 0) WriteAllAndFlush(pending, ReadWholeFile(file).value_or(""));
-  if (::rename(pending.c_str(), backup.c_str()) != 0) ThrowLastError("cannot rename", pending);
+  if (::link(file.c_str(), pending.Path().c_str()) != 0) WriteAllAndFlush(pending, ReadWholeFile(file).value_or(""));
+  pending.RenameTo(backup);
 }
 
 }  // namespace
@@ -88,21 +130,24 @@ void KeepAsBackup(const fs::path& file) {
 fs::path BackupPathFor(const fs::path& file) { return WithSuffix(file, ".bak"); }
 
 void ReplaceFileKeepingBackup(const fs::path& file, std::string_view content, CurrentVersion current) {
-  const fs::path temporary = TemporaryPathFor(file);
+  TemporaryFile temporary(TemporaryPathFor(file));
   WriteAllAndFlush(temporary, content);
   if (current == CurrentVersion::BecomesBackup) KeepAsBackup(file);
-  if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    errno = error;
-    ThrowLastError("cannot rename over", file);
-  }
+  temporary.RenameTo(file);
   FlushFolder(file.parent_path());
   FlushSavesToDevice();
 }
 
+void AppendToFile(const fs::path& file, std::string_view content) {
+  // Opening does not wait for a reader when a pipe has the name; it is replaced like a link.
+  FileDescriptor out(::open(file.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (out.get() < 0 || !IsOwnRegularFile(out.get())) out.Reset(CreateExclusively(file, O_APPEND));
+  WriteAll(out.get(), content, file);
+  if (out.Close() != 0) ThrowLastError("cannot close", file);
+}
+
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) {
     if (errno == ENOENT) return std::nullopt;
     ThrowLastError("cannot open", path);
@@ -113,6 +158,12 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     errno = EISDIR;
     ThrowLastError("not a regular file:", path);
   }
+  // Checked as it is read too, as the file may grow meanwhile.
+  const auto tooLarge = [&path] {
+    errno = EFBIG;
+    ThrowLastError("larger than " + std::to_string(kLargestDataFile / (1024 * 1024)) + " MB, not a data file:", path);
+  };
+  if (static_cast<std::uintmax_t>(status.st_size) > kLargestDataFile) tooLarge();
   std::string content;
   char buffer[1 << 14];
   for (;;) {
@@ -121,6 +172,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     if (got < 0) ThrowLastError("cannot read", path);
     if (got == 0) return content;
     content.append(buffer, static_cast<std::size_t>(got));
+    if (content.size() > kLargestDataFile) tooLarge();
   }
 }
 
