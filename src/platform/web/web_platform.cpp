@@ -6,7 +6,8 @@ namespace Platform {
 
 WebPlatform::WebPlatform(std::span<const std::string_view> arguments, const std::filesystem::path& folder,
                          const DeviceClock* deviceClock)
-    : saveFiles(folder),
+    : saveFolder(folder),
+      saveFiles(saveFolder),
       preferences(folder),
       notifications(folder, deviceClock ? *deviceClock : clock, notificationPresenter,
                     NotificationDataFromArguments(arguments)),

@@ -9,6 +9,7 @@
 #include "platform/notifications/desktop_notifications.h"
 #include "platform/storage/file_preference_store.h"
 #include "platform/storage/file_save_backend.h"
+#include "platform/storage/retrying_save_backend.h"
 #include "platform/time/system_device_clock.h"
 #include "platform/web/browser_notification_presenter.h"
 #include "platform/web/browser_reachability.h"
@@ -16,7 +17,8 @@
 
 namespace Platform {
 
-// Every service in the browser. The data folder is the page's IndexedDB copy (mounted before the
+// Every service in the browser, with the members of DesktopPlatform (what the two share is made
+// the same way; keep them in step). The data folder is the page's IndexedDB copy (mounted before the
 // game starts, written back after every save). Reminders keep the file-kept schedule of the
 // desktop and are shown while the page is open, when the player has allowed notifications.
 class WebPlatform {
@@ -33,7 +35,9 @@ class WebPlatform {
   void Update(float deltaSeconds);
 
   SystemDeviceClock clock;
-  FileSaveBackend saveFiles;
+  FileSaveBackend saveFolder;
+  // What the game's owners save through: a failed save is written again at the next one.
+  RetryingSaveBackend saveFiles;
   FilePreferenceStore preferences;
   BrowserNotificationPresenter notificationPresenter;
   DesktopNotifications notifications;
