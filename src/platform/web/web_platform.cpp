@@ -6,12 +6,9 @@ namespace Platform {
 
 WebPlatform::WebPlatform(std::span<const std::string_view> arguments, const std::filesystem::path& folder,
                          const DeviceClock* deviceClock)
-    : saveFolder(folder),
-      saveFiles(saveFolder),
-      preferences(folder),
+    : FolderServices(folder),
       notifications(folder, deviceClock ? *deviceClock : clock, notificationPresenter,
-                    NotificationDataFromArguments(arguments)),
-      analytics(folder) {}
+                    NotificationDataFromArguments(arguments)) {}
 
 void WebPlatform::Update(float deltaSeconds) {
   notifications.ShowDueNotifications();
