@@ -85,7 +85,7 @@ class GameScene::Launcher final : public Runtime::Component {
 GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const GameOptions& options)
     : scene_(scene), services_(services), humans_(std::make_unique<Humans>(*this)) {
   const std::filesystem::path assets = Platform::AssetsFolder();
-  Platform::DesktopPlatform& platform = services_.platform;
+  Platform::DevicePlatform& platform = services_.platform;
 
   const SceneSettings authored = LoadSceneSettings(assets);
   GameManagerSettings settings;

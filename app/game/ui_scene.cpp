@@ -43,7 +43,7 @@ UiScene::UiScene(UiSceneServices services, int groups)
       theme_(Kora::LoadMenuLook(Kora::MenuAssetPath("menu_theme.json"))) {
   Runtime::Scene& scene = services_.scene;
   Runtime::TweenManager& tweens = services_.tweens;
-  Platform::DesktopPlatform& platform = services_.platform;
+  Platform::DevicePlatform& platform = services_.platform;
 
   screensObject_ = &scene.CreateObject("ScreenManager");
   screens_ = &screensObject_->AddComponent<Kora::ScreenManager>(&services_.input);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/desktop_platform.h"
+#include "platform/device_platform.h"
 #include "runtime/input.h"
 #include "runtime/scene.h"
 #include "runtime/tween/tween_manager.h"
@@ -42,7 +42,7 @@ struct UiSceneServices {
   Runtime::SceneObject& root;
   Runtime::Input& input;
   Runtime::TweenManager& tweens;
-  Platform::DesktopPlatform& platform;
+  Platform::DevicePlatform& platform;
   Kora::AudioManager& audio;
   // Looped from the first time the home screen shows.
   std::string musicClip;

@@ -6,13 +6,10 @@ namespace Platform {
 
 DesktopPlatform::DesktopPlatform(std::span<const std::string_view> arguments, const std::filesystem::path& folder,
                                  const DeviceClock* deviceClock)
-    : saveWriter(disk),
-      saveFiles(folder, saveWriter),
-      preferences(folder, saveWriter),
+    : FolderServices(folder),
       notificationPresenter(launcher),
       notifications(folder, saveWriter, deviceClock ? *deviceClock : clock, notificationPresenter,
                     NotificationDataFromArguments(arguments)),
-      analytics(folder),
       urlOpener(launcher) {}
 
 void DesktopPlatform::Update(float deltaSeconds) {

@@ -1,4 +1,5 @@
 #include "platform/storage/data_file.h"
+#include "platform/storage/device_flush.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -151,6 +152,7 @@ FileVersion ReplaceFileKeepingBackup(const fs::path& file, std::string_view cont
   if (current == CurrentVersion::BecomesBackup) KeepAsBackup(file);
   temporary.RenameTo(file);
   FlushFolder(file.parent_path());
+  FlushSavesToDevice();
   return written;
 }
 
