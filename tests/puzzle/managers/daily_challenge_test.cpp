@@ -28,6 +28,7 @@ class DailyChallenge : public GameStory {
     manager.reset();
     manager = std::make_unique<DailyChallengeManager>(
         DailyChallengeManager::Scene{saves, clock, panel, screens, reminder}, catalogue);
+    manager->Follow(*game);
     manager->OnEnable();
     manager->Start();
     return *manager;

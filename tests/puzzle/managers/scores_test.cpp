@@ -8,7 +8,7 @@ namespace {
 class Scores : public GameStory {
  protected:
   Scores() {
-    scores = std::make_unique<ScoreManager>(saves, gameScreen, daily,
+    scores = std::make_unique<ScoreManager>(saves, *game, gameScreen, daily,
                                             std::vector<ScoreManager::MateData>{{0, {}}, {0, {}}, {0, {}}, {0, {}}, {5, {}}});
     scores->OnEnable();
   }
@@ -100,7 +100,7 @@ TEST_F(Scores, HistoriesWrittenBeforeTheCatalogueGrewKeepTheChallengeLast) {
   Platform::SaveStore old(ScoreManager::saveId, saves);
   old.AddSerialized("scores_lists", std::vector<ScoreManager::MateData>{{0, {0, 2}}, {5, {5, 7}}});
   ASSERT_TRUE(old.Save());
-  scores = std::make_unique<ScoreManager>(saves, gameScreen, daily,
+  scores = std::make_unique<ScoreManager>(saves, *game, gameScreen, daily,
                                           std::vector<ScoreManager::MateData>{{0, {}}, {1, {}}, {2, {}}, {5, {}}});
   EXPECT_EQ(History(0), (std::vector<int32_t>{0, 2}));
   EXPECT_EQ(History(1), std::vector<int32_t>{1});
@@ -112,7 +112,7 @@ TEST_F(Scores, HistoriesWrittenBeforeTheCatalogueGrewKeepTheChallengeLast) {
 
 TEST_F(Scores, HistoriesSurviveARestart) {
   scores->setScore(1, 3);
-  scores = std::make_unique<ScoreManager>(saves, gameScreen, daily, std::vector<ScoreManager::MateData>{});
+  scores = std::make_unique<ScoreManager>(saves, *game, gameScreen, daily, std::vector<ScoreManager::MateData>{});
   EXPECT_EQ(History(1), (std::vector<int32_t>{0, 3}));
   EXPECT_EQ(scores->getHighScore(1), 3);
 }
