@@ -62,6 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ScoreCase{"mate in 3 failed on the second move", 2, false, 2, "000", 1},
                     ScoreCase{"mate in 3 failed on the first move", 2, false, 1, "000", 0}));
 
+// The histories score the controller they were made on, not whichever controller was created first.
+TEST_F(Scores, TheControllerTheManagerIsMadeOnIsTheOneScored) {
+  const std::unique_ptr<GameManager> earlier = std::move(game);
+  Build();
+  ASSERT_EQ(GameManager::Instance, earlier.get());
+  scores = std::make_unique<ScoreManager>(saves, *game, gameScreen, daily,
+                                          std::vector<ScoreManager::MateData>{{0, {}}, {0, {}}, {0, {}}, {0, {}}, {5, {}}});
+  scores->OnEnable();
+  StartPuzzle(0, 0);
+  Play("a1a8");
+  EXPECT_EQ(History(0), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(earlier->lastPlayedLevelData, "") << "the first controller played nothing";
+}
+
 TEST_F(Scores, OnlyTheFirstOutcomeOnTheNewestLevelCounts) {
   StartPuzzle(0, 0);
   Play("a1a2");  // fails
