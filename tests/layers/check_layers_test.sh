@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The layer check on scratch trees: each case plants one include and expects the check to pass or
-# to fail naming it.
+# The layer check on scratch trees: each case plants one line in a file and expects the check to
+# pass, or to fail naming that line.
 set -uo pipefail
 check="$(dirname "$0")/../../scripts/check-layers.sh"
 scratch=$(mktemp -d)
@@ -9,38 +9,52 @@ trap 'rm -rf "$scratch"' EXIT
 # Every folder the check has a rule for must exist.
 folders=$(grep -oE '^src/[a-z_/]+' "$check")
 
-# expected result | file | include
+# expected result | file | the line planted in it
 cases='
-pass | src/ui/home/a.cpp         | view/game_controls.h
-pass | src/ui/screens_file/a.cpp | ui/popups/pop_up.h
-pass | src/ui/popups/a.cpp       | ui/screens/screen.h
-pass | src/ui/screens/a.cpp      | ui/screens/screen.h
-pass | src/view/a.h              | chess/move.h
-fail | src/ui/home/a.cpp         | puzzle/game/game_manager.h
-fail | src/ui/game_screen/a.h    | engine/search.h
-fail | src/ui/home/a.cpp         | players/player.h
-fail | src/ui/screens/a.cpp      | ui/popups/pop_up.h
-fail | src/ui/fades/a.cpp        | ui/screens_file/screens_file.h
-fail | src/ui/widgets/a.cpp      | ui/home/main_screen.h
-fail | src/view/a.h              | ui/screens/screen.h
-fail | src/view/a.h              | puzzle/game/game_manager.h
+pass | src/ui/home/a.cpp         | #include "view/game_controls.h"
+pass | src/ui/screens_file/a.cpp | #include "ui/popups/pop_up.h"
+pass | src/ui/popups/a.cpp       | #include "ui/screens/screen.h"
+pass | src/ui/screens/a.cpp      | #include "ui/screens/screen.h"
+pass | src/view/a.h              | #include "chess/move.h"
+pass | src/ui/home/a.h           | class Fader;
+pass | src/ui/home/a.h           | class GameControls;
+fail | src/ui/home/a.cpp         | #include "puzzle/game/game_manager.h"
+fail | src/ui/game_screen/a.h    | #  include "engine/search.h"
+fail | src/ui/home/a.cpp         | #include "players/player.h"
+fail | src/ui/screens/a.cpp      | #include "ui/popups/pop_up.h"
+fail | src/ui/fades/a.cpp        | #include "ui/screens_file/screens_file.h"
+fail | src/ui/widgets/a.cpp      | #include "ui/home/main_screen.h"
+fail | src/view/a.h              | #include "ui/screens/screen.h"
+fail | src/view/a.h              | #include "puzzle/game/game_manager.h"
+fail | src/ui/home/a.h           | class GameManager;
+fail | src/ui/challenge/a.h      |   class DailyChallengeManager;
 '
 
+# The game's classes the declarations name, and a test double named like a view.
+plant_game() {
+  mkdir -p "$scratch/src/puzzle/game/fakes" "$scratch/src/puzzle/daily"
+  printf 'class GameManager {};\n' >"$scratch/src/puzzle/game/game_manager.h"
+  printf 'class DailyChallengeManager {};\n' >"$scratch/src/puzzle/daily/daily_challenge_manager.h"
+  printf 'class Fader {};\n' >"$scratch/src/puzzle/game/fakes/game_scene_fakes.h"
+}
+
 failed=0
-while IFS='|' read -r expected file header; do
-  expected=$(echo $expected) file=$(echo $file) header=$(echo $header)
+while IFS='|' read -r expected file planted; do
+  expected=$(echo $expected) file=$(echo $file)
+  planted=${planted# }
   [ -n "$expected" ] || continue
   rm -rf "$scratch/src"
   for folder in $folders; do mkdir -p "$scratch/$folder"; done
+  plant_game
   mkdir -p "$(dirname "$scratch/$file")"
-  printf '#pragma once\n#  include "%s"\n' "$header" >"$scratch/$file"
+  printf '#pragma once\n%s\n' "$planted" >"$scratch/$file"
   output=$("$check" "$scratch" 2>&1)
   status=$?
   if [ "$expected" = pass ] && [ $status -ne 0 ]; then
-    echo "FAIL: $file including $header should pass; the check said: $output"
+    echo "FAIL: \"$planted\" in $file should pass; the check said: $output"
     failed=1
-  elif [ "$expected" = fail ] && { [ $status -ne 1 ] || ! grep -qF "$file:2: includes \"$header\"" <<<"$output"; }; then
-    echo "FAIL: $file including $header should fail and be named; the check said ($status): $output"
+  elif [ "$expected" = fail ] && { [ $status -ne 1 ] || ! grep -qF "$file:2: " <<<"$output"; }; then
+    echo "FAIL: \"$planted\" in $file should fail and be named; the check said ($status): $output"
     failed=1
   fi
 done <<<"$cases"
