@@ -6,11 +6,11 @@ namespace Platform {
 
 DesktopPlatform::DesktopPlatform(std::span<const std::string_view> arguments, const std::filesystem::path& folder,
                                  const DeviceClock* deviceClock)
-    : saveFolder(folder),
-      saveFiles(saveFolder),
-      preferences(folder),
+    : saveWriter(disk),
+      saveFiles(folder, saveWriter),
+      preferences(folder, saveWriter),
       notificationPresenter(launcher),
-      notifications(folder, deviceClock ? *deviceClock : clock, notificationPresenter,
+      notifications(folder, saveWriter, deviceClock ? *deviceClock : clock, notificationPresenter,
                     NotificationDataFromArguments(arguments)),
       analytics(folder),
       urlOpener(launcher) {}
@@ -18,6 +18,7 @@ DesktopPlatform::DesktopPlatform(std::span<const std::string_view> arguments, co
 void DesktopPlatform::Update(float deltaSeconds) {
   notifications.ShowDueNotifications();
   adverts.Update(deltaSeconds);
+  saveWriter.ReportFailures();
 }
 
 }  // namespace Platform

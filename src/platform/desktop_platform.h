@@ -13,7 +13,8 @@
 #include "platform/notifications/desktop_notifications.h"
 #include "platform/storage/file_preference_store.h"
 #include "platform/storage/file_save_backend.h"
-#include "platform/storage/retrying_save_backend.h"
+#include "platform/storage/save_writer.h"
+#include "platform/storage/store_files.h"
 #include "platform/time/system_device_clock.h"
 
 namespace Platform {
@@ -30,15 +31,18 @@ class DesktopPlatform {
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
-  // Once per frame, on the main thread: shows notifications that fell due and runs the advert
-  // stand-in's countdown.
+  // Once per frame, on the main thread: shows notifications that fell due, runs the advert
+  // stand-in's countdown and tells a save that failed on the writer's thread.
   void Update(float deltaSeconds);
 
   SystemDeviceClock clock;
   DetachedProcessLauncher launcher;
-  FileSaveBackend saveFolder;
-  // What the game's owners save through: a failed save is written again at the next one.
-  RetryingSaveBackend saveFiles;
+  DiskStoreFiles disk;
+  // Every store file below is written through it, off the frame. Made before them, it outlives
+  // them: what they hand over last, as the game closes, is still written.
+  SaveWriter saveWriter;
+  // What the game's owners save through.
+  FileSaveBackend saveFiles;
   FilePreferenceStore preferences;
   DesktopNotificationPresenter notificationPresenter;
   DesktopNotifications notifications;
