@@ -14,10 +14,10 @@
 #include "ui/game_screen/create_game_screen.h"
 #include "ui/graph/create_graph.h"
 #include "ui/home/create_main_screen.h"
-#include "ui/home/menu_look.h"
-#include "ui/home/menu_widgets.h"
 #include "ui/level_select/create_level_screen.h"
 #include "ui/mate_select/create_mate_screen.h"
+#include "ui/menu_kit/menu_look.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/mode_select/create_color_select_screen.h"
 #include "ui/network/create_no_internet_box.h"
 #include "ui/network/network_look.h"
@@ -99,27 +99,26 @@ UiScene::~UiScene() {
   scene.Destroy(*screensObject_);
 }
 
-void UiScene::Follow(Managers managers) {
-  Chess::Game::GameManager& game = managers.game;
+void UiScene::Follow(Ports ports) {
   Platform::Adverts& adverts = services_.platform.adverts;
-  gameScreen_->Follow(game);
-  home_->Follow(game, &managers.daily);
-  modes_->Follow(game);
-  shop_->Follow(managers.currency);
-  network_->Follow(game);
-  playedToday_->Follow(managers.daily, game);
-  Kora::CreateGraphController(*gameScreen_->Parts().graphPanel, &managers.scores).Follow(game);
-  // The group list is made on the controller; the level pages ask it which list it chose.
+  gameScreen_->Follow(ports.controls, ports.why);
+  home_->Follow(ports.choice, &ports.calendar);
+  modes_->Follow(ports.freePlay);
+  shop_->Follow(ports.shop);
+  network_->Follow(ports.controls);
+  playedToday_->Follow(ports.calendar, ports.choice);
+  Kora::CreateGraphController(*gameScreen_->Parts().graphPanel, &ports.scores).Follow(ports.controls);
+  // The group list is made on the catalogue; the level pages ask it which list it chose.
   Kora::MateScreen& mates =
-      Kora::CreateMateScreen(*canvasObject_, services_.tweens, {game, *screens_, adverts, managers.analytics});
+      Kora::CreateMateScreen(*canvasObject_, services_.tweens, {ports.catalogue, *screens_, adverts, ports.analytics});
   Kora::ChallengeScreen& calendar =
-      Kora::CreateChallengeScreen(*canvasObject_, services_.tweens, &services_.input, {*screens_, managers.daily, adverts});
+      Kora::CreateChallengeScreen(*canvasObject_, services_.tweens, &services_.input, {*screens_, ports.calendar, adverts});
   for (Kora::Screen* screen : std::initializer_list<Kora::Screen*>{&mates, &calendar}) {
     screensFile_.ApplyTo(*screen);
     screens_->screens.push_back(screen);
   }
-  levels_->Follow(game, [&mates] { return mates.isBookMarkedMateSelected; });
-  calendar.Follow(game);
+  levels_->Follow(ports.catalogue, [&mates] { return mates.isBookMarkedMateSelected; });
+  calendar.Follow(ports.choice);
   // Last on the canvas, so it is drawn over every screen.
   CreateBackButton();
 }

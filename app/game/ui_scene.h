@@ -12,26 +12,26 @@
 #include "ui/fades/fader.h"
 #include "ui/game_screen/game_screen.h"
 #include "ui/home/main_screen.h"
-#include "ui/home/menu_look.h"
 #include "ui/level_select/level_screen.h"
+#include "ui/menu_kit/menu_look.h"
 #include "ui/mode_select/mode_select_screen.h"
 #include "ui/network/network_checker.h"
 #include "ui/network/no_internet_box.h"
 #include "ui/rate_us/rating_request_navigator.h"
 #include "ui/screens/screen_manager.h"
-#include "ui/screens/screens_file.h"
+#include "ui/screens_file/screens_file.h"
 #include "ui/shop/advert_stand_in.h"
 #include "ui/shop/currency_counter_text.h"
 #include "ui/shop/shop_screen.h"
-
-namespace Chess::Game {
-class DailyChallengeManager;
-class ScoreManager;
-}
-
-namespace Kora {
-class CurrencyManager;
-}
+#include "view/challenge_calendar.h"
+#include "view/free_play.h"
+#include "view/game_analytics.h"
+#include "view/game_choice.h"
+#include "view/game_controls.h"
+#include "view/hint_grants.h"
+#include "view/level_catalogue.h"
+#include "view/score_history.h"
+#include "view/wrong_move_why.h"
 
 namespace Zelvar {
 
@@ -52,7 +52,7 @@ struct UiSceneServices {
 // the shared back button, the level fade, the connectivity check and its panel, the challenge's
 // "played today" panel, the score graph, the advert stand-in, the hint counters. Built in two steps
 // around the managers: the views they are made on first, then (Follow) the screens that are made on
-// the managers.
+// the managers' ports. It knows the game only through those ports.
 class UiScene {
  public:
   UiScene(UiSceneServices services, int groups);
@@ -73,16 +73,21 @@ class UiScene {
   Chess::Game::ChallengeOverPanel& ChallengePanel() const { return *playedToday_; }
   Chess::Game::Colour Background() const { return theme_.colours.background; }
 
-  // The managers the later screens are made on and the buttons act on.
-  struct Managers {
-    Chess::Game::GameManager& game;
-    Kora::CurrencyManager& currency;
-    Chess::Game::DailyChallengeManager& daily;
-    const Chess::Game::ScoreManager& scores;
+  // What the later screens are made on and the buttons act on: the game's ports, by the screens
+  // they serve.
+  struct Ports {
+    Chess::Game::GameControls& controls;
+    Chess::Game::WrongMoveWhy& why;
+    Chess::Game::LevelCatalogue& catalogue;
+    Chess::Game::FreePlay& freePlay;
+    Chess::Game::GameChoice& choice;
+    Chess::Game::ChallengeCalendar& calendar;
+    const Chess::Game::ScoreHistory& scores;
+    Kora::HintGrants& shop;
     Chess::Game::GameAnalytics& analytics;
   };
   // Once the managers exist, before the first frame.
-  void Follow(Managers managers);
+  void Follow(Ports ports);
 
   // How far sideways the world (the board) is drawn, in world units: along with the game screen as
   // it slides; none while that screen is faded out.

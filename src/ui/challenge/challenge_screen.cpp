@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "puzzle/daily/daily_challenge_manager.h"
-#include "puzzle/game/game_manager.h"
 #include "runtime/canvas/page_scroll_view.h"
 
 namespace Kora {
@@ -51,7 +49,7 @@ void ChallengeScreen::OnShowing() {
     return;
   }
   OnJump(0);
-  const int target = calendar_.OpeningPage(services_.daily.data.completedLevels);
+  const int target = calendar_.OpeningPage(services_.daily.OpenChallengeCount());
   if (target == currentPageIndex) return;
   StopRoutine(jump_);
   jump_ = Invoke(timing_.jumpDelay, [this, target] { selectedPanel().JumpToPage(target); });
@@ -98,7 +96,7 @@ int ChallengeScreen::LevelCount(int) const { return calendar_.challengeCount; }
 
 LevelBtnState ChallengeScreen::StateOf(int index) const {
   const CalendarButtonState state = CalendarButtonState::Of(
-      index, services_.daily.data.completedLevels, game_ && game_->settings.DebugMode, services_.daily.IsLevelCompleted(index),
+      index, services_.daily.OpenChallengeCount(), game_ && game_->AllLevelsOpen(), services_.daily.IsLevelCompleted(index),
       calendar_.challengeCount);
   return {0, state.locked, state.ticked};
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "puzzle/daily/daily_challenge_manager.h"
 #include "runtime/canvas/digits_field.h"
 #include "runtime/canvas/page_scroll_view.h"
 #include "runtime/canvas/rect_mask.h"

@@ -2,7 +2,7 @@
 
 #include "runtime/canvas/canvas_group.h"
 #include "runtime/canvas/rect_mask.h"
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/shop/hint_pill.h"
 
 namespace Kora {

@@ -1,6 +1,5 @@
 #include "ui/mate_select/create_mate_screen.h"
 
-#include "puzzle/game/game_manager.h"
 #include "runtime/canvas/layout_group.h"
 #include "runtime/scene.h"
 #include "ui/widgets/ui_nodes.h"
@@ -84,7 +83,7 @@ MateScreen& CreateMateScreen(SceneObject& canvasObject, Runtime::TweenManager& t
       look.texts.entryPrefix);
   screen.screenId = "mate_select";
   screen.container = &list;
-  screen.generateButtons(static_cast<int>(services.game.settings.levelData.mates.size()));
+  screen.generateButtons(services.game.GroupCount());
   layout.Apply();
   return screen;
 }

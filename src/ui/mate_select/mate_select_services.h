@@ -1,9 +1,7 @@
 #pragma once
+#include "view/game_analytics.h"
+#include "view/level_catalogue.h"
 
-namespace Chess::Game {
-class GameAnalytics;
-class GameManager;
-}
 namespace Platform {
 class Adverts;
 }
@@ -14,7 +12,7 @@ class ScreenManager;
 
 // What the group list works through; all of it outlives the screen.
 struct MateSelectServices {
-  Chess::Game::GameManager& game;
+  Chess::Game::LevelCatalogue& game;
   ScreenManager& screens;
   Platform::Adverts& adverts;
   Chess::Game::GameAnalytics& analytics;

@@ -1,6 +1,6 @@
 #include "ui/mode_select/create_color_select_screen.h"
 
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 
 namespace Kora {
 namespace {

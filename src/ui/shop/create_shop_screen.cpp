@@ -1,6 +1,6 @@
 #include "ui/shop/create_shop_screen.h"
 
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/shop/hint_pill.h"
 
 namespace Kora {
