@@ -213,6 +213,7 @@ class GameManager : public BoardHover,
   int OpenLevelCount(int group) const override;
   int StarsOf(int group, int level) const override;
   const std::vector<std::int32_t>& BookmarkedLevels(int group) const override;
+  bool IsLevelMastered(int group, int level) const override;
   bool AllLevelsOpen() const override { return settings.DebugMode; }
 
   GameManagerSettings settings;
@@ -278,6 +279,18 @@ class GameManager : public BoardHover,
   bool IsAIPlayer(const Player* player) const;
   void StartSideToMove(const std::string& fen);
   void checkMateGameMove(Move move);
+  // The solver's moves still to make, the one now to be made included.
+  int SolverMovesLeft() const { return mateMoveCount + 1 - moveCounter; }
+  // On a replay the defender answers with a proven defence of its choosing; false when none was
+  // proven in time, and the stored reply answers instead.
+  bool PlayReplayDefence();
+  // Past the stored line: the move is right when it still mates within the moves left.
+  bool StillMates(Move move) const;
+  // A move that mates soonest from here, for a hint past the stored line.
+  Move ProvenHint() const;
+  // The won attempt's answer to the key counts as met; the level is mastered once every main
+  // defence has been.
+  void RecordDefenceMet(SaveData::LevelSaveData& level);
   void ChallengeSolved();
   void PuzzleSolved();
   void OpenLevelAfter(int wonLevel);
@@ -296,6 +309,11 @@ class GameManager : public BoardHover,
   bool mouseOver = false;
   // The solver's latest move broke the stored solution; its verdict ends the attempt.
   bool moveJudgedIncorrect = false;
+  // This attempt replays a solved level: the defender meets the solver with its other defences.
+  bool meetsOtherDefences = false;
+  // The defender has left the stored line in this attempt, so the solver's moves are judged by
+  // proof instead of by the stored ones.
+  bool offStoredLine = false;
   // The latest win moved currentSelectedLevel on to the next level, so a replay moves it back;
   // loading a level or a challenge forgets it.
   bool lastWinAdvancedLevel = false;

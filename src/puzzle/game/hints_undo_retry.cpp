@@ -53,7 +53,9 @@ void GameManager::OnHintPressed() {
     hintUsed = true;
   } else {
     SetHintCharacter(hintCounter);
-    const Move move = hintMovesList[hintCounter];
+    // Past the stored line its moves answer another position: the hint is proven afresh.
+    const Move proven = offStoredLine ? ProvenHint() : Move::InvalidMove();
+    const Move move = proven.IsInvalid() ? hintMovesList[hintCounter] : proven;
     hintCounter += 1;
     hintUsed = true;
     hintMove = move;
