@@ -14,6 +14,8 @@ namespace Chess::Game {
 void GameManager::EndSearches() {
   if (whitePlayer) whitePlayer->EndSearch();
   if (blackPlayer) blackPlayer->EndSearch();
+  defenceProof.Cancel();
+  defenderAwaitsProof = false;
 }
 
 void GameManager::NewGame(PlayerType whiteType, PlayerType blackType) {
@@ -76,6 +78,7 @@ void GameManager::StartGame() {
   aiMateMoveCounter = 0;
   meetsOtherDefences = currentSelectedGame == Game_ID::Checkmate_Puzzle && currentSelectedMate >= 1 && SavedStars() > 0;
   offStoredLine = false;
+  keyMainDefences.reset();
 
   scene.gameScreen.levelCompleted = false;
   scene.gameScreen.levelFailed = false;
@@ -104,7 +107,7 @@ void GameManager::NotifyPlayerToMove() {
 
   playerToMove = board.WhiteToMove ? whitePlayer.get() : blackPlayer.get();
   if (playerToMove == nullptr) return;
-  if (meetsOtherDefences && IsAIPlayer(playerToMove) && PlayReplayDefence()) return;
+  if (IsAIPlayer(playerToMove) && ProveDefences()) return;
   // The defender of a puzzle or challenge plays the stored replies, the longest defences the
   // authoring proved, so the solver's stored moves answer the position on the board. A reply that
   // is not legal here (the solver promoted to another piece) is searched for instead.

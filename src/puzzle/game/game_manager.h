@@ -21,6 +21,7 @@
 #include "puzzle/catalogue/level_data.h"
 #include "puzzle/catalogue/level_record.h"
 #include "puzzle/game/daily_challenge_source.h"
+#include "puzzle/game/defence_proof.h"
 #include "puzzle/game/hint_wallet.h"
 #include "puzzle/game/human_player_factory.h"
 #include "puzzle/game/save_data.h"
@@ -281,15 +282,18 @@ class GameManager : public BoardHover,
   void checkMateGameMove(Move move);
   // The solver's moves still to make, the one now to be made included.
   int SolverMovesLeft() const { return mateMoveCount + 1 - moveCounter; }
-  // On a replay the defender answers with a proven defence of its choosing; false when none was
-  // proven in time, and the stored reply answers instead.
-  bool PlayReplayDefence();
+  // The defender's turn in a puzzle: its replies are proven after the key (their main defences
+  // decide the mastery mark) and on every turn of a replay, where the defender waits for the proof
+  // to choose its answer. False when the stored line answers now.
+  bool ProveDefences();
+  // The proof has ended: the main defences after the key, and a waiting defender's answer.
+  void TakeDefenceProof();
   // Past the stored line: the move is right when it still mates within the moves left.
   bool StillMates(Move move) const;
   // A move that mates soonest from here, for a hint past the stored line.
   Move ProvenHint() const;
   // The won attempt's answer to the key counts as met; the level is mastered once every main
-  // defence has been.
+  // defence has been (known once the proof after the key has ended).
   void RecordDefenceMet(SaveData::LevelSaveData& level);
   void ChallengeSolved();
   void PuzzleSolved();
@@ -314,6 +318,15 @@ class GameManager : public BoardHover,
   // The defender has left the stored line in this attempt, so the solver's moves are judged by
   // proof instead of by the stored ones.
   bool offStoredLine = false;
+  DefenceProof defenceProof;
+  // The running proof is of the answers to the key.
+  bool proofAfterKey = false;
+  // On a replay the defender answers once the proof has ended.
+  bool defenderAwaitsProof = false;
+  // The stored reply of the defender's present turn (none past the stored line).
+  Move storedReplyNow = Move::InvalidMove();
+  // The answers to the key that hold out the full length, once proven in this attempt.
+  std::optional<std::vector<Move>> keyMainDefences;
   // The latest win moved currentSelectedLevel on to the next level, so a replay moves it back;
   // loading a level or a challenge forgets it.
   bool lastWinAdvancedLevel = false;

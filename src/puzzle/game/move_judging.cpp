@@ -66,6 +66,7 @@ void GameManager::PlayChosenMove(Move move, bool moverIsAI) {
   makeMove(move, moverIsAI);
   if (moveJudgedIncorrect) OnGameOver(move, "InCorrect\nMove");  // the capital C is the game's own spelling
   if (moverIsAI) waitForOpponent = false;
+  if (moverIsAI && meetsOtherDefences && move != storedReplyNow) offStoredLine = true;
   NotifyPlayerToMove();
 }
 

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 #include <tuple>
-#include <utility>
 
 #include "engine/mate_solver.h"
 
 namespace Chess::Game {
 namespace {
 
-using Outcomes = std::vector<std::pair<Move, int>>;
+using Clock = std::chrono::steady_clock;
 
-// The proof on a copy of the board, within the proof time; nothing when it did not settle.
+// The proof on a copy of the board; nothing when it did not settle.
 template <typename Result, typename Proof>
-std::optional<Result> Proven(const Board& position, Proof proof) {
+std::optional<Result> Proven(const Board& position, const std::atomic<bool>* stop, Clock::time_point until,
+                             Proof proof) {
   Board board = position;
   MateSolver solver;
-  solver.StopWhen(nullptr, std::chrono::steady_clock::now() + ReplayDefences::proofTime);
+  solver.StopWhen(stop, until);
   try {
     return proof(solver, board);
   } catch (const SolverStopped&) {
@@ -26,36 +26,35 @@ std::optional<Result> Proven(const Board& position, Proof proof) {
   }
 }
 
-std::optional<Outcomes> ReplyOutcomes(const Board& board, int solverMovesLeft) {
-  return Proven<Outcomes>(board, [solverMovesLeft](MateSolver& solver, Board& position) {
+Clock::time_point ProofDeadline() { return Clock::now() + ReplayDefences::proofTime; }
+
+}  // namespace
+
+std::optional<ReplyOutcomes> ReplayDefences::Outcomes(const Board& board, int solverMovesLeft,
+                                                      const std::atomic<bool>* stop, Clock::time_point until) {
+  return Proven<ReplyOutcomes>(board, stop, until, [solverMovesLeft](MateSolver& solver, Board& position) {
     return solver.ReplyOutcomes(position, solverMovesLeft);
   });
 }
 
-}  // namespace
-
-std::optional<Move> ReplayDefences::Choose(const Board& board, int solverMovesLeft, const std::vector<Move>& met,
-                                           Move stored) {
-  const std::optional<Outcomes> outcomes = ReplyOutcomes(board, solverMovesLeft);
-  if (!outcomes || outcomes->empty()) return std::nullopt;
-  // A reply that escapes (distance 0) would mean the solver's move was no mate after all: the
-  // judging proved it was, so every reply here has a distance; the guard keeps a faulty one out.
+std::optional<Move> ReplayDefences::Choose(const ReplyOutcomes& outcomes, int solverMovesLeft,
+                                           const std::vector<Move>& met, Move stored) {
   const auto rank = [&](const std::pair<Move, int>& outcome) {
     const auto [reply, distance] = outcome;
     const bool unmetMain = distance == solverMovesLeft && std::find(met.begin(), met.end(), reply) == met.end();
-    return std::make_tuple(distance > 0, unmetMain, distance, reply != stored);
+    return std::make_tuple(unmetMain, distance, reply != stored);
   };
-  const auto best = std::max_element(outcomes->begin(), outcomes->end(),
+  const auto best = std::max_element(outcomes.begin(), outcomes.end(),
                                      [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
-  if (best->second == 0) return std::nullopt;
+  // A reply that escapes would mean the solver's move was no mate after all; the judging proved it
+  // was, so this guards only against a faulty stored line.
+  if (best == outcomes.end() || best->second == 0) return std::nullopt;
   return best->first;
 }
 
-std::optional<std::vector<Move>> ReplayDefences::MainDefences(const Board& board, int solverMovesLeft) {
-  const std::optional<Outcomes> outcomes = ReplyOutcomes(board, solverMovesLeft);
-  if (!outcomes) return std::nullopt;
+std::vector<Move> ReplayDefences::MainDefences(const ReplyOutcomes& outcomes, int solverMovesLeft) {
   std::vector<Move> main;
-  for (const auto& [reply, distance] : *outcomes)
+  for (const auto& [reply, distance] : outcomes)
     if (distance == solverMovesLeft) main.push_back(reply);
   return main;
 }
@@ -63,9 +62,9 @@ std::optional<std::vector<Move>> ReplayDefences::MainDefences(const Board& board
 std::optional<bool> ReplayDefences::StillMates(const Board& board, Move move, int solverMovesLeft) {
   Board after = board;
   after.MakeMove(move);
-  return Proven<bool>(after, [solverMovesLeft](MateSolver& solver, Board& position) {
+  return Proven<bool>(after, nullptr, ProofDeadline(), [solverMovesLeft](MateSolver& solver, Board& position) {
     if (solver.IsCheckmate(position)) return true;
-    const Outcomes outcomes = solver.ReplyOutcomes(position, solverMovesLeft - 1);
+    const ReplyOutcomes outcomes = solver.ReplyOutcomes(position, solverMovesLeft - 1);
     // No reply at all and no mate is a stalemate.
     return !outcomes.empty() && std::all_of(outcomes.begin(), outcomes.end(),
                                             [](const auto& outcome) { return outcome.second > 0; });
@@ -73,7 +72,7 @@ std::optional<bool> ReplayDefences::StillMates(const Board& board, Move move, in
 }
 
 std::optional<Move> ReplayDefences::SoonestMate(const Board& board, int solverMovesLeft) {
-  return Proven<Move>(board, [solverMovesLeft](MateSolver& solver, Board& position) {
+  return Proven<Move>(board, nullptr, ProofDeadline(), [solverMovesLeft](MateSolver& solver, Board& position) {
     for (int moves = 1; moves <= solverMovesLeft; moves++) {
       const std::vector<Move> mating = solver.WinningMoves(position, moves);
       if (!mating.empty()) return mating.front();

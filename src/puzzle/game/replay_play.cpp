@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "players/ai_player.h"
 #include "puzzle/game/game_manager.h"
+#include "puzzle/game/move_legality.h"
 #include "puzzle/game/replay_defences.h"
 
 // A solved level played again: the defender answers with each of its defences in turn, and any
@@ -10,26 +11,47 @@
 
 namespace Chess::Game {
 
-bool GameManager::PlayReplayDefence() {
+bool GameManager::ProveDefences() {
+  if (currentSelectedGame != Game_ID::Checkmate_Puzzle || mateMoveCount < 1) return false;
   // A wrong move or a final move that did not mate has ended the attempt: its reply is searched.
   if (moveJudgedIncorrect || SolverMovesLeft() < 1) return false;
-  const bool storedRemains = aiMateMoveCounter < static_cast<int>(aiMateMoveList.size());
-  const Move stored = storedRemains ? aiMateMoveList[aiMateMoveCounter] : Move::InvalidMove();
+  const bool afterKey = moveCounter == 1;
+  // A first attempt proves only the answers to the key; the proof runs on while the stored reply
+  // is played.
+  if (!meetsOtherDefences && !afterKey) return false;
+  proofAfterKey = afterKey;
+  defenceProof.Start(board, SolverMovesLeft(), std::chrono::milliseconds(settings.aiSettings.searchTimeMillis),
+                     settings.aiSettings.useThreading);
+  if (meetsOtherDefences) {
+    const bool storedRemains = aiMateMoveCounter < static_cast<int>(aiMateMoveList.size());
+    storedReplyNow = storedRemains ? aiMateMoveList[aiMateMoveCounter] : Move::InvalidMove();
+    aiMateMoveCounter += 1;
+    defenderAwaitsProof = true;
+    playerToMove->NotifyTurnToMove(true);
+  }
+  if (defenceProof.Ready()) TakeDefenceProof();
+  return meetsOtherDefences;
+}
+
+void GameManager::TakeDefenceProof() {
+  const std::optional<ReplyOutcomes> outcomes = defenceProof.Take();
+  if (outcomes && proofAfterKey) keyMainDefences = ReplayDefences::MainDefences(*outcomes, mateMoveCount);
+  if (!defenderAwaitsProof) return;
+  defenderAwaitsProof = false;
   // Only the answers to the key are kept; later in the line the longest defence is chosen anew.
   std::vector<Move> met;
-  if (moveCounter == 1)
+  if (proofAfterKey)
     for (const std::int32_t value : LevelProgress(currentSelectedMate, currentSelectedLevel).defencesMet)
       met.emplace_back(static_cast<uint16_t>(value));
-  const std::optional<Move> reply = ReplayDefences::Choose(board, SolverMovesLeft(), met, stored);
+  std::optional<Move> reply =
+      outcomes ? ReplayDefences::Choose(*outcomes, SolverMovesLeft(), met, storedReplyNow) : std::nullopt;
+  if (!reply && !storedReplyNow.IsInvalid() && IsLegal(board, storedReplyNow)) reply = storedReplyNow;
   if (!reply) {
-    Platform::Log("No defence was proven in time; the defender keeps to the stored line");
-    return false;
+    Platform::Log("No defence was proven in time; the defender searches instead");
+    playerToMove->NotifyTurnToMove(false);
+    return;
   }
-  aiMateMoveCounter += 1;
-  if (*reply != stored) offStoredLine = true;
-  playerToMove->NotifyTurnToMove(true);
   static_cast<AIPlayer*>(playerToMove)->SetCustomMove(*reply);
-  return true;
 }
 
 bool GameManager::StillMates(Move move) const {
@@ -49,14 +71,9 @@ void GameManager::RecordDefenceMet(SaveData::LevelSaveData& level) {
   std::vector<std::int32_t>& met = level.defencesMet;
   const std::int32_t reply = gameMoves[1].Value();
   if (std::find(met.begin(), met.end(), reply) == met.end()) met.push_back(reply);
-  if (level.mastered) return;
-  Board afterKey;
-  afterKey.LoadPosition(customPosition);
-  afterKey.MakeMove(gameMoves[0]);
-  const std::optional<std::vector<Move>> main = ReplayDefences::MainDefences(afterKey, mateMoveCount);
-  // Unsettled, the mark waits for the next win.
-  if (!main) return;
-  level.mastered = std::all_of(main->begin(), main->end(), [&](Move defence) {
+  // Unproven yet, the mark waits for a later win.
+  if (level.mastered || !keyMainDefences) return;
+  level.mastered = std::all_of(keyMainDefences->begin(), keyMainDefences->end(), [&](Move defence) {
     return std::find(met.begin(), met.end(), defence.Value()) != met.end();
   });
 }

@@ -43,6 +43,7 @@ MateBtn& BuildEntry(SceneObject& container, const MateSelectLook& look, MateSele
   SceneObject& caption = Node(entry, "Progress", topLeft, {l.entryPadding, -(l.entryPadding + titleHeight + 8.0f)},
                               {column, look.type.caption + 8.0f});
   mateBtn.levelText = &Label(caption, look.type.caption, false, c.secondaryText, Alignment::Left);
+  mateBtn.masteredText = look.texts.mastered;
 
   const Vec2 bottomLeft{0.0f, 0.0f};
   SceneObject& track = Node(entry, "ProgressBar", bottomLeft, {l.entryPadding, l.entryPadding}, {column, l.barHeight});

@@ -29,7 +29,8 @@ void ReadMateSelectLook(Fields& json, MateSelectLook& look) {
                  {"iconSize", &l.iconSize}, {"buttonGap", &l.buttonGap}, {"barHeight", &l.barHeight}});
   });
   json.Section("texts", [&](Fields& texts) {
-    Each<std::string>(texts, TextValue, {{"title", &look.texts.title}, {"entryPrefix", &look.texts.entryPrefix}});
+    Each<std::string>(texts, TextValue, {{"title", &look.texts.title}, {"entryPrefix", &look.texts.entryPrefix},
+                                            {"mastered", &look.texts.mastered}});
   });
   json.Section("icons", [&](Fields& icons) {
     Each<std::string>(icons, TextValue, {{"play", &look.playIcon}, {"bookmark", &look.bookmarkIcon}});
