@@ -82,6 +82,7 @@ void GameScreen::RunAction(const std::string& action) {
   if (!game_) return;
   if (action == "hint") game_->OnHintPressed();
   else if (action == "retry") game_->OnRetryPressed();
+  else if (action == "retryFromHere") game_->OnRetryFromHerePressed();
   else if (action == "replay") game_->OnReplayPressed();
   else if (action == "skip") game_->SkipLevel();
   else if (action == "next") game_->NextLevel();
