@@ -13,11 +13,16 @@ ChallengeScreen::ChallengeScreen(Runtime::TweenManager& tweens, Services service
                                  Timing timing)
     : Screen(tweens), services_(services), parts_(std::move(parts)), todayPrefix_(std::move(todayPrefix)), timing_(timing) {
   screenId = "daily_challenge";
-  calendar_.challengeCount = services_.daily.ChallengeCount();
   parts_.mainPanel->owner = this;
   for (ButtonRow& row : parts_.levelButtons)
     for (LevelBtn* button : row) button->Button().onClick.Add([this, button] { OnButtonClickAction(*button); });
   parts_.mainPanel->layout->onPageChanged.Add([this](int page) { OnPageSlide(page); });
+}
+
+void ChallengeScreen::Follow(Chess::Game::GameManager& game, Chess::Game::DailyChallengeManager& daily) {
+  game_ = &game;
+  daily_ = &daily;
+  calendar_.challengeCount = daily.ChallengeCount();
 }
 
 void ChallengeScreen::OnEnable() {
@@ -51,7 +56,7 @@ void ChallengeScreen::OnShowing() {
     return;
   }
   OnJump(0);
-  const int target = calendar_.OpeningPage(services_.daily.data.completedLevels);
+  const int target = calendar_.OpeningPage(daily_->data.completedLevels);
   if (target == currentPageIndex) return;
   StopRoutine(jump_);
   jump_ = Invoke(timing_.jumpDelay, [this, target] { selectedPanel().JumpToPage(target); });
@@ -98,7 +103,7 @@ int ChallengeScreen::LevelCount(int) const { return calendar_.challengeCount; }
 
 LevelBtnState ChallengeScreen::StateOf(int index) const {
   const CalendarButtonState state = CalendarButtonState::Of(
-      index, services_.daily.data.completedLevels, game_ && game_->settings.DebugMode, services_.daily.IsLevelCompleted(index),
+      index, daily_->data.completedLevels, game_ && game_->settings.DebugMode, daily_->IsLevelCompleted(index),
       calendar_.challengeCount);
   return {0, state.locked, state.ticked};
 }
@@ -113,7 +118,7 @@ void ChallengeScreen::RefreshButtons(int page) {
 
 void ChallengeScreen::ShowPage() {
   selectedPanel().ShowPage(currentPageIndex);
-  parts_.today->text = todayPrefix_ + std::to_string(services_.daily.TodaysChallengeIndex() + 1);
+  parts_.today->text = todayPrefix_ + std::to_string(daily_->TodaysChallengeIndex() + 1);
 }
 
 }  // namespace Kora

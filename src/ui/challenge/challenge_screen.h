@@ -33,7 +33,6 @@ class ChallengeScreen final : public Screen, public LevelPagesOwner {
   };
   struct Services {
     ScreenManager& screens;
-    Chess::Game::DailyChallengeManager& daily;
     Platform::Adverts& adverts;
   };
   struct Timing {
@@ -43,8 +42,9 @@ class ChallengeScreen final : public Screen, public LevelPagesOwner {
 
   ChallengeScreen(Runtime::TweenManager& tweens, Services services, Parts parts, std::string todayPrefix, Timing timing);
 
-  // The game controller the buttons start challenges on, once it exists.
-  void Follow(Chess::Game::GameManager& game) { game_ = &game; }
+  // The game controller the buttons start challenges on and the daily manager whose catalogue and
+  // progress the calendar shows, once they exist and before the calendar is first shown.
+  void Follow(Chess::Game::GameManager& game, Chess::Game::DailyChallengeManager& daily);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -80,6 +80,7 @@ class ChallengeScreen final : public Screen, public LevelPagesOwner {
   Timing timing_;
   CalendarPages calendar_;
   Chess::Game::GameManager* game_ = nullptr;
+  Chess::Game::DailyChallengeManager* daily_ = nullptr;
   Platform::ListenerHandle switchListener_;
   Platform::RoutineId jump_ = 0;
 };

@@ -179,4 +179,11 @@ ChallengeOverPanelView& CreateChallengeOverPanel(SceneObject& canvasObject, Runt
   return view;
 }
 
+Screen& BuildChallengeScreen(ScreenSite& site, const std::filesystem::path& look) {
+  ChallengeScreen& screen =
+      CreateChallengeScreen(site.canvas, site.tweens, site.keys, {site.screens, site.adverts}, LoadChallengeLook(look));
+  site.onFollow([&screen](const ScreenFollow& with) { screen.Follow(with.game, with.daily); });
+  return screen;
+}
+
 }  // namespace Kora

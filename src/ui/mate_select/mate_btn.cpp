@@ -21,7 +21,7 @@ void MateBtn::setProgress(int progress, int total) {
 }
 
 void MateBtn::OnClickListener() {
-  Chess::Game::GameManager& game = services_.game;
+  Chess::Game::GameManager& game = *services_.game;
   const int group = GroupIndex();
   game.currentSelectedMate = group;
   const int level = game.mateSaveData[group].activeLevels - 1;
@@ -29,7 +29,7 @@ void MateBtn::OnClickListener() {
   game.setFEN(level, group);
   services_.adverts.ShowBanner();
   services_.screens.show("game");
-  services_.analytics.AnalyticsLevelStarted(level, group);
+  services_.analytics->AnalyticsLevelStarted(level, group);
 }
 
 void MateBtn::Start() { playListener_ = playButton->onClick.Add([this] { OnClickListener(); }); }
