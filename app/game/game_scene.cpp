@@ -146,10 +146,11 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
     authoredScores[i].initialScore = authored.initialScores[i];
   scores_ = std::make_unique<ScoreManager>(platform.saveFiles, gameScreen, *daily_, std::move(authoredScores));
   game_ = std::make_unique<GameManager>(
-      GameManagerScene{*board_, gameScreen, ui_->GameNavigator(), ui_->LevelFade(), ui_->NetworkCheck(), *tick_,
-                       *arrow_, *audio_, *humans_, *keys_,
-                       *daily_, *currency_, *analytics_, platform.adverts, scene_.Scheduler(), platform.saveFiles,
-                       platform.preferences, platform.clipboard, platform.urlOpener},
+      GameManagerScene{{*board_, gameScreen, ui_->GameNavigator(), ui_->LevelFade(), ui_->NetworkCheck(), *tick_,
+                        *arrow_, *audio_, *keys_},
+                       {*humans_, *daily_, *currency_, *analytics_},
+                       {platform.adverts, scene_.Scheduler(), platform.saveFiles, platform.preferences,
+                        platform.clipboard, platform.urlOpener}},
       std::move(settings));
 
   gameHost.Bind(*game_);

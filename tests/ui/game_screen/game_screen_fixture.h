@@ -47,10 +47,8 @@ class GameScreenScene : public Testing::CanvasScene {
     screens->modalPanels = {screen};
 
     game = std::make_unique<Chess::Game::GameManager>(
-        Chess::Game::GameManagerScene{*board, *screen, *screens, fakes.fader, fakes.network, *tick, *arrow,
-                                      fakes.sounds, fakes.humans, fakes.keys, fakes.daily, fakes.wallet,
-                                      fakes.analytics, fakes.adverts, scene.Scheduler(), saves, preferences,
-                                      fakes.clipboard, fakes.urls},
+        Chess::Game::GameManagerScene{fakes.Views(*board, *screen, *screens, *tick, *arrow), fakes.Managers(fakes.wallet),
+                                      Services()},
         Testing::QuickGameSettings(std::move(catalogue)));
     link = std::make_unique<Chess::Game::GameManagerLink>(*game);
     board->Connect(*link);
@@ -124,6 +122,9 @@ class GameScreenScene : public Testing::CanvasScene {
 
   std::string Counter() const { return screen->Parts().MateMovesMade->text; }
   float OpacityOf(const PopUpInfo& info) const { return info.group->Opacity(); }
+  Chess::Game::GameServices Services() {
+    return {fakes.adverts, scene.Scheduler(), saves, preferences, fakes.clipboard, fakes.urls};
+  }
   const PopUpInfo& Panel(const std::string& name) const { return *screen->getPopUp(name); }
 
   // The recording fakes of the game-flow tests, but for the board and its companions, the screens and

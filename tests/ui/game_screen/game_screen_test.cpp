@@ -249,10 +249,8 @@ TEST_F(GameScreenTest, TheBookmarkIsSavedAtOnceAndTwoPressesLeaveTheTickAsItWas)
   Chess::Game::Fakes::BoardView otherBoard;
   Chess::Game::Fakes::Screens otherScreens;
   Chess::Game::GameManager reopened(
-      Chess::Game::GameManagerScene{otherBoard, otherScreen, otherScreens, fakes.fader, fakes.network, *tick,
-                                    *arrow, fakes.sounds, fakes.humans, fakes.keys, fakes.daily, fakes.wallet,
-                                    fakes.analytics, fakes.adverts, scene.Scheduler(), saves, preferences,
-                                    fakes.clipboard, fakes.urls},
+      Chess::Game::GameManagerScene{fakes.Views(otherBoard, otherScreen, otherScreens, *tick, *arrow),
+                                    fakes.Managers(fakes.wallet), Services()},
       ReopenedSettings());
   reopened.Start();
   EXPECT_TRUE(reopened.isLevelBookMarked(mateIn2, 0));
