@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "chess/board_representation.h"
 #include "script_runner.h"
 
 namespace Zelvar {
@@ -24,8 +25,12 @@ std::string OneLine(std::string text) {
 }
 
 std::optional<int> Square(const std::string& name) {
-  if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8') return std::nullopt;
-  return (name[1] - '1') * 8 + (name[0] - 'a');
+  using Chess::BoardRepresentation;
+  if (name.size() != 2) return std::nullopt;
+  const auto file = BoardRepresentation::fileNames.find(name[0]);
+  const auto rank = BoardRepresentation::rankNames.find(name[1]);
+  if (file == std::string_view::npos || rank == std::string_view::npos) return std::nullopt;
+  return BoardRepresentation::IndexFromCoord(static_cast<int>(file), static_cast<int>(rank));
 }
 
 // Down in one frame, up in the next.
