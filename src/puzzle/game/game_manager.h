@@ -71,48 +71,7 @@ struct GameServices {
   Platform::UrlOpener& urls;
 };
 
-struct GameManagerScene {
-  GameManagerScene(const GameViews& views, const GameManagers& managers, const GameServices& services)
-      : boardUI(views.boardUI),
-        gameScreen(views.gameScreen),
-        screens(views.screens),
-        fader(views.fader),
-        networkChecker(views.networkChecker),
-        tick(views.tick),
-        hintArrow(views.hintArrow),
-        audio(views.audio),
-        keys(views.keys),
-        humans(managers.humans),
-        dailyChallenge(managers.dailyChallenge),
-        currency(managers.currency),
-        analytics(managers.analytics),
-        adverts(services.adverts),
-        scheduler(services.scheduler),
-        saves(services.saves),
-        preferences(services.preferences),
-        clipboard(services.clipboard),
-        urls(services.urls) {}
-
-  BoardPresenter& boardUI;
-  GameScreenPresenter& gameScreen;
-  ScreenNavigator& screens;
-  LevelFader& fader;
-  LevelCompletionNetworkCheck& networkChecker;
-  VerdictTick& tick;
-  HintArrow& hintArrow;
-  SoundPlayer& audio;
-  DeveloperKeys& keys;
-  HumanPlayerFactory& humans;
-  DailyChallengeSource& dailyChallenge;
-  HintWallet& currency;
-  GameAnalytics& analytics;
-  Platform::Adverts& adverts;
-  Platform::FrameScheduler& scheduler;
-  Platform::SaveFileBackend& saves;
-  Platform::PreferenceStore& preferences;
-  Platform::Clipboard& clipboard;
-  Platform::UrlOpener& urls;
-};
+struct GameManagerScene : GameViews, GameManagers, GameServices {};
 
 // Values of the scene the controller reads but never sets.
 struct GameManagerSettings {
