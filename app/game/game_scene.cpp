@@ -11,6 +11,7 @@
 #include "players/ai_player.h"
 #include "players/human_player.h"
 #include "puzzle/catalogue/catalogue_files.h"
+#include "saves_flushed_on_leaving.h"
 #include "scene_settings.h"
 #include "ui/audio/sound_table_file.h"
 
@@ -36,7 +37,8 @@ class GameScene::Humans final : public HumanPlayerFactory {
   GameScene& owner_;
 };
 
-// Last in the scene, so everything else has started when it plays the start option.
+// After every other component that starts, so everything else has started when it plays the start
+// option.
 class GameScene::Launcher final : public Runtime::Component {
  public:
   Launcher(GameScene& owner, GameOptions options) : owner_(owner), options_(std::move(options)) {}
@@ -83,7 +85,7 @@ class GameScene::Launcher final : public Runtime::Component {
 GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const GameOptions& options)
     : scene_(scene), services_(services), humans_(std::make_unique<Humans>(*this)) {
   const std::filesystem::path assets = Platform::AssetsFolder();
-  Platform::DesktopPlatform& platform = services_.platform;
+  Platform::DevicePlatform& platform = services_.platform;
 
   const SceneSettings authored = LoadSceneSettings(assets);
   GameManagerSettings settings;
@@ -127,7 +129,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   ui_ = std::make_unique<UiScene>(
       UiSceneServices{scene_, *root_, services_.input, services_.tweens, platform, *audio_, sounds.music}, groups);
   Kora::GameScreen& gameScreen = ui_->Game();
-  saveFailureNotice_ = std::make_unique<SaveFailureNotice>(platform.saveFiles, ui_->Screens(), gameScreen);
+  saveFailureNotice_ = std::make_unique<SaveFailureNotice>(platform.saveWriter, ui_->Screens(), gameScreen);
   analytics_ = std::make_unique<AnalyticsController>(platform.analytics);
   currency_ = std::make_unique<Kora::CurrencyManager>(
       Kora::CurrencyManager::Services{platform.saveFiles, platform.preferences, platform.adverts, platform.urlOpener,
@@ -164,6 +166,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   ui_->Follow({*game_, *currency_, *daily_, *scores_, *analytics_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   child("Launcher").AddComponent<Launcher>(*this, options);
+  child("SavesFlushedOnLeaving").AddComponent<SavesFlushedOnLeaving>(platform.saveWriter);
   root_->SetActive(true);
 }
 

@@ -33,7 +33,7 @@ UiScene::UiScene(UiSceneServices services, int groups)
       theme_(Kora::LoadMenuLook(Kora::MenuAssetPath("menu_theme.json"))) {
   Runtime::Scene& scene = services_.scene;
   Runtime::TweenManager& tweens = services_.tweens;
-  Platform::DesktopPlatform& platform = services_.platform;
+  Platform::DevicePlatform& platform = services_.platform;
 
   screensObject_ = &scene.CreateObject("ScreenManager");
   screens_ = &screensObject_->AddComponent<Kora::ScreenManager>(&services_.input);
@@ -75,7 +75,7 @@ UiScene::~UiScene() {
 // Every row of the table of screens, each listed by the screen manager before its first frame with
 // the id and the motion of its row.
 void UiScene::BuildScreens(int groups) {
-  Platform::DesktopPlatform& platform = services_.platform;
+  Platform::DevicePlatform& platform = services_.platform;
   Kora::ScreenSite site{*canvasObject_,
                         *overlayObject_,
                         services_.tweens,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop_platform.h"
+#include "platform/device_platform.h"
 #include "runtime/input.h"
 #include "runtime/scene.h"
 #include "runtime/tween/tween_manager.h"
@@ -33,7 +33,7 @@ struct UiSceneServices {
   Runtime::SceneObject& root;
   Runtime::Input& input;
   Runtime::TweenManager& tweens;
-  Platform::DesktopPlatform& platform;
+  Platform::DevicePlatform& platform;
   Kora::AudioManager& audio;
   // Looped from the first time the home screen shows.
   std::string musicClip;
