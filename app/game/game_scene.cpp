@@ -146,7 +146,6 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   std::vector<ScoreManager::MateData> authoredScores(groups + 1);
   for (std::size_t i = 0; i < authoredScores.size() && i < authored.initialScores.size(); ++i)
     authoredScores[i].initialScore = authored.initialScores[i];
-  scores_ = std::make_unique<ScoreManager>(platform.saveFiles, gameScreen, *daily_, std::move(authoredScores));
   game_ = std::make_unique<GameManager>(
       GameManagerScene{{*board_, gameScreen, ui_->GameNavigator(), ui_->LevelFade(), ui_->NetworkCheck(), *tick_,
                         *arrow_, *audio_, *keys_},
@@ -154,6 +153,9 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
                        {platform.adverts, scene_.Scheduler(), platform.saveFiles, platform.preferences,
                         platform.clipboard, platform.urlOpener}},
       std::move(settings));
+  scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *game_, gameScreen, *daily_, std::move(authoredScores));
+  why_ = std::make_unique<FailedAttemptWhy>(*game_);
+  daily_->Follow(*game_);
 
   gameHost.Bind(*game_);
   scoresHost.Bind(*scores_);
@@ -163,7 +165,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   remindersHost.Bind(*reminders_);
   boardLink_ = std::make_unique<GameManagerLink>(*game_);
   board_->Connect(*boardLink_);
-  ui_->Follow({*game_, *currency_, *daily_, *scores_, *analytics_});
+  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   child("Launcher").AddComponent<Launcher>(*this, options);
   child("SavesFlushedOnLeaving").AddComponent<SavesFlushedOnLeaving>(platform.saveWriter);
@@ -176,8 +178,9 @@ GameScene::~GameScene() {
   // The screens first: they stop listening to the screen manager and the controller.
   ui_.reset();
   scene_.Destroy(*root_);
-  game_.reset();
+  why_.reset();
   scores_.reset();
+  game_.reset();
   daily_.reset();
   reminders_.reset();
   currency_.reset();

@@ -10,7 +10,7 @@
 #include "runtime/canvas/rect_transform.h"
 #include "runtime/canvas/ui_object.h"
 #include "ui/challenge/create_challenge_screen.h"
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/network/create_no_internet_box.h"
 #include "ui/network/network_look.h"
 #include "ui/screen_table.h"
@@ -88,7 +88,7 @@ void UiScene::BuildScreens(int groups) {
                         services_.musicClip,
                         groups,
                         [this](Kora::CurrencyCounter& counter) { counters_.Add(counter); },
-                        [this](std::function<void(const Managers&)> follow) { follows_.push_back(std::move(follow)); }};
+                        [this](std::function<void(const Ports&)> follow) { follows_.push_back(std::move(follow)); }};
   const std::filesystem::path looks = Platform::AssetsFolder() / "ui";
   for (const Kora::ScreenRow& row : Kora::ScreenTable()) {
     Kora::Screen& screen = row.build(site, looks / row.look);
@@ -101,10 +101,10 @@ void UiScene::BuildScreens(int groups) {
   shop_ = &site.Built<Kora::ShopScreen>("shop");
 }
 
-void UiScene::Follow(Managers managers) {
-  for (const auto& follow : follows_) follow(managers);
-  network_->Follow(managers.game);
-  playedToday_->Follow(managers.daily, managers.game);
+void UiScene::Follow(Ports ports) {
+  for (const auto& follow : follows_) follow(ports);
+  network_->Follow(ports.controls);
+  playedToday_->Follow(ports.calendar, ports.choice);
 }
 
 bool UiScene::GameKeysApply() const {

@@ -13,13 +13,13 @@
 #include "ui/challenge/challenge_over_panel_view.h"
 #include "ui/fades/fader.h"
 #include "ui/game_screen/game_screen.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
 #include "ui/network/network_checker.h"
 #include "ui/network/no_internet_box.h"
 #include "ui/rate_us/rating_request_navigator.h"
 #include "ui/screens/screen_manager.h"
 #include "ui/screens/screen_site.h"
-#include "ui/screens/screens_file.h"
+#include "ui/screens_file/screens_file.h"
 #include "ui/shop/advert_stand_in.h"
 #include "ui/shop/currency_counter_text.h"
 #include "ui/shop/shop_screen.h"
@@ -64,10 +64,10 @@ class UiScene {
   Chess::Game::ChallengeOverPanel& ChallengePanel() const { return *playedToday_; }
   Chess::Game::Colour Background() const { return theme_.colours.background; }
 
-  // The managers the screens and the panels act on.
-  using Managers = Kora::ScreenFollow;
+  // What the screens and the panels act on: the game's ports, by the screens they serve.
+  using Ports = Kora::ScreenPorts;
   // Once the managers exist, before the first frame.
-  void Follow(Managers managers);
+  void Follow(Ports ports);
 
   // How far sideways the world (the board) is drawn, in world units: along with the game screen as
   // it slides; none while that screen is faded out.
@@ -101,7 +101,7 @@ class UiScene {
   Kora::AdvertStandIn* adverts_ = nullptr;
   Kora::CurrencyCounters counters_;
   // What the screens asked to be given once the managers exist, in the order asked.
-  std::vector<std::function<void(const Managers&)>> follows_;
+  std::vector<std::function<void(const Ports&)>> follows_;
 };
 
 }  // namespace Zelvar

@@ -9,7 +9,7 @@
 #include "platform/fakes/recording_audio.h"
 #include "support/fresh_data_folder.h"
 #include "ui/screen_table.h"
-#include "ui/screens/screens_file.h"
+#include "ui/screens_file/screens_file.h"
 #include "ui_scene.h"
 
 namespace Zelvar {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "puzzle/daily/daily_challenge_manager.h"
-#include "puzzle/game/game_manager.h"
 #include "runtime/canvas/page_scroll_view.h"
 
 namespace Kora {
@@ -19,7 +17,7 @@ ChallengeScreen::ChallengeScreen(Runtime::TweenManager& tweens, Services service
   parts_.mainPanel->layout->onPageChanged.Add([this](int page) { OnPageSlide(page); });
 }
 
-void ChallengeScreen::Follow(Chess::Game::GameManager& game, Chess::Game::DailyChallengeManager& daily) {
+void ChallengeScreen::Follow(Chess::Game::GameChoice& game, Chess::Game::ChallengeCalendar& daily) {
   game_ = &game;
   daily_ = &daily;
   calendar_.challengeCount = daily.ChallengeCount();
@@ -56,7 +54,7 @@ void ChallengeScreen::OnShowing() {
     return;
   }
   OnJump(0);
-  const int target = calendar_.OpeningPage(daily_->data.completedLevels);
+  const int target = calendar_.OpeningPage(daily_->OpenChallengeCount());
   if (target == currentPageIndex) return;
   StopRoutine(jump_);
   jump_ = Invoke(timing_.jumpDelay, [this, target] { selectedPanel().JumpToPage(target); });
@@ -103,7 +101,7 @@ int ChallengeScreen::LevelCount(int) const { return calendar_.challengeCount; }
 
 LevelBtnState ChallengeScreen::StateOf(int index) const {
   const CalendarButtonState state = CalendarButtonState::Of(
-      index, daily_->data.completedLevels, game_ && game_->settings.DebugMode, daily_->IsLevelCompleted(index),
+      index, daily_->OpenChallengeCount(), game_ && game_->AllLevelsOpen(), daily_->IsLevelCompleted(index),
       calendar_.challengeCount);
   return {0, state.locked, state.ticked};
 }

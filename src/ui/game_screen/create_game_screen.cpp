@@ -38,10 +38,10 @@ Screen& BuildGameScreen(ScreenSite& site, const std::filesystem::path& look) {
   // The promotion choice holds the back key; it is drawn under every other panel.
   site.screens.modalPanels.push_back(&screen);
   site.addCounter(screen);
-  site.onFollow([&screen](const ScreenFollow& with) {
-    screen.Follow(with.game);
+  site.onFollow([&screen](const ScreenPorts& with) {
+    screen.Follow(with.controls, with.why);
     // The chart reads the score histories, so it comes with them.
-    CreateGraphController(*screen.Parts().graphPanel, &with.scores).Follow(with.game);
+    CreateGraphController(*screen.Parts().graphPanel, &with.scores).Follow(with.controls);
   });
   return screen;
 }

@@ -2,7 +2,7 @@
 
 #include "runtime/canvas/canvas_group.h"
 #include "runtime/canvas/rect_mask.h"
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/shop/hint_pill.h"
 
 namespace Kora {
@@ -70,7 +70,7 @@ Screen& BuildMainScreen(ScreenSite& site, const std::filesystem::path& look) {
                                         {site.screens, site.Built<ModeSelectScreen>("color_select"), site.audio, site.adverts},
                                         site.musicClip, LoadMenuLook(look));
   site.addCounter(screen.Counter());
-  site.onFollow([&screen](const ScreenFollow& with) { screen.Follow(with.game, &with.daily); });
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.choice, &with.calendar); });
   return screen;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "runtime/tween/tween_manager.h"
 #include "ui/home/main_screen.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
 #include "ui/screens/screen_site.h"
 
 namespace Kora {

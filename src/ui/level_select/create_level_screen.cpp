@@ -195,9 +195,9 @@ LevelScreen& CreateLevelScreen(SceneObject& canvasObject, Runtime::TweenManager&
 Screen& BuildLevelScreen(ScreenSite& site, const std::filesystem::path& look) {
   LevelScreen& screen = CreateLevelScreen(site.canvas, site.tweens, site.keys, {site.screens, site.adverts}, site.groups,
                                           LoadLevelSelectLook(look));
-  site.onFollow([&screen, &screens = site.screens](const ScreenFollow& with) {
+  site.onFollow([&screen, &screens = site.screens](const ScreenPorts& with) {
     const MateScreen* mates = dynamic_cast<const MateScreen*>(screens.getScreenById("mate_select"));
-    screen.Follow(with.game, [mates] { return mates && mates->isBookMarkedMateSelected; });
+    screen.Follow(with.catalogue, [mates] { return mates && mates->isBookMarkedMateSelected; });
   });
   return screen;
 }

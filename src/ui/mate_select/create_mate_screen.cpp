@@ -92,7 +92,7 @@ MateScreen& CreateMateScreen(SceneObject& canvasObject, Runtime::TweenManager& t
 Screen& BuildMateScreen(ScreenSite& site, const std::filesystem::path& look) {
   MateScreen& screen = CreateMateScreen(site.canvas, site.tweens, {site.screens, site.adverts}, site.groups,
                                         LoadMateSelectLook(look));
-  site.onFollow([&screen](const ScreenFollow& with) { screen.Follow(with.game, with.analytics); });
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.catalogue, with.analytics); });
   return screen;
 }
 

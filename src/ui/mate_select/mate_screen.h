@@ -23,7 +23,7 @@ class MateScreen final : public Screen {
              std::string entryPrefix);
 
   // The game the entries show and start, and the analytics told of a start; before the first showing.
-  void Follow(Chess::Game::GameManager& game, Chess::Game::GameAnalytics& analytics) {
+  void Follow(Chess::Game::LevelCatalogue& game, Chess::Game::GameAnalytics& analytics) {
     services_.game = &game;
     services_.analytics = &analytics;
   }

@@ -1,9 +1,7 @@
 #pragma once
+#include "view/game_analytics.h"
+#include "view/level_catalogue.h"
 
-namespace Chess::Game {
-class GameAnalytics;
-class GameManager;
-}
 namespace Platform {
 class Adverts;
 }
@@ -17,7 +15,7 @@ class ScreenManager;
 struct MateSelectServices {
   ScreenManager& screens;
   Platform::Adverts& adverts;
-  Chess::Game::GameManager* game = nullptr;
+  Chess::Game::LevelCatalogue* game = nullptr;
   Chess::Game::GameAnalytics* analytics = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "ui/mode_select/create_color_select_screen.h"
 
 #include "board_view/piece_images.h"
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 
 namespace Kora {
 namespace {
@@ -51,7 +51,7 @@ ModeSelectScreen& CreateColorSelectScreen(SceneObject& canvasObject, Runtime::Tw
 Screen& BuildColorSelectScreen(ScreenSite& site, const std::filesystem::path& look) {
   ModeSelectScreen& screen = CreateColorSelectScreen(site.canvas, site.tweens, site.screens,
                                                      Chess::Game::PieceThemeFromFolder(), LoadMenuLook(look));
-  site.onFollow([&screen](const ScreenFollow& with) { screen.Follow(with.game); });
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.freePlay); });
   return screen;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "board_view/board_theme.h"
 #include "runtime/tween/tween_manager.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
 #include "ui/mode_select/mode_select_screen.h"
 #include "ui/screens/screen_site.h"
 

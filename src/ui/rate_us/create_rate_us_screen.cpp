@@ -1,6 +1,6 @@
 #include "ui/rate_us/create_rate_us_screen.h"
 
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 
 namespace Kora {
 

@@ -2,7 +2,7 @@
 #include "platform/device/url_opener.h"
 #include "platform/storage/preference_store.h"
 #include "runtime/tween/tween_manager.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
 #include "ui/rate_us/rate_us_screen.h"
 #include "ui/screens/screen_site.h"
 

@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "ui/screens/screen_manager.h"
+#include "view/challenge_calendar.h"
 #include "view/currency_counter.h"
-
-namespace Chess::Game {
-class DailyChallengeManager;
-class GameAnalytics;
-class GameManager;
-class ScoreManager;
-}  // namespace Chess::Game
+#include "view/free_play.h"
+#include "view/game_analytics.h"
+#include "view/game_choice.h"
+#include "view/game_controls.h"
+#include "view/hint_grants.h"
+#include "view/level_catalogue.h"
+#include "view/score_history.h"
+#include "view/wrong_move_why.h"
 
 namespace Platform {
 class Adverts;
@@ -30,14 +32,18 @@ class TweenManager;
 namespace Kora {
 
 class AudioManager;
-class CurrencyManager;
 
-// The managers the screens act on, handed to them once they exist (they are made on some screens).
-struct ScreenFollow {
-  Chess::Game::GameManager& game;
-  CurrencyManager& currency;
-  Chess::Game::DailyChallengeManager& daily;
-  const Chess::Game::ScoreManager& scores;
+// What the screens act on in the game: its ports, by the screens they serve, handed to the screens
+// once the managers that implement them exist (some managers are made on the screens).
+struct ScreenPorts {
+  Chess::Game::GameControls& controls;
+  Chess::Game::WrongMoveWhy& why;
+  Chess::Game::LevelCatalogue& catalogue;
+  Chess::Game::FreePlay& freePlay;
+  Chess::Game::GameChoice& choice;
+  Chess::Game::ChallengeCalendar& calendar;
+  const Chess::Game::ScoreHistory& scores;
+  HintGrants& shop;
   Chess::Game::GameAnalytics& analytics;
 };
 
@@ -64,7 +70,7 @@ struct ScreenSite {
   // A hint counter on a screen: the currency manager tells it every change.
   std::function<void(CurrencyCounter&)> addCounter;
   // Called once the managers exist, before the first frame, in the order given.
-  std::function<void(std::function<void(const ScreenFollow&)>)> onFollow;
+  std::function<void(std::function<void(const ScreenPorts&)>)> onFollow;
 
   // A screen built earlier in the table, by its id; throws when none of that id and kind is built
   // yet (a table whose rows are out of order).

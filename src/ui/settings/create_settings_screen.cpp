@@ -1,7 +1,7 @@
 #include "ui/settings/create_settings_screen.h"
 
 #include "runtime/scene.h"
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 
 namespace Kora {
 namespace {

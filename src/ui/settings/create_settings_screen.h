@@ -2,7 +2,7 @@
 #include "platform/device/url_opener.h"
 #include "runtime/tween/tween_manager.h"
 #include "ui/audio/audio_manager.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
 #include "ui/screens/screen_site.h"
 #include "ui/settings/settings_screen.h"
 

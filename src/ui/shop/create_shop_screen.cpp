@@ -1,6 +1,6 @@
 #include "ui/shop/create_shop_screen.h"
 
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/shop/hint_pill.h"
 
 namespace Kora {
@@ -69,7 +69,7 @@ ShopScreen& CreateShopScreen(SceneObject& canvasObject, Runtime::TweenManager& t
 Screen& BuildShopScreen(ScreenSite& site, const std::filesystem::path& look) {
   ShopScreen& screen = CreateShopScreen(site.canvas, site.tweens, site.adverts, site.preferences, LoadMenuLook(look));
   site.addCounter(screen.Counter());
-  site.onFollow([&screen](const ScreenFollow& with) { screen.Follow(with.currency); });
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.shop); });
   return screen;
 }
 

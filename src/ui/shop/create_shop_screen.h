@@ -2,7 +2,7 @@
 #include "platform/adverts/adverts.h"
 #include "platform/storage/preference_store.h"
 #include "runtime/tween/tween_manager.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
 #include "ui/screens/screen_site.h"
 #include "ui/shop/shop_screen.h"
 

@@ -26,6 +26,7 @@ class ChallengeScene : public GameScreenScene {
     screens->modalPanels.push_back(panel);
     daily = std::make_unique<Chess::Game::DailyChallengeManager>(
         Chess::Game::DailyChallengeManager::Scene{saves, clock, *panel, *screens, reminder}, challenges);
+    daily->Follow(*game);
     daily->OnEnable();
     daily->Start();
     panel->Follow(*daily, *game);

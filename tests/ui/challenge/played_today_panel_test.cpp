@@ -44,7 +44,7 @@ class PlayedToday : public ChallengeScene {
   }
 
   MateScreen* mates = nullptr;
-  ScoreManager scores{saves, *screen, fakes.daily, std::vector<ScoreManager::MateData>(6, ScoreManager::MateData{})};
+  ScoreManager scores{saves, *game, *screen, fakes.daily, std::vector<ScoreManager::MateData>(6, ScoreManager::MateData{})};
 };
 
 TEST_F(PlayedToday, TheDailyButtonSlidesThePanelInAndYesOpensTheCalendar) {
