@@ -174,6 +174,7 @@ class GameManager : public BoardHover,
   void addToUndoStack(const std::string& fen);
   void resetUndo();
   void OnRetryPressed() override;
+  void OnRetryFromHerePressed() override;
   void OnReplayPressed() override;
   void SkipLevel() override;
   void NextLevel() override;
@@ -334,6 +335,22 @@ class GameManager : public BoardHover,
   std::atomic<bool> hintFound{false};
   // A person's hint search was asked for in a mate in 1 and has not reported yet.
   std::atomic<bool> hintSearchPending{false};
+
+  // The attempt as it stood before the solver's latest move, which a retry from the mistake
+  // returns to: the moves of both sides kept, and every counter those moves had advanced.
+  struct AttemptPoint {
+    size_t movesKept = 0;
+    int moveCounter = 0;
+    int currentMateMovesRemain = 0;
+    int aiMateMoveCounter = 0;
+    int hintCounter = 0;
+    bool hintPlayed = false;
+    bool hintUsed = false;
+    int hintUsedCount = 0;
+  };
+  AttemptPoint AttemptPointNow() const;
+  bool CanRetryFromHere() const;
+  AttemptPoint beforeSolverMove;
 
   // The failure sequence, which waits for the defender's reply before its pop-up.
   Platform::RoutineId wrongMoveRoutine = 0;
