@@ -78,7 +78,6 @@ void GameManager::StartGame() {
   aiMateMoveCounter = 0;
   meetsOtherDefences = currentSelectedGame == Game_ID::Checkmate_Puzzle && currentSelectedMate >= 1 && SavedStars() > 0;
   offStoredLine = false;
-  keyMainDefences.reset();
 
   scene.gameScreen.levelCompleted = false;
   scene.gameScreen.levelFailed = false;

@@ -326,7 +326,7 @@ class GameManager : public BoardHover,
   bool defenderAwaitsProof = false;
   // The stored reply of the defender's present turn (none past the stored line).
   Move storedReplyNow = Move::InvalidMove();
-  // The answers to the key that hold out the full length, once proven in this attempt.
+  // The answers to the key that hold out the full length, once proven on this level.
   std::optional<std::vector<Move>> keyMainDefences;
   // The latest win moved currentSelectedLevel on to the next level, so a replay moves it back;
   // loading a level or a challenge forgets it.
@@ -347,6 +347,7 @@ class GameManager : public BoardHover,
     bool hintPlayed = false;
     bool hintUsed = false;
     int hintUsedCount = 0;
+    bool offStoredLine = false;
   };
   AttemptPoint AttemptPointNow() const;
   bool CanRetryFromHere() const;

@@ -107,6 +107,26 @@ INSTANTIATE_TEST_SUITE_P(Level203, AgainstAnotherDefenceCases,
                                                                "InCorrect\nMove"}),
                          StoryName<AgainstAnotherDefence>);
 
+TEST_F(ReplayDefences, ARetryFromTheMistakeStillJudgesAgainstTheDefenceOnTheBoard) {
+  StartPuzzle(1, 2);
+  Play("h1g2");
+  Frames(1);
+  Play("a1a8");
+  game->OnReplayPressed();
+  Play("h1g2");
+  Frames(1);
+  const Move answer = game->gameMoves.back();
+  ASSERT_TRUE(IsUnmetDefenceOf203(answer)) << answer.Name();
+  Play("a1a7");
+  Seconds(1.0f);
+  ASSERT_TRUE(gameScreen.levelFailed);
+
+  game->OnRetryFromHerePressed();
+  EXPECT_EQ(game->gameMoves.back(), answer);
+  Play("b1b8");  // not the stored mate, but a mate against this answer
+  EXPECT_TRUE(gameScreen.levelCompleted);
+}
+
 TEST_F(ReplayDefences, TheFirstAttemptAndChallengesKeepTheStoredLine) {
   // Unsolved, a retried level meets the stored defence, and another mate is wrong there.
   StartPuzzle(1, 2);
