@@ -23,9 +23,23 @@ class ReplayDefences : public GameStory {
     AnswerToTheKeyOf201();
     Play("a6a8");
   }
+  // Level 203 won on its stored line, then its key played again: the defender's answer.
+  Move WinThenReplayTheKeyOf203() {
+    StartPuzzle(1, 2);
+    Play("h1g2");
+    Frames(1);
+    Play("a1a8");
+    EXPECT_TRUE(gameScreen.levelCompleted);
+    game->OnReplayPressed();
+    Play("h1g2");
+    Frames(1);
+    return game->gameMoves.back();
+  }
   // c5 or Kh8: a main defence of level 203 other than the stored c6.
-  static bool IsUnmetDefenceOf203(Move answer) {
-    return answer == Move(50, 34, Move::Flag::PawnTwoForward) || answer == Move(62, 63, 0);
+  static testing::AssertionResult IsUnmetDefenceOf203(Move answer) {
+    if (answer == Move(50, 34, Move::Flag::PawnTwoForward) || answer == Move(62, 63, 0))
+      return testing::AssertionSuccess();
+    return testing::AssertionFailure() << answer.Name() << " is not c5 or Kh8";
   }
   std::vector<std::int32_t> Met(int group, int level) const {
     return game->mateSaveData[group].levelsData[level].defencesMet;
@@ -80,16 +94,7 @@ class AgainstAnotherDefenceCases : public ReplayDefences, public testing::WithPa
 
 TEST_P(AgainstAnotherDefenceCases, AnyMoveThatStillMatesIsRight) {
   const AgainstAnotherDefence& c = GetParam();
-  StartPuzzle(1, 2);
-  Play("h1g2");
-  Frames(1);
-  Play("a1a8");
-  ASSERT_TRUE(gameScreen.levelCompleted);
-
-  game->OnReplayPressed();
-  Play("h1g2");
-  Frames(1);
-  ASSERT_TRUE(IsUnmetDefenceOf203(game->gameMoves.back())) << game->gameMoves.back().Name();
+  ASSERT_TRUE(IsUnmetDefenceOf203(WinThenReplayTheKeyOf203()));
   Play(c.move);
   Frames(2);
   EXPECT_EQ(gameScreen.levelCompleted, c.solved);
@@ -108,15 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Level203, AgainstAnotherDefenceCases,
                          StoryName<AgainstAnotherDefence>);
 
 TEST_F(ReplayDefences, ARetryFromTheMistakeStillJudgesAgainstTheDefenceOnTheBoard) {
-  StartPuzzle(1, 2);
-  Play("h1g2");
-  Frames(1);
-  Play("a1a8");
-  game->OnReplayPressed();
-  Play("h1g2");
-  Frames(1);
-  const Move answer = game->gameMoves.back();
-  ASSERT_TRUE(IsUnmetDefenceOf203(answer)) << answer.Name();
+  const Move answer = WinThenReplayTheKeyOf203();
+  ASSERT_TRUE(IsUnmetDefenceOf203(answer));
   Play("a1a7");
   Seconds(1.0f);
   ASSERT_TRUE(gameScreen.levelFailed);
@@ -155,14 +153,7 @@ TEST_F(ReplayDefences, TheFirstAttemptAndChallengesKeepTheStoredLine) {
 
 TEST_F(ReplayDefences, AHintPastTheStoredLineShowsAProvenMate) {
   game->settings.DebugMode = true;  // hints cost nothing
-  StartPuzzle(1, 2);
-  Play("h1g2");
-  Frames(1);
-  Play("a1a8");
-  game->OnReplayPressed();
-  Play("h1g2");
-  Frames(1);
-  ASSERT_TRUE(IsUnmetDefenceOf203(game->gameMoves.back())) << game->gameMoves.back().Name();
+  ASSERT_TRUE(IsUnmetDefenceOf203(WinThenReplayTheKeyOf203()));
   game->OnHintPressed();
   const Move hint = game->hintMove;
   EXPECT_TRUE(hint == Move(0, 56, 0) || hint == Move(1, 57, 0)) << hint.Name();
