@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/device_platform.h"
 #include "runtime/input.h"
@@ -11,27 +13,16 @@
 #include "ui/challenge/challenge_over_panel_view.h"
 #include "ui/fades/fader.h"
 #include "ui/game_screen/game_screen.h"
-#include "ui/home/main_screen.h"
-#include "ui/level_select/level_screen.h"
 #include "ui/menu_kit/menu_look.h"
-#include "ui/mode_select/mode_select_screen.h"
 #include "ui/network/network_checker.h"
 #include "ui/network/no_internet_box.h"
 #include "ui/rate_us/rating_request_navigator.h"
 #include "ui/screens/screen_manager.h"
+#include "ui/screens/screen_site.h"
 #include "ui/screens_file/screens_file.h"
 #include "ui/shop/advert_stand_in.h"
 #include "ui/shop/currency_counter_text.h"
 #include "ui/shop/shop_screen.h"
-#include "view/challenge_calendar.h"
-#include "view/free_play.h"
-#include "view/game_analytics.h"
-#include "view/game_choice.h"
-#include "view/game_controls.h"
-#include "view/hint_grants.h"
-#include "view/level_catalogue.h"
-#include "view/score_history.h"
-#include "view/wrong_move_why.h"
 
 namespace Zelvar {
 
@@ -48,11 +39,11 @@ struct UiSceneServices {
   std::string musicClip;
 };
 
-// The screens of the game scene and what moves between them: the screen manager with every screen,
-// the shared back button, the level fade, the connectivity check and its panel, the challenge's
-// "played today" panel, the score graph, the advert stand-in, the hint counters. Built in two steps
-// around the managers: the views they are made on first, then (Follow) the screens that are made on
-// the managers' ports. It knows the game only through those ports.
+// The screens of the game scene and what moves between them: the screen manager with every screen of
+// the table of screens, the shared back button, the level fade, the connectivity check and its
+// panel, the challenge's "played today" panel, the advert stand-in, the hint counters. Everything is
+// built at once, before the managers, some of which are made on the screens; the managers are handed
+// to the screens with Follow.
 class UiScene {
  public:
   UiScene(UiSceneServices services, int groups);
@@ -73,19 +64,8 @@ class UiScene {
   Chess::Game::ChallengeOverPanel& ChallengePanel() const { return *playedToday_; }
   Chess::Game::Colour Background() const { return theme_.colours.background; }
 
-  // What the later screens are made on and the buttons act on: the game's ports, by the screens
-  // they serve.
-  struct Ports {
-    Chess::Game::GameControls& controls;
-    Chess::Game::WrongMoveWhy& why;
-    Chess::Game::LevelCatalogue& catalogue;
-    Chess::Game::FreePlay& freePlay;
-    Chess::Game::GameChoice& choice;
-    Chess::Game::ChallengeCalendar& calendar;
-    const Chess::Game::ScoreHistory& scores;
-    Kora::HintGrants& shop;
-    Chess::Game::GameAnalytics& analytics;
-  };
+  // What the screens and the panels act on: the game's ports, by the screens they serve.
+  using Ports = Kora::ScreenPorts;
   // Once the managers exist, before the first frame.
   void Follow(Ports ports);
 
@@ -98,6 +78,7 @@ class UiScene {
   bool GameKeysApply() const;
 
  private:
+  void BuildScreens(int groups);
   void CreateBackButton();
   void CreateLevelFade();
 
@@ -110,17 +91,17 @@ class UiScene {
   Runtime::SceneObject* fadeObject_ = nullptr;
   Kora::ScreenManager* screens_ = nullptr;
   Kora::RatingRequestNavigator* ratingRequests_ = nullptr;
+  // The screens the managers are made on.
   Kora::GameScreen* gameScreen_ = nullptr;
-  Kora::ModeSelectScreen* modes_ = nullptr;
-  Kora::MainScreen* home_ = nullptr;
   Kora::ShopScreen* shop_ = nullptr;
-  Kora::LevelScreen* levels_ = nullptr;
   Kora::ChallengeOverPanelView* playedToday_ = nullptr;
   Kora::Fader* fader_ = nullptr;
   Chess::Game::NoInternetBox* noInternet_ = nullptr;
   std::unique_ptr<Chess::Game::NetworkChecker> network_;
   Kora::AdvertStandIn* adverts_ = nullptr;
   Kora::CurrencyCounters counters_;
+  // What the screens asked to be given once the managers exist, in the order asked.
+  std::vector<std::function<void(const Ports&)>> follows_;
 };
 
 }  // namespace Zelvar

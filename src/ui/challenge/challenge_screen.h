@@ -30,7 +30,6 @@ class ChallengeScreen final : public Screen, public LevelPagesOwner {
   };
   struct Services {
     ScreenManager& screens;
-    Chess::Game::ChallengeCalendar& daily;
     Platform::Adverts& adverts;
   };
   struct Timing {
@@ -40,8 +39,9 @@ class ChallengeScreen final : public Screen, public LevelPagesOwner {
 
   ChallengeScreen(Runtime::TweenManager& tweens, Services services, Parts parts, std::string todayPrefix, Timing timing);
 
-  // The game the buttons start challenges on, once it exists.
-  void Follow(Chess::Game::GameChoice& game) { game_ = &game; }
+  // The game the buttons start challenges on and the daily challenge whose catalogue and progress
+  // the calendar shows, once they exist and before the calendar is first shown.
+  void Follow(Chess::Game::GameChoice& game, Chess::Game::ChallengeCalendar& daily);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -77,6 +77,7 @@ class ChallengeScreen final : public Screen, public LevelPagesOwner {
   Timing timing_;
   CalendarPages calendar_;
   Chess::Game::GameChoice* game_ = nullptr;
+  Chess::Game::ChallengeCalendar* daily_ = nullptr;
   Platform::ListenerHandle switchListener_;
   Platform::RoutineId jump_ = 0;
 };

@@ -178,4 +178,11 @@ ChallengeOverPanelView& CreateChallengeOverPanel(SceneObject& canvasObject, Runt
   return view;
 }
 
+Screen& BuildChallengeScreen(ScreenSite& site, const std::filesystem::path& look) {
+  ChallengeScreen& screen =
+      CreateChallengeScreen(site.canvas, site.tweens, site.keys, {site.screens, site.adverts}, LoadChallengeLook(look));
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.choice, with.calendar); });
+  return screen;
+}
+
 }  // namespace Kora

@@ -1,5 +1,6 @@
 #include "ui/game_screen/game_screen.h"
 
+#include "platform/core/log.h"
 #include "ui/screens/group_switch.h"
 
 namespace Kora {
@@ -67,27 +68,46 @@ void GameScreen::Unsubscribe() {
   game_->GameSolved().Remove(solvedListener_);
 }
 
+// The buttons of the look name what they do; all but "home" act on the game once it is followed.
+struct GameScreen::Action {
+  std::string_view name;
+  bool withoutGame;
+  void (*run)(GameScreen& screen);
+};
+
+const GameScreen::Action* GameScreen::FindAction(std::string_view name) {
+  static constexpr Action actions[] = {
+      {"home", true, [](GameScreen& screen) { screen.navigator_.show("main"); }},
+      {"hint", false, [](GameScreen& screen) { screen.game_->OnHintPressed(); }},
+      {"retry", false, [](GameScreen& screen) { screen.game_->OnRetryPressed(); }},
+      {"replay", false, [](GameScreen& screen) { screen.game_->OnReplayPressed(); }},
+      {"skip", false, [](GameScreen& screen) { screen.game_->SkipLevel(); }},
+      {"next", false, [](GameScreen& screen) { screen.game_->NextLevel(); }},
+      {"undo", false, [](GameScreen& screen) { screen.game_->UndoMove(); }},
+      {"bookmark", false, [](GameScreen& screen) { screen.OnBookMarkPressed(); }},
+      {"why", false, [](GameScreen& screen) { screen.AskWhy(); }},
+  };
+  for (const Action& action : actions)
+    if (action.name == name) return &action;
+  return nullptr;
+}
+
 void GameScreen::BindButtons() {
-  for (const BoundButton& bound : parts_.buttons)
-    bound.button->onClick.Add([this, action = bound.action] { RunAction(action); });
+  for (const BoundButton& bound : parts_.buttons) {
+    const Action* action = FindAction(bound.action);
+    if (!action) {
+      Platform::Log("game screen: the button \"" + bound.action + "\" has no action of that name; it does nothing");
+      continue;
+    }
+    bound.button->onClick.Add([this, action] {
+      if (game_ || action->withoutGame) action->run(*this);
+    });
+  }
   for (int index = 0; index < static_cast<int>(parts_.promotionButtons.size()); ++index)
     parts_.promotionButtons[index]->onClick.Add([this, index] {
       // A choice fading out is not a second choice of the same promotion.
       if (game_ && promotionOpen_) game_->SelectPromotion(index);
     });
-}
-
-void GameScreen::RunAction(const std::string& action) {
-  if (action == "home") return navigator_.show("main");
-  if (!game_) return;
-  if (action == "hint") game_->OnHintPressed();
-  else if (action == "retry") game_->OnRetryPressed();
-  else if (action == "replay") game_->OnReplayPressed();
-  else if (action == "skip") game_->SkipLevel();
-  else if (action == "next") game_->NextLevel();
-  else if (action == "undo") game_->UndoMove();
-  else if (action == "bookmark") OnBookMarkPressed();
-  else if (action == "why") AskWhy();
 }
 
 void GameScreen::AskWhy() {

@@ -83,8 +83,11 @@ class GameScreen final : public Screen,
  private:
   void Subscribe();
   void Unsubscribe();
+  struct Action;
+  // None for a name the screen has no action of.
+  static const Action* FindAction(std::string_view name);
+  // Each button of the look to its action; one log line for a button whose action is unknown.
   void BindButtons();
-  void RunAction(const std::string& action);
   // Shows `moves` and `movesRequire` in the counter of the current kind of game.
   void ShowCounter();
   // The stars banner waits above its place, the side-to-move banner in it, the message bar away.

@@ -65,4 +65,13 @@ MainScreen& CreateMainScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   return home;
 }
 
+Screen& BuildMainScreen(ScreenSite& site, const std::filesystem::path& look) {
+  MainScreen& screen = CreateMainScreen(site.canvas, site.tweens,
+                                        {site.screens, site.Built<ModeSelectScreen>("color_select"), site.audio, site.adverts},
+                                        site.musicClip, LoadMenuLook(look));
+  site.addCounter(screen.Counter());
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.choice, &with.calendar); });
+  return screen;
+}
+
 }  // namespace Kora

@@ -19,7 +19,7 @@ void MateBtn::setProgress(int progress, int total) {
 }
 
 void MateBtn::OnClickListener() {
-  Chess::Game::LevelCatalogue& game = services_.game;
+  Chess::Game::LevelCatalogue& game = *services_.game;
   const int group = GroupIndex();
   game.setMate(group);
   const int level = game.OpenLevelCount(group) - 1;
@@ -27,7 +27,7 @@ void MateBtn::OnClickListener() {
   game.setFEN(level, group);
   services_.adverts.ShowBanner();
   services_.screens.show("game");
-  services_.analytics.AnalyticsLevelStarted(level, group);
+  services_.analytics->AnalyticsLevelStarted(level, group);
 }
 
 void MateBtn::Start() { playListener_ = playButton->onClick.Add([this] { OnClickListener(); }); }

@@ -21,7 +21,7 @@ bool MateScreen::LevelPagesExist() const { return services_.screens.getScreenByI
 void MateScreen::OnShowing() {
   Screen::OnShowing();
   isBookMarkedMateSelected = false;
-  Chess::Game::LevelCatalogue& game = services_.game;
+  Chess::Game::LevelCatalogue& game = *services_.game;
   const bool pages = LevelPagesExist();
   for (int i = 0; i < container->ChildCount(); ++i) {
     auto* entry = container->Child(i).GetComponent<MateBtn>();
@@ -35,7 +35,7 @@ void MateScreen::OnShowing() {
 }
 
 void MateScreen::OnClickListener(const Runtime::SceneObject& clicked) {
-  services_.game.setMate(std::stoi(clicked.Name()));
+  services_.game->setMate(std::stoi(clicked.Name()));
   isBookMarkedMateSelected = false;
   if (LevelPagesExist())
     services_.screens.show(levelPagesId);
@@ -45,20 +45,20 @@ void MateScreen::OnClickListener(const Runtime::SceneObject& clicked) {
 
 void MateScreen::selectBookMarkedMate(int Mateindex) {
   bkmMateIndex = Mateindex;
-  services_.game.setMate(Mateindex);
+  services_.game->setMate(Mateindex);
   isBookMarkedMateSelected = true;
   bookMarkedButtonsCount = getBookMarkedButtonsCount();
   services_.screens.show(levelPagesId);
 }
 
 int MateScreen::getBookMarkedButtonsCount() {
-  bookMarkedButtonsCount = static_cast<int>(services_.game.BookmarkedLevels(bkmMateIndex).size());
+  bookMarkedButtonsCount = static_cast<int>(services_.game->BookmarkedLevels(bkmMateIndex).size());
   return bookMarkedButtonsCount;
 }
 
 void MateScreen::generateButtons(int groupCount) {
   for (int group = 0; group < groupCount; ++group) {
-    MateBtn& entry = btnPrefab_(*container);
+    MateBtn& entry = btnPrefab_(*container, services_);
     Runtime::SceneObject& object = entry.Object();
     object.SetName(std::to_string(group));
     object.Child(0).GetComponent<Runtime::Ui::Text>()->text = entryPrefix_ + std::to_string(group + 1);

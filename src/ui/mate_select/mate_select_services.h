@@ -10,12 +10,13 @@ namespace Kora {
 
 class ScreenManager;
 
-// What the group list works through; all of it outlives the screen.
+// What the group list works through; all of it outlives the screen. The game and the analytics
+// come with MateScreen::Follow once they exist, before the list is first shown.
 struct MateSelectServices {
-  Chess::Game::LevelCatalogue& game;
   ScreenManager& screens;
   Platform::Adverts& adverts;
-  Chess::Game::GameAnalytics& analytics;
+  Chess::Game::LevelCatalogue* game = nullptr;
+  Chess::Game::GameAnalytics* analytics = nullptr;
 };
 
 }  // namespace Kora

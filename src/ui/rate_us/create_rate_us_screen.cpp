@@ -47,4 +47,8 @@ RateUsScreen& CreateRateUsScreen(SceneObject& canvasObject, Runtime::TweenManage
   return rateUs;
 }
 
+Screen& BuildRateUsScreen(ScreenSite& site, const std::filesystem::path& look) {
+  return CreateRateUsScreen(site.canvas, site.tweens, site.screens, site.urls, site.preferences, LoadMenuLook(look));
+}
+
 }  // namespace Kora

@@ -65,4 +65,8 @@ SettingsScreen& CreateSettingsScreen(SceneObject& canvasObject, Runtime::TweenMa
   return screen.AddComponent<SettingsScreen>(tweens, audio, urls, parts, look.Setting("privacyPolicyURL"));
 }
 
+Screen& BuildSettingsScreen(ScreenSite& site, const std::filesystem::path& look) {
+  return CreateSettingsScreen(site.canvas, site.tweens, site.audio, site.urls, LoadMenuLook(look));
+}
+
 }  // namespace Kora

@@ -66,4 +66,11 @@ ShopScreen& CreateShopScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   return screen.AddComponent<ShopScreen>(tweens, adverts, preferences, std::move(parts));
 }
 
+Screen& BuildShopScreen(ScreenSite& site, const std::filesystem::path& look) {
+  ShopScreen& screen = CreateShopScreen(site.canvas, site.tweens, site.adverts, site.preferences, LoadMenuLook(look));
+  site.addCounter(screen.Counter());
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.shop); });
+  return screen;
+}
+
 }  // namespace Kora

@@ -30,8 +30,8 @@ class ChallengeScene : public GameScreenScene {
     daily->OnEnable();
     daily->Start();
     panel->Follow(*daily, *game);
-    calendar = &CreateChallengeScreen(canvas->Object(), tweens, &input, {*screens, *daily, fakes.adverts}, look);
-    calendar->Follow(*game);
+    calendar = &CreateChallengeScreen(canvas->Object(), tweens, &input, {*screens, fakes.adverts}, look);
+    calendar->Follow(*game, *daily);
     Screen& mates = AddPlainScreen("mate_select");
     // The manager has started: park the late screens as its start-up would have.
     for (Screen* late : {static_cast<Screen*>(calendar), &mates}) {
