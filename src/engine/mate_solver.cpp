@@ -215,7 +215,8 @@ bool MateSolver::AttackerWins(Board& board, int moves, int ply) {
 bool MateSolver::DefenderLoses(Board& board, int moves, int ply) {
   if (moves == 0) return IsCheckmate(board);
   Move first = Move::InvalidMove();
-  if (const Proof* known = proofs.Find(board.ZobristKey)) {
+  ProofTable& table = moves > 1 ? proofs : lastDefences;
+  if (const Proof* known = table.Find(board.ZobristKey)) {
     if (moves >= known->provenWithin) return true;
     if (moves <= known->refutedUpTo) return false;
     first = known->move;
@@ -248,14 +249,14 @@ bool MateSolver::DefenderLoses(Board& board, int moves, int ply) {
     board.UnmakeMove(reply, true);
     if (!lost) return Escapes(board, reply, moves, ply);
   }
-  Proof& proof = proofs.Entry(board.ZobristKey);
+  Proof& proof = table.Entry(board.ZobristKey);
   proof.provenWithin = static_cast<uint8_t>(std::min<int>(proof.provenWithin, moves));
   return true;
 }
 
 bool MateSolver::Escapes(Board& board, Move reply, int moves, int ply) {
   if (ply < maxPly) killers[ply] = reply;
-  Proof& proof = proofs.Entry(board.ZobristKey);
+  Proof& proof = (moves > 1 ? proofs : lastDefences).Entry(board.ZobristKey);
   proof.refutedUpTo = static_cast<uint8_t>(std::max<int>(proof.refutedUpTo, moves));
   proof.move = reply;
   return false;

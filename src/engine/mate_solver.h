@@ -83,6 +83,10 @@ class MateSolver {
 
   MoveGenerator generator;
   ProofTable proofs;
+  // The defences with one attacker move left are most of the positions and least of the work:
+  // kept apart in a table small enough to stay in the cache, they do not push the deeper
+  // results out of it.
+  ProofTable lastDefences{size_t{1} << 14};
   std::array<Move, maxPly> killers{};
   uint64_t nodes = 0;
   uint64_t nodeBudget;

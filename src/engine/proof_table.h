@@ -21,11 +21,12 @@ struct Proof {
 };
 
 // Open addressing over a power-of-two array that starts small (a mate in one never needs more) and
-// doubles as it fills, up to a cap; past the cap a new position takes the slot of the shallowest
-// result near it. Forgetting costs only time: nothing is ever claimed that was not proven.
+// doubles as it fills, up to a cap (16 MB by default: a phone's share); past the cap a new position
+// takes the slot of the shallowest result near it. Forgetting costs only time: nothing is ever
+// claimed that was not proven.
 class ProofTable {
  public:
-  explicit ProofTable(size_t maxEntries = size_t{1} << 22);
+  explicit ProofTable(size_t maxEntries = size_t{1} << 20);
 
   // The position's entry, or nullptr when nothing is known about it.
   const Proof* Find(uint64_t key) const;
