@@ -132,11 +132,21 @@ void CheckingMoves::AddPawnCandidates(const Board& board, MoveList& moves) const
                            Move::Flag::PromoteToBishop})
       moves.Add(Move(from, to, flag));
   };
+  // Only a few pawns can check: those in front of a slider, those about to promote, those that
+  // can take en passant, and those one or two steps or a capture away from a check square.
+  uint64_t inReach = discoverers | (white ? 0x00FF000000000000ull : 0x000000000000FF00ull);
+  if (enPassantSquare >= 0) inReach |= Tables::pawnAttackBitboards[enPassantSquare][1 - us];
+  for (uint64_t squares = checkSquares[Piece::Pawn]; squares != 0; squares &= squares - 1) {
+    const int checkSquare = std::countr_zero(squares);
+    inReach |= Tables::pawnAttackBitboards[checkSquare][1 - us];
+    if (checkSquare - push >= 0 && checkSquare - push < 64) inReach |= Bit(checkSquare - push);
+    if (checkSquare - 2 * push >= 0 && checkSquare - 2 * push < 64) inReach |= Bit(checkSquare - 2 * push);
+  }
   const PieceList& pawns = board.pawns[us];
   for (int i = 0; i < pawns.Count(); i++) {
     const int from = pawns[i];
     // A loaded text may stand a pawn on its last rank: it has nowhere to go.
-    if (from / 8 == lastRank) continue;
+    if ((inReach & Bit(from)) == 0 || from / 8 == lastRank) continue;
     const int one = from + push;
     if ((occupancy & Bit(one)) == 0) {
       if (one / 8 == lastRank) {
