@@ -20,6 +20,8 @@ struct LineTables {
   std::array<std::array<uint64_t, 64>, 64> between{};
 };
 
+constexpr bool OnBoard(int file, int rank) { return file >= 0 && file < 8 && rank >= 0 && rank < 8; }
+
 // Walked square by square from each square in the eight directions: a few thousand steps, once.
 constexpr LineTables ComputeLineTables() {
   constexpr int fileSteps[8] = {0, 0, -1, 1, -1, 1, 1, -1};
@@ -27,16 +29,16 @@ constexpr LineTables ComputeLineTables() {
   LineTables tables;
   for (int from = 0; from < 64; from++) {
     for (int direction = 0; direction < 8; direction++) {
+      const int fileStep = fileSteps[direction], rankStep = rankSteps[direction];
       // The whole line: both ways from `from`, and `from` itself.
       uint64_t full = Bit(from);
-      for (int sign = -1; sign <= 1; sign += 2) {
-        int file = from % 8 + sign * fileSteps[direction], rank = from / 8 + sign * rankSteps[direction];
-        for (; file >= 0 && file < 8 && rank >= 0 && rank < 8; file += sign * fileSteps[direction], rank += sign * rankSteps[direction])
+      for (int sign = -1; sign <= 1; sign += 2)
+        for (int file = from % 8 + sign * fileStep, rank = from / 8 + sign * rankStep; OnBoard(file, rank);
+             file += sign * fileStep, rank += sign * rankStep)
           full |= Bit(rank * 8 + file);
-      }
       uint64_t passed = 0;
-      int file = from % 8 + fileSteps[direction], rank = from / 8 + rankSteps[direction];
-      for (; file >= 0 && file < 8 && rank >= 0 && rank < 8; file += fileSteps[direction], rank += rankSteps[direction]) {
+      for (int file = from % 8 + fileStep, rank = from / 8 + rankStep; OnBoard(file, rank);
+           file += fileStep, rank += rankStep) {
         const int to = rank * 8 + file;
         tables.line[from][to] = full;
         tables.between[from][to] = passed;
@@ -50,9 +52,6 @@ constexpr LineTables ComputeLineTables() {
 constexpr LineTables lineTables = ComputeLineTables();
 
 }  // namespace
-
-uint64_t LineThrough(int a, int b) { return lineTables.line[a][b]; }
-uint64_t SquaresBetween(int a, int b) { return lineTables.between[a][b]; }
 
 CheckingMoves::CheckingMoves(const Board& board) {
   const int us = board.ColourToMoveIndex;
@@ -104,17 +103,17 @@ void CheckingMoves::AddCandidates(const Board& board, MoveList& moves) const {
     addTargets(ourKing, Tables::kingAttackBitboards[ourKing] & open & ~lineTables.line[kingSquare][ourKing]);
   AddCastlingCandidates(board, moves);
   const PieceList& knights = board.knights[us];
-  for (int i = 0; i < knights.Count(); i++)
-    addTargets(knights[i], CheckingTargets(knights[i], Piece::Knight, Tables::knightAttackBitboards[knights[i]] & open));
-  const PieceList& bishops = board.bishops[us];
-  for (int i = 0; i < bishops.Count(); i++)
-    addTargets(bishops[i], CheckingTargets(bishops[i], Piece::Bishop, SliderAttacks::Bishop(bishops[i], occupancy) & open));
-  const PieceList& rooks = board.rooks[us];
-  for (int i = 0; i < rooks.Count(); i++)
-    addTargets(rooks[i], CheckingTargets(rooks[i], Piece::Rook, SliderAttacks::Rook(rooks[i], occupancy) & open));
-  const PieceList& queens = board.queens[us];
-  for (int i = 0; i < queens.Count(); i++)
-    addTargets(queens[i], CheckingTargets(queens[i], Piece::Queen, SliderAttacks::Queen(queens[i], occupancy) & open));
+  for (int i = 0; i < knights.Count(); i++) {
+    const int knight = knights[i];
+    addTargets(knight, CheckingTargets(knight, Piece::Knight, Tables::knightAttackBitboards[knight] & open));
+  }
+  auto addSliders = [&](const PieceList& sliders, int pieceType, uint64_t (*reach)(int, uint64_t)) {
+    for (int i = 0; i < sliders.Count(); i++)
+      addTargets(sliders[i], CheckingTargets(sliders[i], pieceType, reach(sliders[i], occupancy) & open));
+  };
+  addSliders(board.bishops[us], Piece::Bishop, SliderAttacks::Bishop);
+  addSliders(board.rooks[us], Piece::Rook, SliderAttacks::Rook);
+  addSliders(board.queens[us], Piece::Queen, SliderAttacks::Queen);
   AddPawnCandidates(board, moves);
 }
 

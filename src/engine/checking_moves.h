@@ -44,9 +44,4 @@ class CheckingMoves {
   uint64_t discoverers = 0;
 };
 
-// The line through two squares on one rank, file or diagonal, edge to edge; 0 when they share none.
-uint64_t LineThrough(int a, int b);
-// The squares strictly between two squares on one line; 0 when they share none or are adjacent.
-uint64_t SquaresBetween(int a, int b);
-
 }  // namespace Chess

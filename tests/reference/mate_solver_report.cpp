@@ -26,7 +26,8 @@ nlohmann::json Report(const std::string& fen, int moves) {
   board.LoadPosition(fen);
   Chess::MateSolver solver;
   const int distance = solver.MateDistance(board, moves);
-  nlohmann::json report = {{"distance", distance}, {"keys", nlohmann::json::array()}, {"refutations", nlohmann::json::object()}};
+  nlohmann::json report = {
+      {"distance", distance}, {"keys", nlohmann::json::array()}, {"refutations", nlohmann::json::object()}};
   if (distance == 0) return report;
   const std::vector<Move> keys = solver.WinningMoves(board, distance);
   for (const Move key : keys) report["keys"].push_back(Uci::ToLongAlgebraic(key));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chess/bitboard_utility.h"
 #include "chess/board.h"
 #include "chess/fen_utility.h"
 #include "chess/move_generator.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+using Chess::BitBoardUtility;
 using Chess::Board;
 using Chess::Move;
 using Chess::MoveList;
@@ -73,7 +75,7 @@ std::vector<std::string> Texts(const std::vector<Move>& moves) {
 }
 
 int PieceCount(const Board& board) {
-  return static_cast<int>(std::count_if(board.Square.begin(), board.Square.end(), [](int piece) { return piece != 0; }));
+  return BitBoardUtility::Count(board.colourBitboards[0] | board.colourBitboards[1]);
 }
 
 // The forced mates in one and two, and the sparse ones in three, each with the positions two and
@@ -118,9 +120,8 @@ TEST(MateSolverAgainstExhaustiveSearch, SameDistanceAndSameWinningMoves) {
     std::sort(winning.begin(), winning.end());
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, winning) << fen;
-    EXPECT_TRUE(std::find(winning.begin(), winning.end(), Uci::ToLongAlgebraic(solver.MatingMove(board, distance))) !=
-                winning.end())
-        << fen;
+    const std::string mating = Uci::ToLongAlgebraic(solver.MatingMove(board, distance));
+    EXPECT_TRUE(std::find(winning.begin(), winning.end(), mating) != winning.end()) << fen << ": " << mating;
     // Asked again with a move fewer, the solver must not stretch what it proved.
     EXPECT_FALSE(solver.MatesWithin(board, distance - 1)) << fen;
   }
