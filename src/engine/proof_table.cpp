@@ -27,20 +27,27 @@ const Proof* ProofTable::Find(uint64_t key) const {
 }
 
 Proof& ProofTable::Entry(uint64_t key) {
-  if (used * 2 >= entries.size() && entries.size() < maxEntries) Grow();
-  Proof* weakest = nullptr;
-  for (size_t probe = 0; probe < probeLength; probe++) {
-    Proof& slot = entries[SlotOf(key, probe)];
-    if (slot.key == key) return slot;
-    if (slot.key == emptyKey) {
-      used++;
-      slot = Proof{key};
-      return slot;
+  for (;;) {
+    if (used * 2 >= entries.size() && entries.size() < maxEntries) Grow();
+    Proof* weakest = nullptr;
+    for (size_t probe = 0; probe < probeLength; probe++) {
+      Proof& slot = entries[SlotOf(key, probe)];
+      if (slot.key == key) return slot;
+      if (slot.key == emptyKey) {
+        used++;
+        slot = Proof{key};
+        return slot;
+      }
+      if (!weakest || Depth(slot) < Depth(*weakest)) weakest = &slot;
     }
-    if (!weakest || Depth(slot) < Depth(*weakest)) weakest = &slot;
+    // A crowded run of slots below the cap is a reason to grow, not to forget.
+    if (entries.size() < maxEntries) {
+      Grow();
+      continue;
+    }
+    *weakest = Proof{key};
+    return *weakest;
   }
-  *weakest = Proof{key};
-  return *weakest;
 }
 
 void ProofTable::Grow() {
