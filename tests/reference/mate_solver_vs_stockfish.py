@@ -3,8 +3,7 @@
 
 For each position the solver names its mate distance d, every first move that mates in d (the
 keys), and for every other first move a reply that escapes. Stockfish then tests each claim in the
-direction where its own answer is sound, a mate it finds for the side to move (a line it has seen
-to the end; its claims that a side cannot escape come from pruned searches and can be wrong):
+direction where its own answer is sound, a mate it finds for the side to move (stockfish_mates.py):
 - at the root it must find the mate in d, and no shorter one;
 - after each key and each reply it must find the mate in the moves left;
 - after each other first move and the solver's escaping reply it must find no mate in the moves
@@ -16,12 +15,11 @@ problems (.olv) alike. Several Stockfish processes share the work.
 import argparse
 import concurrent.futures
 import json
-import re
 import subprocess
 import sys
 import threading
 
-from uci_engine import UciEngine
+from stockfish_mates import StockfishMates
 
 PER_GROUP = 3          # positions per mate distance and kind of source
 ROOT_NODES = 20000000  # enough for the quiet keys of the composed mates in five
@@ -54,39 +52,6 @@ def sample(mates):
     return chosen
 
 
-class Stockfish(UciEngine):
-    def __init__(self, command):
-        super().__init__("stockfish", [command], "Checkers:")
-        self.send("setoption name Threads value 1")
-        self.send("setoption name Hash value 64")
-
-    def mates_found(self, position, moves, nodes):
-        """Every mate distance Stockfish reports for the side to move of `position` within `moves`."""
-        self.send("ucinewgame")
-        self.send("position " + position)
-        self.send("go mate %d nodes %d" % (moves, nodes))
-        found = set()
-        for line in self.read_until(lambda line: line.startswith("bestmove")):
-            match = re.search(r" score mate (\d+) ", line)
-            if match and "bound" not in line:
-                found.add(int(match.group(1)))
-        return found
-
-    def checkmated(self, position):
-        """Whether the side to move of `position` is in check without a legal move."""
-        self.send("position " + position)
-        self.send("d")
-        checkers = self.read_until(lambda line: line.startswith("Checkers:"))[-1][len("Checkers:"):].strip()
-        return bool(checkers) and not replies(self, position)
-
-
-def replies(engine, position):
-    engine.send("position " + position)
-    engine.send("go perft 1")
-    lines = engine.read_until(lambda line: line.startswith("Nodes searched"))
-    return [line.split(":")[0] for line in lines if re.match(r"^[a-h][1-8][a-h][1-8][qrbn]?: 1$", line)]
-
-
 def check_position(engine, fen, stated, report):
     """The faults Stockfish shows in the solver's report on one position, as text."""
     faults = []
@@ -102,24 +67,16 @@ def check_position(engine, fen, stated, report):
     if distance not in found:
         faults.append("Stockfish did not confirm the mate in %d" % distance)
     for key in report["keys"]:
-        after_key = "%s moves %s" % (root, key)
-        if distance == 1:
-            if not engine.checkmated(after_key):
-                faults.append("key %s does not mate" % key)
-            continue
-        for reply in replies(engine, after_key):
-            line = "%s %s" % (after_key, reply)
-            if not any(moves <= distance - 1 for moves in engine.mates_found(line, distance - 1, LINE_NODES)):
-                faults.append("after key %s and %s Stockfish sees no mate in %d" % (key, reply, distance - 1))
+        escape = engine.escape(root, key, distance, LINE_NODES)
+        if escape:
+            faults.append("after key %s and %s Stockfish sees no mate in %d" % (key, escape, distance - 1))
     for move, refutation in report["refutations"].items():
         after_move = "%s moves %s" % (root, move)
-        if distance == 1 or not refutation:
+        if not refutation or distance == 1:
             if engine.checkmated(after_move):
                 faults.append("%s mates, but is not among the keys" % move)
-            continue
-        found = engine.mates_found("%s %s" % (after_move, refutation), distance - 1, MISS_NODES)
-        if any(moves <= distance - 1 for moves in found):
-            faults.append("%s %s still mates in %d: a key the solver missed" % (move, refutation, min(found)))
+        elif engine.mates_found("%s %s" % (after_move, refutation), distance - 1, MISS_NODES):
+            faults.append("%s %s still mates within %d: a key the solver missed" % (move, refutation, distance - 1))
     return faults
 
 
@@ -144,7 +101,7 @@ def main():
     def check(item):
         (fen, distance, kind), report = item
         if not hasattr(local, "engine"):
-            local.engine = Stockfish(args.stockfish)
+            local.engine = StockfishMates(args.stockfish)
             engines.append(local.engine)
         return fen, distance, kind, report, check_position(local.engine, fen, distance, report)
 
