@@ -56,6 +56,14 @@ stage "release build (programs and benchmarks)"
 configure release-check
 cmake --build --preset release-check -j "$jobs"
 
+# The game as WebAssembly (its libraries built once into a prefix outside the tree, then reused),
+# played end to end on a phone in headless Chromium.
+stage "web build in headless Chromium (phone, touch, offline)"
+web/install_web_deps.sh --tests
+scripts/web.sh --build-only
+npm install --silent --no-audit --no-fund --prefix tests/web >/dev/null
+ctest --preset web
+
 stage "summary"
 total=$(grep -oE 'tests failed out of [0-9]+' build/test/ctest-summary.log | grep -oE '[0-9]+$' || echo 0)
 echo "every stage passed"

@@ -8,7 +8,7 @@
 #include "desktop_keys.h"
 #include "game_options.h"
 #include "hosted.h"
-#include "platform/desktop_platform.h"
+#include "platform/device_platform.h"
 #include "platform/runtime/audio_players.h"
 #include "puzzle/analytics/analytics_controller.h"
 #include "puzzle/currency/currency_manager.h"
@@ -18,14 +18,15 @@
 #include "puzzle/scores/score_manager.h"
 #include "runtime/input.h"
 #include "runtime/scene.h"
+#include "save_failure_notice.h"
 #include "ui/audio/audio_manager.h"
 #include "ui_scene.h"
 
 namespace Zelvar {
 
-// What the game scene is built on: the desktop's services and the runtime's input and audio.
+// What the game scene is built on: the device's services and the runtime's input and audio.
 struct GameSceneServices {
-  Platform::DesktopPlatform& platform;
+  Platform::DevicePlatform& platform;
   Platform::DeviceClock& clock;
   Runtime::Input& input;
   Runtime::TweenManager& tweens;
@@ -35,7 +36,7 @@ struct GameSceneServices {
 
 // The composition root of the game scene "MainGame": the managers and views as scene components in
 // the order the game creates them (the game controller first, so its Instance is the first one and
-// it updates first), each manager wired to the others and to the desktop's services. The managers
+// it updates first), each manager wired to the others and to the device's services. The managers
 // are made in the order their constructors need one another, then the scene is activated; the
 // start option (a level, today's challenge, a free game) is played once everything has started.
 class GameScene {
@@ -71,6 +72,7 @@ class GameScene {
 
   std::unique_ptr<Kora::AudioManager> audio_;
   std::unique_ptr<UiScene> ui_;
+  std::unique_ptr<SaveFailureNotice> saveFailureNotice_;
   std::unique_ptr<::AnalyticsController> analytics_;
   std::unique_ptr<Kora::CurrencyManager> currency_;
   std::unique_ptr<::GameHelper> reminders_;

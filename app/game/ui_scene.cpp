@@ -29,8 +29,9 @@
 namespace Zelvar {
 namespace {
 
-// The challenge's panel (5) slides over the screens (0); the no-internet panel (10) covers both;
-// the level fade (20) covers every screen and panel; an advert (100) shows over the fade.
+// The promotion choice and the challenge's panel (5) come over the screens and the back button (0);
+// the no-internet panel (10) covers both; the level fade (20) covers every screen and panel; an
+// advert (100) shows over the fade.
 constexpr int kOverlayOrder = 5;
 constexpr int kLevelFadeOrder = 20;
 
@@ -42,7 +43,7 @@ UiScene::UiScene(UiSceneServices services, int groups)
       theme_(Kora::LoadMenuLook(Kora::MenuAssetPath("menu_theme.json"))) {
   Runtime::Scene& scene = services_.scene;
   Runtime::TweenManager& tweens = services_.tweens;
-  Platform::DesktopPlatform& platform = services_.platform;
+  Platform::DevicePlatform& platform = services_.platform;
 
   screensObject_ = &scene.CreateObject("ScreenManager");
   screens_ = &screensObject_->AddComponent<Kora::ScreenManager>(&services_.input);
@@ -51,9 +52,12 @@ UiScene::UiScene(UiSceneServices services, int groups)
 
   Runtime::Ui::Canvas& canvas = Runtime::Ui::CreateCanvas(scene, "Canvas", &services_.input);
   canvasObject_ = &canvas.Object();
+  Runtime::Ui::Canvas& overlay = Runtime::Ui::CreateCanvas(scene, "Overlays", &services_.input);
+  overlay.sortingOrder = kOverlayOrder;
+  overlayObject_ = &overlay.Object();
   const Chess::Game::PieceTheme pieces = Chess::Game::PieceThemeFromFolder();
   const auto geometry = Chess::Game::BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth());
-  gameScreen_ = &Kora::CreateGameScreen(*canvasObject_, tweens, *screens_, pieces,
+  gameScreen_ = &Kora::CreateGameScreen(*canvasObject_, *overlayObject_, tweens, *screens_, pieces,
                                         Kora::BoardBandOnCanvas(scene.MainCamera(), geometry, canvas));
   modes_ = &Kora::CreateColorSelectScreen(*canvasObject_, tweens, *screens_, pieces);
   home_ = &Kora::CreateMainScreen(*canvasObject_, tweens, {*screens_, *modes_, services_.audio, platform.adverts},
@@ -72,21 +76,21 @@ UiScene::UiScene(UiSceneServices services, int groups)
   counters_.Add(home_->Counter());
   counters_.Add(shop_->Counter());
 
-  Runtime::Ui::Canvas& overlay = Runtime::Ui::CreateCanvas(scene, "Overlays", &services_.input);
-  overlay.sortingOrder = kOverlayOrder;
-  overlayObject_ = &overlay.Object();
   playedToday_ = &Kora::CreateChallengeOverPanel(*overlayObject_, tweens);
 
   const Chess::Game::NetworkLook networkLook = Chess::Game::LoadNetworkLook();
   noInternet_ = &Chess::Game::CreateNoInternetBox(scene, &services_.root, &services_.input, tweens,
                                                   platform.reachability, networkLook);
-  network_ = std::make_unique<Chess::Game::NetworkChecker>(platform.reachability, *noInternet_,
-                                                           networkLook.checkAboveLevelIndex);
+  network_ = std::make_unique<Chess::Game::NetworkChecker>(platform.reachability, platform.adverts, *screens_,
+                                                           *noInternet_, networkLook.checkAboveLevelIndex);
   CreateLevelFade();
   adverts_ = &Kora::CreateAdvertStandIn(scene, &services_.input, platform.adverts);
+  // Lowest first, as they are drawn: the topmost open one takes the back key.
+  screens_->modalPanels = {gameScreen_, playedToday_, noInternet_, adverts_};
 }
 
 UiScene::~UiScene() {
+  screens_->modalPanels.clear();
   Runtime::Scene& scene = services_.scene;
   scene.Destroy(adverts_->Object());
   scene.Destroy(*fadeObject_);
@@ -121,7 +125,8 @@ void UiScene::Follow(Managers managers) {
 }
 
 bool UiScene::GameKeysApply() const {
-  if (screens_->CurrentScreenId() != "game" || noInternet_->IsShown()) return false;
+  if (screens_->CurrentScreenId() != "game") return false;
+  if (const Kora::ModalPanel* over = screens_->OpenModalPanel(); over && over != gameScreen_) return false;
   const auto fields = services_.scene.FindComponents<Runtime::Ui::DigitsField>();
   return std::none_of(fields.begin(), fields.end(), [](const Runtime::Ui::DigitsField* field) { return field->IsTyping(); });
 }

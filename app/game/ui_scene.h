@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/desktop_platform.h"
+#include "platform/device_platform.h"
 #include "runtime/input.h"
 #include "runtime/scene.h"
 #include "runtime/tween/tween_manager.h"
@@ -42,7 +42,7 @@ struct UiSceneServices {
   Runtime::SceneObject& root;
   Runtime::Input& input;
   Runtime::TweenManager& tweens;
-  Platform::DesktopPlatform& platform;
+  Platform::DevicePlatform& platform;
   Kora::AudioManager& audio;
   // Looped from the first time the home screen shows.
   std::string musicClip;
@@ -89,7 +89,7 @@ class UiScene {
   std::optional<float> BoardShift() const;
 
   // The desktop's shortcuts for the game screen's buttons apply: the game screen is current, no
-  // page number is being typed and the no-internet panel is not up.
+  // page number is being typed and no panel is over it but its own promotion choice.
   bool GameKeysApply() const;
 
  private:

@@ -3,7 +3,7 @@
 # with software rendering (headless zelvar renders with SDL's software renderer). Plays the
 # end-to-end screen scenarios of tests/e2e/screens (home → group list → level page → game, the
 # level-to-level fades, the failure panel, the shop and its advert, the side choice, free games,
-# settings, the rating request, the no-internet panel) without their screenshots, and an idle home screen for the baseline. Prints each run's
+# settings, the rating request, an offline level past index 25) without their screenshots, and an idle home screen for the baseline. Prints each run's
 # `--stats` lines, then the main thread's CPU time of every frame (a preloaded shim times the frames
 # from one present to the next) as the worst frame after the first, and the script steps that ran
 # when a frame went over 16 ms.

@@ -14,7 +14,7 @@
 #include "chess/board.h"
 #include "chess/move_generator.h"
 #include "engine/mate_solver.h"
-#include "uci/long_algebraic.h"
+#include "chess/long_algebraic.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ nlohmann::json Report(const std::string& fen, int moves) {
       {"distance", distance}, {"keys", nlohmann::json::array()}, {"refutations", nlohmann::json::object()}};
   if (distance == 0) return report;
   const std::vector<Move> keys = solver.WinningMoves(board, distance);
-  for (const Move key : keys) report["keys"].push_back(Uci::ToLongAlgebraic(key));
+  for (const Move key : keys) report["keys"].push_back(Chess::ToLongAlgebraic(key));
   Chess::MoveGenerator generator;
   for (const Move move : generator.GenerateMoves(board)) {
     if (std::find(keys.begin(), keys.end(), move) != keys.end()) continue;
@@ -41,12 +41,12 @@ nlohmann::json Report(const std::string& fen, int moves) {
       const bool escapes = distance == 1 || !solver.MatesWithin(board, distance - 1);
       board.UnmakeMove(reply, true);
       if (escapes) {
-        refutation = Uci::ToLongAlgebraic(reply);
+        refutation = Chess::ToLongAlgebraic(reply);
         break;
       }
     }
     board.UnmakeMove(move, true);
-    report["refutations"][Uci::ToLongAlgebraic(move)] = refutation;
+    report["refutations"][Chess::ToLongAlgebraic(move)] = refutation;
   }
   return report;
 }

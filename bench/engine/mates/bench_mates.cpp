@@ -10,7 +10,7 @@
 #include "forced_mates.h"
 #include "puzzle/catalogue/catalogue_files.h"
 #include "puzzle/catalogue/level_record.h"
-#include "uci/long_algebraic.h"
+#include "chess/long_algebraic.h"
 
 namespace BenchMates {
 namespace {
@@ -41,7 +41,7 @@ std::vector<BenchMate> CatalogueSample(const std::filesystem::path& assetsFolder
       BenchMate mate;
       mate.fen = record.fen;
       mate.mateInMoves = static_cast<int>(group) + 1;
-      if (!record.solverMoves.empty()) mate.matingMoves = {Uci::ToLongAlgebraic(record.solverMoves.front())};
+      if (!record.solverMoves.empty()) mate.matingMoves = {Chess::ToLongAlgebraic(record.solverMoves.front())};
       mate.squaresOnly = true;
       mate.source = "level " + std::to_string(record.identifier) + ", " +
                     (collection == collections.end() ? std::string("?") : collection->second);

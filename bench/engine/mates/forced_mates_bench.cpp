@@ -25,11 +25,11 @@
 
 #include "bench_mates.h"
 #include "chess/board.h"
+#include "chess/long_algebraic.h"
 #include "engine/mate_solver.h"
 #include "engine/search.h"
 #include "forced_mates.h"
 #include "platform/core/log.h"
-#include "uci/long_algebraic.h"
 #include "uci_engine.h"
 
 namespace {
@@ -85,7 +85,7 @@ Timing TimeZelvar(const BenchMate& mate) {
   search.StartSearch();
   const double millis = Millis(Clock::now() - start);
   const bool found = search.bestEval == Chess::immediateMateScore - (2 * mate.mateInMoves - 1) &&
-                     BenchMates::IsMatingMove(mate, Uci::ToLongAlgebraic(search.bestMove));
+                     BenchMates::IsMatingMove(mate, Chess::ToLongAlgebraic(search.bestMove));
   return {millis, found};
 }
 
@@ -101,11 +101,11 @@ Timing TimeSolver(const BenchMate& mate, bool everyKey) {
   std::vector<Chess::Move> keys;
   if (everyKey && distance > 0) keys = solver.WinningMoves(board, distance);
   const double millis = Millis(Clock::now() - start);
-  bool found = distance == mate.mateInMoves && BenchMates::IsMatingMove(mate, Uci::ToLongAlgebraic(mating));
+  bool found = distance == mate.mateInMoves && BenchMates::IsMatingMove(mate, Chess::ToLongAlgebraic(mating));
   if (everyKey) {
     found = found && std::find(keys.begin(), keys.end(), mating) != keys.end() &&
             std::all_of(keys.begin(), keys.end(), [&](Chess::Move key) {
-              return BenchMates::IsMatingMove(mate, Uci::ToLongAlgebraic(key));
+              return BenchMates::IsMatingMove(mate, Chess::ToLongAlgebraic(key));
             });
   }
   return {millis, found};

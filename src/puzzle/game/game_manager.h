@@ -39,9 +39,10 @@
 
 namespace Chess::Game {
 
-// What the game controller works through: the scene's views, the managers beside it and the
-// platform services. All of them outlive the controller.
-struct GameManagerScene {
+// What the game controller works through, in three groups: the scene's views, the managers beside
+// it and the platform services. All of them outlive the controller. A scene (the game, a test, a
+// level run) builds each group once; the controller keeps them side by side.
+struct GameViews {
   BoardPresenter& boardUI;
   GameScreenPresenter& gameScreen;
   ScreenNavigator& screens;
@@ -50,11 +51,17 @@ struct GameManagerScene {
   VerdictTick& tick;
   HintArrow& hintArrow;
   SoundPlayer& audio;
-  HumanPlayerFactory& humans;
   DeveloperKeys& keys;
+};
+
+struct GameManagers {
+  HumanPlayerFactory& humans;
   DailyChallengeSource& dailyChallenge;
   HintWallet& currency;
   GameAnalytics& analytics;
+};
+
+struct GameServices {
   Platform::Adverts& adverts;
   // Advanced by the frame loop after the components' updates.
   Platform::FrameScheduler& scheduler;
@@ -63,6 +70,8 @@ struct GameManagerScene {
   Platform::Clipboard& clipboard;
   Platform::UrlOpener& urls;
 };
+
+struct GameManagerScene : GameViews, GameManagers, GameServices {};
 
 // Values of the scene the controller reads but never sets.
 struct GameManagerSettings {
@@ -80,8 +89,9 @@ struct GameManagerSettings {
 
 // The one controller of the game scene: it starts free games, catalogue puzzles and daily
 // challenges, judges every solver move against the stored solution, plays the moves on both boards
-// and hands the turn on. Its behaviour is split by concern over several files (level loading, game
-// flow, verdicts, hints/undo/retry, progress store).
+// and hands the turn on. Its behaviour is split by concern over files named for it: game_manager.cpp
+// (life cycle), free_play, level_loading, game_flow (starting games, the turn), move_judging,
+// verdicts, hints_undo_retry, progress_store, interstitial_adverts and game_export.
 class GameManager : public BoardHover {
  public:
   enum class PlayerType { Human = 0, AI = 1 };
@@ -233,10 +243,15 @@ class GameManager : public BoardHover {
   bool IsAIPlayer(const Player* player) const;
   void StartSideToMove(const std::string& fen);
   void checkMateGameMove(Move move);
+  void ChallengeSolved();
+  void PuzzleSolved();
+  void OpenLevelAfter(int wonLevel);
+  int StarsForWin();
+  void AnnounceFreePlayResult(Result result);
   Platform::Routine OnWrongMove(Move move, std::string message);
   void DrawPendingHint();
-  void StartNextLevel();
-  void AfterNextLevelWait();
+  void StartNextLevel(bool loadNextLevel);
+  void AfterNextLevelWait(bool loadNextLevel);
   void SetHintCharacter(int index);
   WorldPoint SquarePosition(int square) const;
   // The level's progress record, added if the records predate the level.

@@ -42,6 +42,7 @@ ScoreManager::ScoreManager(Platform::SaveFileBackend& saves, GameScreenPresenter
     std::optional<std::vector<MateData>> stored = database.GetDeserialized<std::vector<MateData>>("scores_lists");
     if (stored && !stored->empty()) {
       saveData = WithEveryGroup(std::move(*stored), saveData);
+      lastScoredRecord = database.GetString(lastScoredKey).value_or("");
       return;
     }
     Platform::Log("Save file 'Chess Save' holds no score histories; they start afresh");
@@ -69,8 +70,10 @@ void ScoreManager::OnDisable() {
   completeListener = gameOverListener = {};
 }
 
+// The controller's last played record starts empty at every launch; the stored one carries the
+// same rule across a restart.
 bool ScoreManager::ShouldScore(const GameManager& game) const {
-  if (game.IsLastPlayedAgain()) return false;
+  if (game.IsLastPlayedAgain() || game.currentPlayedLevelData == lastScoredRecord) return false;
   if (game.currentSelectedGame == Game_ID::Checkmate_Puzzle)
     return game.currentSelectedLevel >= game.mateSaveData[game.currentSelectedMate].activeLevels - 1;
   if (game.currentSelectedGame == Game_ID::Daily_Challenge)
@@ -81,7 +84,7 @@ bool ScoreManager::ShouldScore(const GameManager& game) const {
 void ScoreManager::OnGameComplete(const std::string& hintResult) {
   GameManager* game = GameManager::Instance;
   if (game == nullptr || !ShouldScore(*game)) return;
-  game->lastPlayedLevelData = game->currentPlayedLevelData;
+  MarkScored(*game);
   if (game->currentSelectedGame == Game_ID::Daily_Challenge) {
     setChallengeScore(daily.currentChallenge().mateIn + 1);
     return;
@@ -95,7 +98,7 @@ void ScoreManager::OnGameComplete(const std::string& hintResult) {
 void ScoreManager::OnGameOver(int moveCounts, const std::string& hintResult) {
   GameManager* game = GameManager::Instance;
   if (game == nullptr || !ShouldScore(*game)) return;
-  game->lastPlayedLevelData = game->currentPlayedLevelData;
+  MarkScored(*game);
   if (game->currentSelectedGame == Game_ID::Daily_Challenge) {
     setChallengeScore(-(daily.currentChallenge().mateIn + 1));
     return;
@@ -107,9 +110,17 @@ void ScoreManager::OnGameOver(int moveCounts, const std::string& hintResult) {
   setScore(mate, score);
 }
 
+void ScoreManager::MarkScored(GameManager& game) {
+  game.lastPlayedLevelData = game.currentPlayedLevelData;
+  lastScoredRecord = game.currentPlayedLevelData;
+}
+
+// A key of its own rather than a field of the histories, so any version of the game reads the
+// histories as they always were.
 bool ScoreManager::Store() {
   Platform::SaveStore database(saveId, saves);
   database.AddSerialized("scores_lists", saveData);
+  database.Add(lastScoredKey, lastScoredRecord);
   return database.Save();
 }
 

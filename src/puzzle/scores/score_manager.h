@@ -30,6 +30,8 @@ class ScoreManager {
   };
 
   static constexpr const char* saveId = "Chess Save";
+  // The record whose outcome was scored last, stored with the histories it went into.
+  static constexpr const char* lastScoredKey = "last_scored_record";
 
   // `authored`: one entry per mate group, then the challenge's; replaced by the stored histories.
   ScoreManager(Platform::SaveFileBackend& saves, GameScreenPresenter& gameScreen, DailyChallengeSource& daily,
@@ -59,6 +61,8 @@ class ScoreManager {
  private:
   // Only the first outcome of the newest level or of today's challenge counts.
   bool ShouldScore(const GameManager& game) const;
+  // Remembers the outcome of the record now played as scored, here and for the game controller.
+  void MarkScored(GameManager& game);
   // Returns whether the histories reached the file.
   bool Store();
 
@@ -67,6 +71,9 @@ class ScoreManager {
   DailyChallengeSource& daily;
   Platform::ListenerHandle completeListener;
   Platform::ListenerHandle gameOverListener;
+  // Kept in the same file as the histories, so a win scored and then lost to a kill before the
+  // progress was saved is not scored again when it is played again.
+  std::string lastScoredRecord;
 };
 
 }  // namespace Chess::Game

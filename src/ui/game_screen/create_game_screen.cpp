@@ -16,13 +16,14 @@ BoardBand BoardBandOnCanvas(const Runtime::Camera& camera, const Chess::Game::Bo
   return {fromTop(topCentre + half), fromTop(geometry.StartY() - half)};
 }
 
-GameScreen& CreateGameScreen(Runtime::SceneObject& canvasObject, Runtime::TweenManager& tweens,
-                             Chess::Game::ScreenNavigator& navigator, const Chess::Game::PieceTheme& pieces,
+GameScreen& CreateGameScreen(Runtime::SceneObject& canvasObject, Runtime::SceneObject& overlayObject,
+                             Runtime::TweenManager& tweens, Chess::Game::ScreenNavigator& navigator,
+                             const Chess::Game::PieceTheme& pieces,
                              BoardBand board, GameScreenLook look, LevelProvenance provenance) {
   Runtime::SceneObject& object = canvasObject.GetScene().CreateObject("GameScreen", &canvasObject);
   object.AddComponent<Runtime::Ui::RectTransform>().Stretch(0.0f, 0.0f, 0.0f, 0.0f);
   object.AddComponent<Runtime::Ui::CanvasGroup>();
-  GameScreenParts parts = BuildGameScreenParts(object, look, board, pieces);
+  GameScreenParts parts = BuildGameScreenParts(object, overlayObject, look, board, pieces);
   return object.AddComponent<GameScreen>(tweens, std::move(look), std::move(parts), std::move(provenance), navigator);
 }
 

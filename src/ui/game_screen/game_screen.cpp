@@ -42,6 +42,9 @@ void GameScreen::OnDisable() { Unsubscribe(); }
 
 void GameScreen::OnDestroy() {
   Screen::OnDestroy();
+  // The choice lives on another canvas, which may go first.
+  Tweens().Kill(parts_.promotionPopUp.group);
+  Tweens().Kill(parts_.promotionCard);
   Unsubscribe();
   why_.Forget();
   if (Instance == this) Instance = nullptr;
@@ -53,6 +56,7 @@ void GameScreen::Subscribe() {
   humanMoveListener_ = game_->onHumanMoveMade.Add([this](Chess::Move) { MoveMade(); });
   retryListener_ = game_->OnGameRetry.Add([this](int mate, int level) { OnRetryPressed(mate, level); });
   starsListener_ = game_->OnStarsRewarded.Add([this](int stars) { OnStarsReward(stars); });
+  solvedListener_ = GameManager::OnGameComplete.Add([this](const std::string&) { OnSolved(); });
 }
 
 void GameScreen::Unsubscribe() {
@@ -61,6 +65,7 @@ void GameScreen::Unsubscribe() {
   game_->onHumanMoveMade.Remove(humanMoveListener_);
   game_->OnGameRetry.Remove(retryListener_);
   game_->OnStarsRewarded.Remove(starsListener_);
+  GameManager::OnGameComplete.Remove(solvedListener_);
 }
 
 void GameScreen::BindButtons() {
@@ -91,7 +96,35 @@ void GameScreen::AskWhy() {
   why_.Ask(*game_, Object().GetScene());
 }
 
-void GameScreen::Update() { why_.Update(); }
+void GameScreen::Update() {
+  why_.Update();
+  ShowSideToMove();
+}
+
+// A free game has no stored line to name the side to move once: the line follows the board, and
+// goes once the game has ended (its result is in the message bar).
+void GameScreen::ShowSideToMove() {
+  if (!game_ || game_->currentSelectedGame != Game_ID::Normal_Play) return;
+  Runtime::SceneObject& line = *parts_.whatToMoveText->Object().Parent();
+  const bool playing = game_->gameResult == GameManager::Result::Playing;
+  if (line.ActiveSelf() != playing) line.SetActive(playing);
+  const std::string& side = game_->board.WhiteToMove ? look_.texts.whiteToMove : look_.texts.blackToMove;
+  if (playing && parts_.whatToMoveText->text != side) parts_.whatToMoveText->text = side;
+}
+
+// The second before the next level (or the challenge's panel) says what happened. The event is
+// every controller's; the flag is set by the one this screen shows.
+void GameScreen::OnSolved() {
+  if (!levelCompleted || game_->currentSelectedGame == Game_ID::Normal_Play) return;
+  showMessage(positiveColor(), look_.texts.solved);
+}
+
+void GameScreen::ShowKindParts() {
+  const Game_ID kind = game_ ? game_->currentSelectedGame : Game_ID::Normal_Play;
+  // Hints of a free game cost nothing, so it has no wallet to show.
+  parts_.hintCounter->SetActive(kind != Game_ID::Normal_Play);
+  ShowSideToMove();
+}
 
 void GameScreen::setUpUI(std::optional<std::string> whatToMove, const std::string& title) {
   moves = 0;
@@ -112,6 +145,7 @@ void GameScreen::setUpUI(std::optional<std::string> whatToMove, const std::strin
 
   parts_.whatToMoveText->Object().Parent()->SetActive(whatToMove.has_value());
   if (whatToMove) parts_.whatToMoveText->text = *whatToMove;
+  ShowKindParts();
   parts_.mateText->text = title;
   const std::string caption =
       kind == Game_ID::Normal_Play ? std::string() : provenance_.CaptionOfRecord(game_->currentPlayedLevelData);
@@ -140,6 +174,7 @@ void GameScreen::OnShowing() {
       break;
   }
   ShowCounter();
+  ShowKindParts();
 }
 
 void GameScreen::OnHiding() {

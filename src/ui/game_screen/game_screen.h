@@ -8,6 +8,7 @@
 #include "ui/game_screen/game_screen_look.h"
 #include "ui/game_screen/game_screen_parts.h"
 #include "ui/game_screen/level_provenance.h"
+#include "ui/screens/modal_panel.h"
 #include "ui/screens/screen.h"
 #include "view/currency_counter.h"
 #include "view/game_screen_presenter.h"
@@ -21,8 +22,12 @@ namespace Kora {
 
 // The screen "game": the board's frame while a free game, a puzzle or the daily challenge is on. It
 // holds no game state but its move counter; the game controller drives it through the presenter
-// operations and three events, and its buttons call the controller back.
-class GameScreen final : public Screen, public Chess::Game::GameScreenPresenter, public CurrencyCounter {
+// operations and three events, and its buttons call the controller back. While the promotion choice
+// is open it is a modal panel that ignores the back key: the choice closes only by choosing.
+class GameScreen final : public Screen,
+                         public Chess::Game::GameScreenPresenter,
+                         public CurrencyCounter,
+                         public ModalPanel {
  public:
   GameScreen(Runtime::TweenManager& tweens, GameScreenLook look, GameScreenParts parts, LevelProvenance provenance,
              Chess::Game::ScreenNavigator& navigator);
@@ -53,6 +58,9 @@ class GameScreen final : public Screen, public Chess::Game::GameScreenPresenter,
 
   // The hint count, told by the currency manager on every change.
   void SetText(const std::string& text) override;
+
+  bool IsModalOpen() const override { return promotionOpen_; }
+  void OnBackKey() override {}
 
   const PopUpInfo* getPopUp(std::string_view name) const;
   // None hides every panel.
@@ -90,6 +98,10 @@ class GameScreen final : public Screen, public Chess::Game::GameScreenPresenter,
   void SetPromotionInput(bool open);
   // "Why?" on the failure panel: asked only of a failed puzzle with no promotion choice open.
   void AskWhy();
+  // What differs with the kind of game: the hint wallet, and a free game's side-to-move line.
+  void ShowKindParts();
+  void ShowSideToMove();
+  void OnSolved();
 
   GameScreenLook look_;
   GameScreenParts parts_;
@@ -102,6 +114,7 @@ class GameScreen final : public Screen, public Chess::Game::GameScreenPresenter,
   Platform::ListenerHandle humanMoveListener_;
   Platform::ListenerHandle retryListener_;
   Platform::ListenerHandle starsListener_;
+  Platform::ListenerHandle solvedListener_;
 };
 
 }  // namespace Kora

@@ -24,11 +24,16 @@ void GraphController::Update() {
   if (mate != drawnMate_ || !StillDrawn(scores_->getListByMateIndex(mate))) show(mate);
 }
 
+std::span<const int> GraphController::PlayedScores(const std::vector<int>& history) {
+  return history.empty() ? std::span<const int>() : std::span<const int>(history).subspan(1);
+}
+
 // Compared in place: the check runs every frame and must not allocate.
 bool GraphController::StillDrawn(const std::vector<int>& history) const {
-  const auto shown = std::min<std::size_t>(history.size(), shownScores);
-  return shown == drawnScores_.size() &&
-         std::equal(history.end() - static_cast<std::ptrdiff_t>(shown), history.end(), drawnScores_.begin());
+  const std::span<const int> played = PlayedScores(history);
+  const auto shown = std::min<std::size_t>(played.size(), shownScores);
+  return shown == drawnScores_.size() && std::equal(played.end() - static_cast<std::ptrdiff_t>(shown), played.end(),
+                                                    drawnScores_.begin());
 }
 
 int GraphController::SelectedHistory() const {
@@ -44,13 +49,15 @@ void GraphController::show(int mate) {
     Platform::Log("ScoreManager Is Null");
     return;
   }
-  std::vector<int> values = getLastElements(scores_->getListByMateIndex(mate), shownScores);
+  const std::span<const int> played = PlayedScores(scores_->getListByMateIndex(mate));
+  std::vector<int> values = getLastElements({played.begin(), played.end()}, shownScores);
   drawnMate_ = mate;
   drawnScores_ = values;
   const int subtracted = normalizeListValue(values);
   const int yMax = std::max(1, values.empty() ? 1 : *std::max_element(values.begin(), values.end()));
   const float xStep = graphContainer->Size().x / 9.0f;
   showGraph(values, static_cast<float>(yMax), xStep, subtracted);
+  if (emptyNotice) emptyNotice->SetActive(values.empty());
 }
 
 std::vector<int> GraphController::getLastElements(const std::vector<int>& list, int number) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "ui/graph/graph_manager.h"
@@ -9,7 +10,8 @@ class ScoreManager;
 }  // namespace Chess::Game
 
 // Picks the score history to chart (a mate group's, or the daily challenge's) and prepares it: the
-// last eight entries, shifted so the smallest is 1.
+// last eight scores played, shifted so the smallest is 1. A history starts with the seed its first
+// run gave it, which no play scored, so it is never drawn: a fresh player's chart is empty.
 class GraphController final : public Kora::GraphManager {
  public:
   static constexpr int shownScores = 8;
@@ -18,6 +20,9 @@ class GraphController final : public Kora::GraphManager {
   static GraphController* Instance;
 
   explicit GraphController(const Chess::Game::ScoreManager* scores) : scores_(scores) {}
+
+  // Shown instead of a chart with no score played yet (may be absent).
+  Runtime::SceneObject* emptyNotice = nullptr;
   ~GraphController() override;
 
   void Awake() override;
@@ -27,6 +32,8 @@ class GraphController final : public Kora::GraphManager {
 
   // The chart of history `mate` (a group index, or the score manager's ChallengeDataIndex).
   void show(int mate);
+  // The entries after the seed.
+  static std::span<const int> PlayedScores(const std::vector<int>& history);
   // The game whose selection the chart follows.
   void Follow(const Chess::Game::GameManager& game) { game_ = &game; }
 

@@ -6,6 +6,7 @@
 #include "puzzle/daily/daily_challenge_manager.h"
 #include "puzzle/game/game_manager.h"
 #include "runtime/canvas/button.h"
+#include "runtime/canvas/canvas_group.h"
 #include "runtime/canvas/image.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/mode_select/mode_select_screen.h"
@@ -15,7 +16,7 @@
 
 namespace Kora {
 
-// The home screen ("main"): the title drops in, the hint counter shows for the puzzle modes, and the
+// The home screen ("main"): the title drops into its place, the hint counter shows for the puzzle modes, and the
 // buttons lead to the daily challenge, the puzzle groups, a game against the computer (through the
 // side choice) or between two players, the rating request and the settings. The sound button mutes
 // and restores both volumes. The music starts the first time the home screen is shown.
@@ -23,6 +24,8 @@ class MainScreen final : public Screen {
  public:
   struct Parts {
     Runtime::Ui::RectTransform* title = nullptr;
+    // Fades the title as it moves.
+    Runtime::Ui::CanvasGroup* titleGroup = nullptr;
     Runtime::SceneObject* currencyContainer = nullptr;
     std::unique_ptr<CurrencyCounterText> counter;
     Runtime::Ui::Button* daily = nullptr;
@@ -45,11 +48,13 @@ class MainScreen final : public Screen {
   MainScreen(Runtime::TweenManager& tweens, Services services, Parts parts);
 
   Runtime::Ui::RectTransform* const title;
+  Runtime::Ui::CanvasGroup* const titleGroup;
   Runtime::SceneObject* const currencyContainer;
   float titleAnimTime = 0.5f;
   Runtime::Ease titleEase = Runtime::Ease::OutBack;
-  // Where the title comes from and goes to, from its place.
-  float titleOffsetY = -600.0f;
+  // Where the title comes from and goes to, from its place (up is positive): it drops in from above
+  // within its clipped slot, fading in, and rises out fading.
+  float titleOffsetY = 184.0f;
   std::string musicClip;
   std::string soundOnIcon = "icons/speaker.svg";
   std::string soundOffIcon = "icons/speaker-muted.svg";

@@ -1,61 +1,52 @@
 #include "ui/home/menu_look.h"
 
+#include "platform/authored/authored_file.h"
 #include "platform/core/assets_folder.h"
-#include "ui/widgets/look_json.h"
+#include "ui/widgets/look_fields.h"
 
 namespace Kora {
 namespace {
 
-using Widgets::Json;
-using Widgets::Read;
-using Widgets::Section;
+using namespace Widgets;
 
-void ReadTheme(const Json& json, MenuLook& look) {
-  const Json& colours = Section(json, "colours");
+void ReadTheme(Fields& json, MenuLook& look) {
   MenuLook::Colours& c = look.colours;
-  Widgets::ReadPalette(colours, c);
-  Widgets::ReadEach<Chess::Game::Colour>(
-      colours, {{"background", &c.background}, {"raised", &c.raised}, {"star", &c.star}, {"dim", &c.dim}});
-  const Json& type = Section(json, "type");
-  Widgets::ReadTypeScale(type, look.type);
-  Read(type, "heading", look.type.heading);
+  json.Section("colours", [&](Fields& colours) {
+    ReadPalette(colours, c);
+    Each<Chess::Game::Colour>(colours, ColourValue,
+                              {{"background", &c.background}, {"raised", &c.raised}, {"star", &c.star},
+                               {"dim", &c.dim}});
+  });
+  json.Section("type", [&](Fields& type) {
+    ReadTypeScale(type, look.type);
+    TypeSize(type, "heading", look.type.heading);
+  });
   MenuLook::Layout& l = look.layout;
-  Widgets::ReadEach<float>(Section(json, "layout"), {{"margin", &l.margin}, {"topRowCentre", &l.topRowCentre},
-                             {"buttonHeight", &l.buttonHeight}, {"buttonRadius", &l.buttonRadius},
-                             {"cardRadius", &l.cardRadius}, {"spacing", &l.spacing}, {"iconSize", &l.iconSize},
-                             {"roundButtonSize", &l.roundButtonSize}, {"pillWidth", &l.pillWidth},
-                             {"pillHeight", &l.pillHeight}});
+  json.Section("layout", [&](Fields& layout) {
+    Each<float>(layout, Length,
+                {{"margin", &l.margin}, {"topRowCentre", &l.topRowCentre}, {"buttonHeight", &l.buttonHeight},
+                 {"buttonRadius", &l.buttonRadius}, {"cardRadius", &l.cardRadius}, {"spacing", &l.spacing},
+                 {"iconSize", &l.iconSize}, {"roundButtonSize", &l.roundButtonSize}, {"pillWidth", &l.pillWidth},
+                 {"pillHeight", &l.pillHeight}});
+  });
 }
 
-// Every entry of the section `key`, each of the value's kind.
-template <typename Value>
-void ReadAll(const Json& json, const char* key, std::map<std::string, Value, std::less<>>& into) {
-  const Json& section = Section(json, key);
-  for (const auto& item : section.items()) {
+// Every entry of the section `key`, each read as `kind` reads it; a refused one is left out, so
+// its user's fallback stands.
+template <typename Value, typename Kind>
+void ReadAll(Fields& json, const char* key, std::map<std::string, Value, std::less<>>& into, Kind kind) {
+  json.Keys(key, [&](Fields& section, const std::string& name) {
     Value value{};
-    Read(section, item.key().c_str(), value);
-    into[item.key()] = value;
-  }
+    if (kind(section, name, value)) into[name] = value;
+  });
 }
 
-void ReadScreen(const Json& json, MenuLook& look) {
+void ReadScreen(Fields& json, MenuLook& look) {
   ReadTheme(json, look);
-  ReadAll(json, "texts", look.texts);
-  ReadAll(json, "settings", look.settings);
-  ReadAll(json, "numbers", look.numbers);
-  ReadAll(json, "eases", look.eases);
-}
-
-// Reads the file into a copy, so a fault halfway leaves `look` as it was.
-template <typename Reader>
-void ReadFile(const std::filesystem::path& file, MenuLook& look, Reader reader) {
-  try {
-    MenuLook read = look;
-    reader(Widgets::ParseLookFile(file), read);
-    look = std::move(read);
-  } catch (const std::exception& fault) {
-    Widgets::LogDefaultsUsed("Menu look", file, fault);
-  }
+  ReadAll(json, "texts", look.texts, TextValue);
+  ReadAll(json, "settings", look.settings, TextValue);
+  ReadAll(json, "numbers", look.numbers, FreeNumber);
+  ReadAll(json, "eases", look.eases, EaseValue);
 }
 
 template <typename Map, typename Value>
@@ -74,10 +65,8 @@ std::string MenuLook::Setting(std::string_view key) const { return Find(settings
 std::filesystem::path MenuAssetPath(std::string_view fileName) { return Platform::AssetsFolder() / "ui" / fileName; }
 
 MenuLook LoadMenuLook(const std::filesystem::path& screenFile, const std::filesystem::path& themeFile) {
-  MenuLook look;
-  ReadFile(themeFile, look, ReadTheme);
-  ReadFile(screenFile, look, ReadScreen);
-  return look;
+  const MenuLook theme = Platform::Authored::LoadAuthored<MenuLook>(themeFile, "menu theme", ReadTheme);
+  return Platform::Authored::LoadAuthored<MenuLook>(screenFile, "menu look", ReadScreen, theme);
 }
 
 }  // namespace Kora

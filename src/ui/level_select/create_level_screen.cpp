@@ -7,6 +7,7 @@
 #include "runtime/canvas/digits_field.h"
 #include "runtime/canvas/image.h"
 #include "runtime/canvas/page_scroll_view.h"
+#include "runtime/canvas/rect_mask.h"
 #include "runtime/canvas/text.h"
 #include "runtime/scene.h"
 #include "ui/widgets/ui_nodes.h"
@@ -76,12 +77,14 @@ class Builder {
     return button;
   }
 
-  // The strip's scrolling view across the whole width, its pages side by side in "Content".
+  // The strip's scrolling view across the whole width, its pages side by side in "Content"; only the
+  // page in the view shows, so the one beside never crosses another screen sliding past.
   Runtime::Ui::PageScrollView& PageView(SceneObject& strip) const {
     const auto& l = look_.layout;
     const float height = 5.0f * l.cellSize + 4.0f * l.cellSpacing;
     SceneObject& view = Box(strip, "Pages", 0, l.gridTop, canvasWidth, height);
     Widgets::Fill(view, {0, 0, 0, 0}, 0.0f, true);
+    view.AddComponent<Runtime::Ui::RectMask>();
     auto& scroll = view.AddComponent<Runtime::Ui::PageScrollView>();
     Widgets::Filling(view, "Content");
     return scroll;

@@ -4,11 +4,17 @@
 
 namespace Chess::Game {
 
-NetworkChecker::NetworkChecker(const Platform::Reachability& reachability, NoInternetBox& noInternetBox,
+NetworkChecker::NetworkChecker(const Platform::Reachability& reachability, const Platform::Adverts& adverts,
+                               const Kora::ScreenManager& screens, NoInternetBox& noInternetBox,
                                int checkAboveLevelIndex)
-    : reachability_(reachability), noInternetBox_(noInternetBox), checkAboveLevelIndex_(checkAboveLevelIndex) {}
+    : reachability_(reachability),
+      adverts_(adverts),
+      screens_(screens),
+      noInternetBox_(noInternetBox),
+      checkAboveLevelIndex_(checkAboveLevelIndex) {}
 
 void NetworkChecker::OnHandleCompleteLevel() {
+  if (!adverts_.ServesNetworkAdverts() || screens_.CurrentScreenId() == screens_.mainId) return;
   if (game_ && game_->currentSelectedLevel > checkAboveLevelIndex_) CheckInternet();
 }
 

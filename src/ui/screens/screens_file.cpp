@@ -1,127 +1,69 @@
 #include "ui/screens/screens_file.h"
 
-#include <fstream>
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
-
+#include "platform/authored/authored_file.h"
 #include "platform/core/assets_folder.h"
-#include "platform/core/log.h"
 #include "ui/fades/fader.h"
 #include "ui/fades/loading_screen.h"
 #include "ui/fades/scene_fader.h"
 #include "ui/screens/screen_back_button.h"
 #include "ui/screens/screen_manager.h"
+#include "ui/widgets/look_fields.h"
 
 namespace Kora {
 namespace {
 
-using Json = nlohmann::json;
+using namespace Widgets;
 
-class MalformedFile : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// The value under `key` when the object has one; it must then have the type of `value`.
-template <typename T>
-void Read(const Json& object, const char* key, T& value) {
-  const auto found = object.find(key);
-  if (found == object.end()) return;
-  try {
-    value = found->get<T>();
-  } catch (const Json::exception&) {
-    throw MalformedFile(std::string("\"") + key + "\" has the wrong type");
-  }
-}
-
-void ReadEase(const Json& object, const char* key, Runtime::Ease& ease) {
-  std::string name;
-  Read(object, key, name);
-  if (name.empty()) return;
-  const auto known = Runtime::EaseFromName(name);
-  if (!known) throw MalformedFile("unknown ease \"" + name + "\"");
-  ease = *known;
-}
-
+// "slide" or "zoom" (the first kind) and "fade" (the second).
 template <typename Kind>
-void ReadKind(const Json& object, const char* first, const char* second, Kind& kind) {
-  std::string name;
-  Read(object, "animType", name);
-  if (name.empty()) return;
-  if (name != first && name != second) throw MalformedFile("unknown animType \"" + name + "\"");
-  kind = static_cast<Kind>(name == first ? 0 : 1);
-}
-
-const Json& Section(const Json& json, const char* key) {
-  static const Json empty = Json::object();
-  const auto found = json.find(key);
-  if (found == json.end()) return empty;
-  if (!found->is_object()) throw MalformedFile(std::string("\"") + key + "\" is not an object");
-  return *found;
+void ReadKind(Fields& fields, const char* first, const char* second, Kind& kind) {
+  const auto parse = [&](std::string_view name) -> std::optional<Kind> {
+    if (name == first) return static_cast<Kind>(0);
+    if (name == second) return static_cast<Kind>(1);
+    return std::nullopt;
+  };
+  fields.Parsed("animType", kind, parse, std::string("\"") + first + "\" or \"" + second + "\"");
 }
 
 // The four values both screens and pop-ups have, each way in and out.
 template <typename Motion>
-void ReadDurationsAndEases(const Json& object, Motion& motion) {
-  Read(object, "animationInSec", motion.animationInSec);
-  ReadEase(object, "animationInEase", motion.animationInEase);
-  Read(object, "animationOutSec", motion.animationOutSec);
-  ReadEase(object, "animationOutEase", motion.animationOutEase);
+void ReadDurationsAndEases(Fields& fields, Motion& motion) {
+  Seconds(fields, "animationInSec", motion.animationInSec);
+  EaseValue(fields, "animationInEase", motion.animationInEase);
+  Seconds(fields, "animationOutSec", motion.animationOutSec);
+  EaseValue(fields, "animationOutEase", motion.animationOutEase);
 }
 
-ScreenMotion ReadScreenMotion(const Json& object, ScreenMotion motion) {
-  ReadDurationsAndEases(object, motion);
-  Read(object, "showBackButton", motion.showBackButton);
-  ReadKind(object, "slide", "fade", motion.animType);
-  return motion;
+void ReadScreenMotion(Fields& fields, ScreenMotion& motion) {
+  ReadDurationsAndEases(fields, motion);
+  fields.Flag("showBackButton", motion.showBackButton);
+  ReadKind(fields, "slide", "fade", motion.animType);
 }
 
-PopUpMotion ReadPopUpMotion(const Json& object, PopUpMotion motion) {
-  ReadDurationsAndEases(object, motion);
-  ReadKind(object, "zoom", "fade", motion.animType);
-  Read(object, "dimOpacity", motion.dimOpacity);
-  return motion;
+void ReadPopUpMotion(Fields& fields, PopUpMotion& motion) {
+  ReadDurationsAndEases(fields, motion);
+  ReadKind(fields, "zoom", "fade", motion.animType);
+  Share(fields, "dimOpacity", motion.dimOpacity);
 }
 
-
-// Each entry of the section, over the defaults.
-template <typename Motion, typename Reader>
-std::map<std::string, Motion, std::less<>> ReadEntries(const Json& section, const Motion& defaults, Reader read) {
-  std::map<std::string, Motion, std::less<>> entries;
-  for (const auto& [id, entry] : section.items()) {
-    if (!entry.is_object()) throw MalformedFile("\"" + id + "\" is not an object");
-    entries.emplace(id, read(entry, defaults));
-  }
-  return entries;
-}
-
-ScreensFile ReadFile(const std::filesystem::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) throw MalformedFile("cannot open it");
-  Json json;
-  try {
-    json = Json::parse(stream);
-  } catch (const Json::exception& error) {
-    throw MalformedFile(error.what());
-  }
-  if (!json.is_object()) throw MalformedFile("it is not an object");
-  ScreensFile file;
-  Read(json, "mobileBackBtnEnable", file.mobileBackBtnEnable);
-  Read(json, "mainId", file.mainId);
-  Read(Section(json, "backButton"), "fadeSec", file.backButtonFadeSec);
-  file.screenDefaults = ReadScreenMotion(Section(json, "screenDefaults"), file.screenDefaults);
-  file.screens = ReadEntries(Section(json, "screens"), file.screenDefaults, ReadScreenMotion);
-  file.popUpDefaults = ReadPopUpMotion(Section(json, "popUpDefaults"), file.popUpDefaults);
-  file.popUps = ReadEntries(Section(json, "popUps"), file.popUpDefaults, ReadPopUpMotion);
-  Read(Section(json, "fader"), "fadeDuration", file.faderDuration);
-  const Json& sceneFader = Section(json, "sceneFader");
-  Read(sceneFader, "fadeTime", file.sceneFadeTime);
-  Read(sceneFader, "uncoverDelay", file.sceneUncoverDelay);
-  const Json& loading = Section(json, "loading");
-  Read(loading, "waitSec", file.loadingWaitSec);
-  Read(loading, "sceneName", file.loadingSceneName);
-  return file;
+void ReadFile(Fields& json, ScreensFile& file) {
+  json.Flag("mobileBackBtnEnable", file.mobileBackBtnEnable);
+  json.Text("mainId", file.mainId);
+  json.Section("backButton", [&](Fields& button) { Seconds(button, "fadeSec", file.backButtonFadeSec); });
+  // The defaults first: every listed screen or pop-up starts from them.
+  json.Section("screenDefaults", [&](Fields& motion) { ReadScreenMotion(motion, file.screenDefaults); });
+  json.Entries("screens", file.screens, file.screenDefaults, ReadScreenMotion);
+  json.Section("popUpDefaults", [&](Fields& motion) { ReadPopUpMotion(motion, file.popUpDefaults); });
+  json.Entries("popUps", file.popUps, file.popUpDefaults, ReadPopUpMotion);
+  json.Section("fader", [&](Fields& fader) { Seconds(fader, "fadeDuration", file.faderDuration); });
+  json.Section("sceneFader", [&](Fields& fader) {
+    Seconds(fader, "fadeTime", file.sceneFadeTime);
+    Seconds(fader, "uncoverDelay", file.sceneUncoverDelay);
+  });
+  json.Section("loading", [&](Fields& loading) {
+    Seconds(loading, "waitSec", file.loadingWaitSec);
+    loading.Text("sceneName", file.loadingSceneName);
+  });
 }
 
 }  // namespace
@@ -166,12 +108,7 @@ void ScreensFile::ApplyTo(LoadingScreen& loading) const {
 std::filesystem::path ScreensFileAssetPath() { return Platform::AssetsFolder() / "ui" / "screens.json"; }
 
 ScreensFile LoadScreensFile(const std::filesystem::path& file) {
-  try {
-    return ReadFile(file);
-  } catch (const MalformedFile& error) {
-    Platform::Log("Screens file " + file.string() + ": " + error.what() + "; using the built-in transitions");
-    return {};
-  }
+  return Platform::Authored::LoadAuthored<ScreensFile>(file, "screens file", ReadFile);
 }
 
 }  // namespace Kora

@@ -48,8 +48,9 @@ struct ScreensFile {
 // "ui/screens.json" in the assets folder.
 std::filesystem::path ScreensFileAssetPath();
 
-// Missing keys keep the values above; a missing or malformed file (an unknown ease or kind, a value of
-// the wrong type) gives those values throughout and one log line.
+// Missing keys keep the values above, and so does a bad value (an unknown ease or kind, a value of
+// the wrong type or range), with one log line; a missing or unreadable file gives those values
+// throughout and one log line.
 ScreensFile LoadScreensFile(const std::filesystem::path& file = ScreensFileAssetPath());
 
 }  // namespace Kora

@@ -48,7 +48,7 @@ class ShopScreen final : public Screen, public FollowRewardView {
   const Platform::PreferenceStore& preferences_;
   Parts parts_;
   CurrencyManager* currency_ = nullptr;
-  Platform::ListenerHandle rewardListener_;
+  Platform::ListenerHandle closedListener_;
 };
 
 }  // namespace Kora

@@ -14,7 +14,7 @@
 #include "chess/move_generator.h"
 #include "engine/mate_solver.h"
 #include "forced_mates.h"
-#include "uci/long_algebraic.h"
+#include "chess/long_algebraic.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ std::vector<std::string> WinningMoves(Board& board, int moves) {
   Chess::MoveGenerator generator;
   for (const Move move : generator.GenerateMoves(board)) {
     board.MakeMove(move, true);
-    if (DefenderLoses(board, moves - 1)) winning.push_back(Uci::ToLongAlgebraic(move));
+    if (DefenderLoses(board, moves - 1)) winning.push_back(Chess::ToLongAlgebraic(move));
     board.UnmakeMove(move, true);
   }
   return winning;
@@ -70,7 +70,7 @@ std::vector<std::string> WinningMoves(Board& board, int moves) {
 
 std::vector<std::string> Texts(const std::vector<Move>& moves) {
   std::vector<std::string> texts;
-  for (const Move move : moves) texts.push_back(Uci::ToLongAlgebraic(move));
+  for (const Move move : moves) texts.push_back(Chess::ToLongAlgebraic(move));
   return texts;
 }
 
@@ -120,7 +120,7 @@ TEST(MateSolverAgainstExhaustiveSearch, SameDistanceAndSameWinningMoves) {
     std::sort(winning.begin(), winning.end());
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, winning) << fen;
-    const std::string mating = Uci::ToLongAlgebraic(solver.MatingMove(board, distance));
+    const std::string mating = Chess::ToLongAlgebraic(solver.MatingMove(board, distance));
     EXPECT_TRUE(std::find(winning.begin(), winning.end(), mating) != winning.end()) << fen << ": " << mating;
     // Asked again with a move fewer, the solver must not stretch what it proved.
     EXPECT_FALSE(solver.MatesWithin(board, distance - 1)) << fen;

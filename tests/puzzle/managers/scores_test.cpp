@@ -71,10 +71,12 @@ TEST_F(Scores, OnlyTheFirstOutcomeOnTheNewestLevelCounts) {
   Play("a1a8");  // the same record again
   EXPECT_EQ(History(0).size(), 2u) << "a retry of the scored record is not scored again";
 
-  StartPuzzle(0, 0);  // an older level now that level 1 is open
-  game->lastPlayedLevelData.clear();
+  StartPuzzle(0, 1);  // the newest level
+  Play("f1f8");
+  EXPECT_EQ(History(0).size(), 3u);
+  StartPuzzle(0, 0);  // an older level now that level 2 is open
   Play("a1a8");
-  EXPECT_EQ(History(0).size(), 2u) << "replaying an older level adds nothing";
+  EXPECT_EQ(History(0).size(), 3u) << "replaying an older level adds nothing";
 }
 
 TEST_F(Scores, TheChallengeHistoryIsARunningTotalThatStopsAtZero) {

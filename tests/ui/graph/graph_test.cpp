@@ -29,8 +29,10 @@ class Graph : public ::testing::Test {
     graph = &CreateGraphController(panel, &scores, look);
   }
 
-  void Chart(std::vector<int> history) {
-    scores.saveData[0].scores = std::move(history);
+  // A history of these played scores after the seed of its first run.
+  void Chart(std::vector<int> played, int seed = 0) {
+    played.insert(played.begin(), seed);
+    scores.saveData[0].scores = std::move(played);
     graph->show(0);
   }
   std::vector<Runtime::SceneObject*> Named(const std::string& name) const {
@@ -134,6 +136,21 @@ TEST_F(Graph, DrawingAgainLeavesOnlyTheNewChartAndAnEmptyHistoryDrawsNothing) {
   EXPECT_EQ(graph->graphContainer->Object().ChildCount(), 2 + 2 + 1);
   Chart({});
   EXPECT_EQ(graph->graphContainer->Object().ChildCount(), 0);
+}
+
+// The seed is where a history starts, not a score: a fresh player's chart is empty, a first play
+// is one dot, and a seed of another value changes nothing drawn.
+TEST_F(Graph, TheSeedOfAHistoryIsNeverPlotted) {
+  scores.saveData[0].scores = {0};
+  graph->show(0);
+  EXPECT_EQ(graph->graphContainer->Object().ChildCount(), 0) << "nothing before any play";
+  EXPECT_TRUE(graph->emptyNotice->ActiveSelf()) << "but a line saying what will show";
+  Chart({3}, 7);
+  EXPECT_FALSE(graph->emptyNotice->ActiveSelf());
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"3"}));
+  EXPECT_EQ(DotHeights(), (std::vector{Height()}));
+  Chart({1, 2, 3, 4, 5, 6, 7, 8}, 9);
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
 }
 
 }  // namespace
