@@ -361,7 +361,7 @@ the game; once rated, level index 15 shows the game at once."""
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items() if name.startswith("scenario_")}
 
 
-STATS = ("first frame:", "frame cpu:", "peak memory:")
+STATS = ("first frame:", "frame wall:", "frame cpu:", "frames:", "peak memory:")
 
 
 # ctest's SKIP_RETURN_CODE: no network namespace can be made here (not root, no veth).
