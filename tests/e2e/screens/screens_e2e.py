@@ -7,8 +7,8 @@ check of the data folder after the run fails.
 
   screens_e2e.py --zelvar BIN --assets DIR --out DIR [--stats] SCENARIO
 
-With --stats the scripts take no screenshots and each start of the game prints its `--stats`
-figures (bench/game/screen_transitions.sh reads them).
+With --stats the scripts take no screenshots (bar the one a run waits on) and each start of the
+game prints its `--stats` figures; bench/game/screen_transitions.sh times these runs.
 """
 
 import argparse
@@ -434,7 +434,7 @@ def main():
             text = run.script.text()
             if args.stats:
                 # A screenshot is a test's work, not the game's: figures are taken without them, but
-                # for the one that brings the network back.
+                # for the one that brings the network back, whose frame the figures leave out.
                 signal = "screenshot %s\n" % run.online_after
                 text = "".join(line for line in text.splitlines(True)
                                if not line.startswith("screenshot ") or line == signal)
