@@ -9,8 +9,9 @@ scripts/install-deps.sh
 
 jobs=$(nproc)
 # Many tests spend their time waiting: on the clock (a fixed step never runs ahead of it), on a
-# computer's move, on Stockfish. Twice as many tests as cores keep the cores busy.
-test_jobs=$((jobs * 2))
+# computer's move, on Stockfish. Three tests per core keep the cores busy: on two cores the ASan
+# tests took 244 s two at a time and 127 s six at a time (eight at a time pass as well).
+test_jobs=$((jobs * 3))
 fuzz_seconds=${ZELVAR_FUZZ_SECONDS:-20}
 
 # Tests get their own data folders; nothing here may touch a real player's.
@@ -54,7 +55,7 @@ print(" ".join(sorted({os.path.basename(t["command"][0]) for t in tests if t.get
 if [ -n "$threaded_targets" ]; then
   configure tsan
   cmake --build --preset tsan -j "$jobs" --target $threaded_targets
-  ctest --preset tsan -j "$test_jobs"
+  ctest --preset tsan -j "$jobs"
 else
   echo "no threaded tests yet"
 fi
