@@ -1,6 +1,8 @@
 #include "game_options.h"
 
 #include <charconv>
+#include <cmath>
+#include <string>
 #include <stdexcept>
 
 namespace Zelvar {
@@ -30,21 +32,33 @@ int PositiveNumber(std::string_view text, std::string_view what) {
   return value;
 }
 
+// Larger than any screen, and the largest texture side renderers commonly hold: beyond it SDL's
+// surfaces for the canvas overflow their byte counts.
+constexpr int maxSizeSide = 8192;
+
 void ParseSize(std::string_view text, GameOptions& options) {
   const auto x = text.find('x');
   if (x == std::string_view::npos) throw std::invalid_argument("--size takes WIDTHxHEIGHT, such as 540x960");
   options.width = PositiveNumber(text.substr(0, x), "the width of --size");
   options.height = PositiveNumber(text.substr(x + 1), "the height of --size");
+  if (options.width > maxSizeSide || options.height > maxSizeSide)
+    throw std::invalid_argument("--size " + std::string(text) + " is larger than a renderer can hold: at most " +
+                                std::to_string(maxSizeSide) + " pixels a side");
 }
+
+// Below a microsecond a scripted wait of a second would take a million frames and more: the run
+// would never end.
+constexpr float minFixedStep = 1e-6f;
 
 float Seconds(std::string_view text) {
   try {
     std::size_t used = 0;
     const float value = std::stof(std::string(text), &used);
-    if (used == text.size() && value > 0.0f) return value;
+    if (used == text.size() && std::isfinite(value) && value >= minFixedStep) return value;
   } catch (const std::exception&) {
   }
-  throw std::invalid_argument("--fixed-step takes a number of seconds above 0, not \"" + std::string(text) + "\"");
+  throw std::invalid_argument("--fixed-step takes a number of seconds from 0.000001 up, not \"" + std::string(text) +
+                              "\"");
 }
 
 GameOptions::FreeSide FreeSideOf(std::string_view text) {

@@ -1,19 +1,18 @@
 #include "scene_settings.h"
 
-#include "authored_json.h"
+#include "platform/authored/authored_file.h"
 
 namespace Zelvar {
 
 SceneSettings LoadSceneSettings(const std::filesystem::path& assetsFolder) {
-  return LoadAuthoredJson<SceneSettings>(assetsFolder / "game" / "scene_settings.json", "scene settings",
-                                         [](const nlohmann::json& json) {
-                                           SceneSettings settings;
-                                           settings.startingHints = json.at("startingHints");
-                                           settings.socialPageUrl = json.at("socialPageUrl");
-                                           settings.initialScores = json.at("initialScores").get<std::vector<int>>();
-                                           settings.showRateUsAfterEach = json.at("showRateUsAfterEach");
-                                           return settings;
-                                         });
+  return Platform::Authored::LoadAuthored<SceneSettings>(
+      assetsFolder / "game" / "scene_settings.json", "scene settings",
+      [](Platform::Authored::Fields& json, SceneSettings& settings) {
+        json.Number("startingHints", settings.startingHints, 0, 1000);
+        json.Text("socialPageUrl", settings.socialPageUrl);
+        json.Numbers("initialScores", settings.initialScores, 0, 1'000'000);
+        json.Number("showRateUsAfterEach", settings.showRateUsAfterEach, 0, 10'000);
+      });
 }
 
 }  // namespace Zelvar

@@ -17,8 +17,8 @@ struct SceneSettings {
   int showRateUsAfterEach = 0;
 };
 
-// "game/scene_settings.json" in the assets folder. A missing or malformed file gives the shipped
-// values and one log line.
+// "game/scene_settings.json" in the assets folder. A missing or unreadable file gives the shipped
+// values and one log line, and so does each bad value for itself.
 SceneSettings LoadSceneSettings(const std::filesystem::path& assetsFolder);
 
 }  // namespace Zelvar

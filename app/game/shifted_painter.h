@@ -18,10 +18,11 @@ class ShiftedPainter final : public Runtime::Painter {
                 Runtime::Vec2 boxSize, Runtime::Alignment alignment, float inset) override {
     painter_.DrawText(text, style, Shifted(boxCentre), boxSize, alignment, inset);
   }
-  void DrawTriangles(std::span<const Runtime::Vec2> vertices, std::span<const int> indices, Runtime::Colour colour) override {
+  void DrawTriangles(std::span<const Runtime::Vec2> vertices, std::span<const int> indices, Runtime::Colour colour,
+                     std::span<const float> coverage) override {
     shifted_.assign(vertices.begin(), vertices.end());
     for (Runtime::Vec2& vertex : shifted_) vertex.x += dx_;
-    painter_.DrawTriangles(shifted_, indices, colour);
+    painter_.DrawTriangles(shifted_, indices, colour, coverage);
   }
 
  private:

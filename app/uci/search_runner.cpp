@@ -2,10 +2,10 @@
 
 #include <sstream>
 
+#include "chess/long_algebraic.h"
 #include "chess/move_generator.h"
+#include "chess/perft.h"
 #include "engine/mate_solver.h"
-#include "uci/long_algebraic.h"
-#include "uci/perft.h"
 #include "uci/search_report.h"
 
 namespace Uci {
@@ -16,11 +16,27 @@ SearchRunner::~SearchRunner() { Stop(); }
 
 void SearchRunner::CreateSearch() {
   search = std::make_unique<Chess::Search>(board, settings);
-  // On the search thread, where the search's fields may be read.
-  search->onIterationComplete.Add([this] {
-    writeLine(InfoLine({search->currentIterativeSearchDepth, search->bestEval, search->numNodes + search->numQNodes,
-                        search->ElapsedMillis(), search->bestMove}));
-  });
+  // Both on the search thread, where the search's fields may be read.
+  search->onIterationComplete.Add([this] { ReportIteration(search->currentIterativeSearchDepth); });
+  search->onProgress.Add([this] { ReportProgress(); });
+}
+
+void SearchRunner::ReportIteration(int depth) {
+  lastReportMillis = search->ElapsedMillis();
+  writeLine(InfoLine({depth, search->selectiveDepth, search->bestEval, search->numNodes + search->numQNodes,
+                      lastReportMillis, search->HashFull(), search->PrincipalVariation()}));
+}
+
+// A GUI shows a search that says nothing for long as hung: after the first second, a line at least
+// every second, naming the root move being searched.
+void SearchRunner::ReportProgress() {
+  constexpr int64_t reportEveryMillis = 1000;
+  const int64_t millis = search->ElapsedMillis();
+  if (millis < reportEveryMillis || millis - lastReportMillis < reportEveryMillis) return;
+  lastReportMillis = millis;
+  const int depth = settings.useIterativeDeepening ? search->currentIterativeSearchDepth + 1 : settings.depth;
+  writeLine(ProgressLine({depth, search->selectiveDepth, search->numNodes + search->numQNodes, millis,
+                          search->HashFull(), search->currentRootMove, search->currentRootMoveNumber}));
 }
 
 void SearchRunner::ForgetPreviousSearches() {
@@ -100,8 +116,15 @@ Chess::Move SearchRunner::FirstLegalMove() const {
 }
 
 void SearchRunner::RunSearch() {
+  lastReportMillis = 0;
   search->StartSearch();
-  Deliver(Answer());
+  // Without iterative deepening no iteration reported the one search there was.
+  if (!settings.useIterativeDeepening && !search->bestMove.IsInvalid()) ReportIteration(settings.depth);
+  const Chess::Move answer = Answer();
+  // The reply the line expects is the move to ponder on.
+  const std::vector<Chess::Move> line = search->PrincipalVariation();
+  const bool lineOfTheAnswer = line.size() >= 2 && line[0] == answer;
+  Deliver(answer, lineOfTheAnswer ? line[1] : Chess::Move::InvalidMove());
 }
 
 void SearchRunner::RunMateSearch(int moves) {
@@ -131,11 +154,11 @@ std::optional<Chess::Move> SearchRunner::ProveMate(int moves) {
     const std::vector<Chess::Move> mating = solver.WinningMoves(position, distance);
     const int plies = 2 * distance - 1;
     const int64_t millis = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    writeLine(InfoLine({plies, Chess::immediateMateScore - plies, static_cast<int64_t>(solver.Nodes()), millis,
-                        mating.front()}));
+    writeLine(InfoLine({plies, plies, Chess::immediateMateScore - plies, static_cast<int64_t>(solver.Nodes()), millis,
+                        std::nullopt, {mating.front()}}));
     std::string text = "info string mate in " + std::to_string(distance) +
                        " proven by the exact mate solver; every mating first move:";
-    for (const Chess::Move move : mating) text += " " + ToLongAlgebraic(move);
+    for (const Chess::Move move : mating) text += " " + Chess::ToLongAlgebraic(move);
     writeLine(text);
     return mating.front();
   } catch (const Chess::SolverBudgetExceeded&) {
@@ -146,7 +169,7 @@ std::optional<Chess::Move> SearchRunner::ProveMate(int moves) {
   return std::nullopt;
 }
 
-void SearchRunner::Deliver(Chess::Move answer) {
+void SearchRunner::Deliver(Chess::Move answer, Chess::Move ponder) {
   FinishWork();
   {
     std::unique_lock lock(stateMutex);
@@ -154,11 +177,11 @@ void SearchRunner::Deliver(Chess::Move answer) {
     stateChanged.wait(lock, [this] { return !Holding(); });
     NotBusy();
   }
-  writeLine(BestMoveLine(answer));
+  writeLine(BestMoveLine(answer, ponder));
 }
 
 void SearchRunner::RunPerft(int depth) {
-  const std::optional<PerftCounts> counts = PerftDivide(board, depth, stopWork);
+  const std::optional<Chess::PerftCounts> counts = Chess::PerftDivide(board, depth, stopWork);
   FinishWork();
   {
     std::lock_guard lock(stateMutex);

@@ -34,8 +34,9 @@ struct SearchLimits {
 // Runs the engine's search, or a perft count, on a thread of its own, so the session keeps reading
 // commands meanwhile. It works on copies of the position and of the settings, taken at the start:
 // the session may load another position or change options while it runs. A search reports one
-// info line per completed iteration and exactly one bestmove line, through `writeLine` on its
-// thread; that line names a legal move whenever the position has one. The table lives as long as
+// info line per completed iteration with its expected line, a progress line at least every second
+// once it has run for one, and exactly one bestmove line with the reply it expects, through
+// `writeLine` on its thread; that line names a legal move whenever the position has one. The table lives as long as
 // the runner, as it does for a player across the moves of a game.
 class SearchRunner {
  public:
@@ -76,7 +77,9 @@ class SearchRunner {
   void RunMateSearch(int moves);
   std::optional<Chess::Move> ProveMate(int moves);
   void RunPerft(int depth);
-  void Deliver(Chess::Move answer);
+  void ReportIteration(int depth);
+  void ReportProgress();
+  void Deliver(Chess::Move answer, Chess::Move ponder = Chess::Move::InvalidMove());
   Chess::Move FirstLegalMove() const;
   void RunTimer();
   Chess::Move Answer();
@@ -91,6 +94,8 @@ class SearchRunner {
   Chess::AISettings settings;
   SearchLimits limits;
   std::unique_ptr<Chess::Search> search;
+  // When the search's last line went out, in its milliseconds; on the search thread only.
+  int64_t lastReportMillis = 0;
   // Read at every node of a perft count or a mate proof.
   std::atomic<bool> stopWork = false;
 

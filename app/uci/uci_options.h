@@ -8,10 +8,20 @@
 
 namespace Uci {
 
-// The AISettings fields a UCI peer may change, announced after "uci" as "option name ..." lines.
-std::vector<std::string> OptionDeclarations(const Chess::AISettings& defaults);
+// What a GUI may set: the AISettings fields of the settings table that a peer may change, and the
+// options of the protocol itself.
+struct UciOptions {
+  Chess::AISettings settings;
+  // "UCI_AnalyseMode": the GUI analyses positions instead of playing a game, so every "go" is
+  // searched and reported, never answered from the book.
+  bool analyseMode = false;
+};
 
-// Sets one field from its text value; returns what is wrong with the name or the value instead.
-std::optional<std::string> ApplyOption(Chess::AISettings& settings, std::string_view name, std::string_view value);
+// The "option name ..." lines "uci" announces, with the current values as defaults.
+std::vector<std::string> OptionDeclarations(const UciOptions& current);
+
+// Sets one option from its text value; returns what is wrong with the name or the value instead.
+// Names, and the words of the values, are read in any case, as the protocol has it.
+std::optional<std::string> ApplyOption(UciOptions& options, std::string_view name, std::string_view value);
 
 }  // namespace Uci

@@ -6,12 +6,12 @@
 #include <sstream>
 
 #include "chess/fen_utility.h"
+#include "chess/long_algebraic.h"
 #include "chess/position_check.h"
 #include "chess/text.h"
 #include "engine/ai_settings_fields.h"
 #include "engine/book/book_creator.h"
 #include "engine/search_bench.h"
-#include "uci/long_algebraic.h"
 #include "uci/move_time.h"
 #include "uci/search_report.h"
 #include "uci/uci_options.h"
@@ -19,19 +19,33 @@
 namespace Uci {
 namespace {
 
-std::string Join(const std::vector<std::string_view>& words, size_t from, size_t to) {
-  std::string text;
-  for (size_t i = from; i < to; i++) {
-    if (i > from) text += ' ';
-    text += words[i];
+// The settings a search runs with. A GUI's depth or mate bounds it; otherwise it deepens as the
+// options say, to the deepest the table holds when they set no depth. Settings that would search
+// nothing at all, depth 0 without iterative deepening or as the fixed depth (the first legal move
+// at once, whatever the clock), are explained and replaced by iterative deepening, which the go's
+// own limits then end.
+Chess::AISettings SearchSettingsFor(const GoCommand& go, Chess::AISettings settings, std::string& explanation) {
+  // The session waits for stop itself; the search stops deepening at a proven mate.
+  settings.endlessSearchMode = false;
+  if (go.depth || go.mate) {
+    settings.useIterativeDeepening = true;
+    settings.useFixedDepthSearch = true;
+    // A mate in n moves is first seen at 2n plies.
+    settings.depth = std::min(go.depth.value_or(Chess::maxSearchDepth), go.mate ? 2 * *go.mate : Chess::maxSearchDepth);
+    return settings;
   }
-  return text;
-}
-
-char PieceLetter(int piece) {
-  const char letters[] = " kpn?brq";
-  const char letter = letters[Chess::Piece::PieceType(piece)];
-  return Chess::Piece::IsColour(piece, Chess::Piece::White) ? static_cast<char>(letter - 'a' + 'A') : letter;
+  const bool deepensWithoutLimit = settings.useIterativeDeepening && !settings.useFixedDepthSearch;
+  if (!deepensWithoutLimit) {
+    if (settings.depth >= 1) return settings;
+    explanation = std::string(settings.useIterativeDeepening ? "useFixedDepthSearch" : "useIterativeDeepening false") +
+                  " with depth 0 leaves nothing to search: deepening iteratively instead, within this go's limits"
+                  " (a depth of 1 or more searches to that depth)";
+  }
+  settings.useIterativeDeepening = true;
+  // The table keeps depths in 8 bits.
+  settings.useFixedDepthSearch = true;
+  settings.depth = Chess::maxSearchDepth;
+  return settings;
 }
 
 constexpr int maxBenchDepth = 10;
@@ -44,7 +58,7 @@ constexpr size_t maxPositionMoves = (size_t{1} << 18) - 1 - 1024;
 
 UciSession::UciSession(std::ostream& out, const Chess::AISettings& options)
     : out(out),
-      options(options),
+      options{options},
       book(Chess::BookCreator::LoadBookFromFile(options.book)),
       runner([this](const std::string& line) { WriteLine(line); }) {
   board.LoadStartPosition();
@@ -61,6 +75,10 @@ void UciSession::Run(std::istream& in) {
   std::string line;
   while (std::getline(in, line))
     if (!HandleLine(line)) return;
+  HandleLine("quit");
+}
+
+void UciSession::FinishSearch() {
   if (runner.EndsByItself())
     runner.Wait();
   else
@@ -121,13 +139,17 @@ void UciSession::HandleNewGame() {
   runner.ForgetPreviousSearches();
 }
 
-// "setoption name <field> value <v>"; the names are AISettings fields, the values as "uci" lists them.
+// "setoption name <option> value <value>", the options and values as "uci" lists them. A name or a
+// value may have several words.
 void UciSession::HandleSetOption(const std::vector<std::string_view>& words) {
-  if (words.size() != 5 || words[1] != "name" || words[3] != "value") {
+  const auto valueAt = std::find(words.begin(), words.end(), "value");
+  if (words.size() < 5 || words[1] != "name" || valueAt < words.begin() + 3 || valueAt + 1 == words.end()) {
     Error("expected 'setoption name <option> value <value>'");
     return;
   }
-  if (const std::optional<std::string> problem = ApplyOption(options, words[2], words[4])) Error(*problem);
+  const std::string name = Chess::Text::Join({words.begin() + 2, valueAt}, ' ');
+  const std::string value = Chess::Text::Join({valueAt + 1, words.end()}, ' ');
+  if (const std::optional<std::string> problem = ApplyOption(options, name, value)) Error(*problem);
 }
 
 // A refused position is not half taken: until a valid one comes, "go" answers for none.
@@ -144,7 +166,7 @@ void UciSession::HandlePosition(const std::vector<std::string_view>& words) {
   if (words.size() >= 2 && words[1] == "startpos" && movesAt == 2) {
     fen = std::string(Chess::FenUtility::startFen);
   } else if (words.size() >= 3 && words[1] == "fen" && movesAt > 2) {
-    fen = Join(words, 2, movesAt);
+    fen = Chess::Text::Join(std::span(words).subspan(2, movesAt - 2), ' ');
   } else {
     Error("expected 'position startpos' or 'position fen <FEN>', optionally followed by 'moves ...'");
     return;
@@ -161,7 +183,7 @@ void UciSession::HandlePosition(const std::vector<std::string_view>& words) {
   Chess::Board next;
   next.LoadPosition(fen);
   for (size_t i = movesAt + 1; i < words.size(); i++) {
-    const Chess::Move move = FromLongAlgebraic(next, words[i]);
+    const Chess::Move move = Chess::FromLongAlgebraic(next, words[i]);
     if (move.IsInvalid()) {
       Error("illegal move '" + std::string(words[i]) + "'; the position is refused");
       return;
@@ -203,7 +225,7 @@ void UciSession::Refuse(std::string_view what) {
 void UciSession::GoSearch(const GoCommand& go) {
   SearchLimits limits;
   for (const std::string& text : go.searchMoves) {
-    const Chess::Move move = FromLongAlgebraic(board, text);
+    const Chess::Move move = Chess::FromLongAlgebraic(board, text);
     if (move.IsInvalid()) {
       Refuse("searchmoves: '" + text + "' is not a legal move here");
       return;
@@ -211,32 +233,24 @@ void UciSession::GoSearch(const GoCommand& go) {
     limits.rootMoves.push_back(move);
   }
 
-  // Only a go that asks for a move to play takes it from the book, as the computer player does.
-  const bool asksForAGameMove = !go.depth && !go.nodes && !go.mate && !go.infinite && !go.ponder && go.searchMoves.empty();
-  if (asksForAGameMove && options.useBook) {
-    const Chess::Move bookMove = book.MoveWhileYoung(board, options.maxBookPly);
+  // Only a go that asks for a move to play takes it from the book, as the computer player does; an
+  // analysing GUI wants the search and its report even when it sends a game's limits.
+  const bool asksForAGameMove = !options.analyseMode && !go.depth && !go.nodes && !go.mate && !go.infinite &&
+                                !go.ponder && go.searchMoves.empty();
+  const Chess::AISettings& settings = options.settings;
+  if (asksForAGameMove && settings.useBook) {
+    const Chess::Move bookMove = book.MoveWhileYoung(board, settings.maxBookPly);
     if (!bookMove.IsInvalid()) {
-      WriteLine("info string book move " + ToLongAlgebraic(bookMove));
+      WriteLine("info string book move " + Chess::ToLongAlgebraic(bookMove));
       WriteLine(BestMoveLine(bookMove));
       return;
     }
   }
 
-  Chess::AISettings searchSettings = options;
-  // The session waits for stop itself; the search stops deepening at a proven mate.
-  searchSettings.endlessSearchMode = false;
+  std::string explanation;
+  const Chess::AISettings searchSettings = SearchSettingsFor(go, settings, explanation);
+  if (!explanation.empty()) WriteLine("info string " + explanation);
   const bool noLimit = !go.depth && !go.nodes && !go.mate && !go.moveTimeMillis && !go.HasClock();
-  if (go.depth || go.mate) {
-    searchSettings.useIterativeDeepening = true;
-    searchSettings.useFixedDepthSearch = true;
-    // A mate in n moves is first seen at 2n plies.
-    searchSettings.depth = std::min(go.depth.value_or(Chess::maxSearchDepth), go.mate ? 2 * *go.mate : Chess::maxSearchDepth);
-  } else if (searchSettings.useIterativeDeepening && !searchSettings.useFixedDepthSearch) {
-    // The table keeps depths in 8 bits.
-    searchSettings.useFixedDepthSearch = true;
-    searchSettings.depth = Chess::maxSearchDepth;
-  }
-
   if (go.moveTimeMillis) limits.timeMillis = *go.moveTimeMillis;
   if (go.HasClock()) {
     const bool white = board.WhiteToMove;
@@ -247,9 +261,9 @@ void UciSession::GoSearch(const GoCommand& go) {
   }
   if (go.nodes) limits.nodes = *go.nodes;
   limits.ponder = go.ponder;
-  limits.untilStop = go.infinite || (noLimit && !go.ponder && options.endlessSearchMode);
+  limits.untilStop = go.infinite || (noLimit && !go.ponder && settings.endlessSearchMode);
   // A plain "go" searches as the computer player does, within the options' time.
-  if (noLimit && !go.infinite && !go.ponder && !options.endlessSearchMode) limits.timeMillis = options.searchTimeMillis;
+  if (noLimit && !go.infinite && !go.ponder && !settings.endlessSearchMode) limits.timeMillis = settings.searchTimeMillis;
   if (go.mate && limits.rootMoves.empty())
     runner.StartMateSearch(board, searchSettings, limits, *go.mate);
   else
@@ -277,7 +291,7 @@ void UciSession::HandleDisplay() {
   text << separator;
   for (int rank = 7; rank >= 0; rank--) {
     text << " |";
-    for (int file = 0; file < 8; file++) text << ' ' << PieceLetter(board.Square[rank * 8 + file]) << " |";
+    for (int file = 0; file < 8; file++) text << ' ' << Chess::FenUtility::SymbolFromPiece(board.Square[rank * 8 + file]) << " |";
     text << ' ' << rank + 1 << '\n' << separator;
   }
   text << "   a   b   c   d   e   f   g   h\n\n";

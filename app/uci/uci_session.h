@@ -11,6 +11,7 @@
 #include "engine/book/book.h"
 #include "uci/go_command.h"
 #include "uci/search_runner.h"
+#include "uci/uci_options.h"
 
 namespace Uci {
 
@@ -27,9 +28,12 @@ class UciSession {
 
   // Handles one line; returns false after "quit", which also ends a running search.
   bool HandleLine(std::string_view line);
-  // Reads lines until "quit" or the end of input. At the end of input a search that ends by itself
-  // (depth or time limit) is waited for, and one that would run forever is stopped.
+  // Reads lines until "quit" or the end of input, which is a "quit" too: a GUI that closes the
+  // pipe is gone, and a search left running would hold the CPU with no one to answer.
   void Run(std::istream& in);
+  // For a host that feeds lines itself (the tests): waits until a running search or count that
+  // ends by itself (a depth, node or time limit) has ended, and stops one that waits for "stop".
+  void FinishSearch();
 
  private:
   void HandleUci();
@@ -49,7 +53,7 @@ class UciSession {
   std::ostream& out;
   std::mutex outMutex;
   Chess::Board board;
-  Chess::AISettings options;
+  UciOptions options;
   Chess::Book book;
   bool positionRefused = false;
   bool searchEndsByItself = true;

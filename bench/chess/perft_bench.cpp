@@ -8,7 +8,7 @@
 #include "chess/board.h"
 #include "chess/fen_utility.h"
 #include "chess/move_generator.h"
-#include "uci/perft.h"
+#include "chess/perft.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void RunPerft(benchmark::State& state, const PerftCase& perftCase, CountNodes co
 }
 
 void BulkCounting(benchmark::State& state, const PerftCase& perftCase) {
-  RunPerft(state, perftCase, [](Chess::Board& board, int depth) { return Uci::Perft(board, depth); });
+  RunPerft(state, perftCase, [](Chess::Board& board, int depth) { return Chess::Perft(board, depth); });
 }
 
 void MakingEveryLeaf(benchmark::State& state, const PerftCase& perftCase) {

@@ -37,8 +37,7 @@ void ArrowDrawer::CreateArrow(Runtime::Vec2 startPos, Runtime::Vec2 endPos, Colo
   renderer.colour = col;
   ArrowMesh mesh;
   ArrowMesh::CreateArrowMesh(mesh, startPos, endPos, lineWidth, headSize, true);
-  renderer.vertices = std::move(mesh.vertices);
-  renderer.indices = std::move(mesh.indices);
+  mesh.PutInto(renderer, 1.0f / GetScene().MainCamera().PixelsPerUnit());
   activeArrows.push_back(&arrow);
 }
 

@@ -1,109 +1,70 @@
 #include "board_view/board_look.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-#include <string>
-
-#include <nlohmann/json.hpp>
-
-#include "board_view/colour_text.h"
+#include "platform/authored/authored_file.h"
 #include "platform/core/assets_folder.h"
-#include "platform/core/log.h"
+#include "view/colour_text.h"
 
 namespace Chess::Game {
 namespace {
 
-using Json = nlohmann::json;
-
-class MalformedLook : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using Platform::Authored::Fields;
 
 Colour Hex(std::string_view text) { return *ColourFromHex(text); }
 
-const Json& Field(const Json& object, const char* name) {
-  if (!object.is_object()) throw MalformedLook(std::string("a section holding \"") + name + "\" is not an object");
-  const auto found = object.find(name);
-  if (found == object.end()) throw MalformedLook(std::string("missing \"") + name + "\"");
-  return *found;
+void ReadColour(Fields& fields, std::string_view key, Colour& colour) {
+  fields.Parsed(key, colour, ColourFromHex, colourExpected);
 }
 
-Colour ReadColour(const Json& object, const char* name) {
-  const Json& value = Field(object, name);
-  const std::optional<Colour> colour = value.is_string() ? ColourFromHex(value.get<std::string>()) : std::nullopt;
-  if (!colour) throw MalformedLook(std::string("\"") + name + "\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-  return *colour;
+// Every length, share and duration of the look is a number from 0 to `largest`.
+void ReadNumber(Fields& fields, std::string_view key, float& value, float largest) {
+  fields.Number(key, value, 0.0f, largest);
 }
 
-// A number from 0 to `largest`: every length, share and duration of the look is one.
-float ReadNumber(const Json& object, const char* name, float largest) {
-  const Json& value = Field(object, name);
-  if (!value.is_number() || value.get<double>() < 0.0 || value.get<double>() > largest)
-    throw MalformedLook(std::string("\"") + name + "\" is not a number from 0 to " + std::to_string(largest));
-  return value.get<float>();
+void ReadSquareColours(Fields& squares, SquareColours& colours) {
+  ReadColour(squares, "normal", colours.normal);
+  ReadColour(squares, "legal", colours.legal);
+  ReadColour(squares, "selected", colours.selected);
+  ReadColour(squares, "moveFromHighlight", colours.moveFromHighlight);
+  ReadColour(squares, "moveToHighlight", colours.moveToHighlight);
 }
 
-bool ReadBool(const Json& object, const char* name) {
-  const Json& value = Field(object, name);
-  if (!value.is_boolean()) throw MalformedLook(std::string("\"") + name + "\" is not true or false");
-  return value.get<bool>();
-}
-
-SquareColours ReadSquareColours(const Json& object) {
-  return {ReadColour(object, "normal"), ReadColour(object, "legal"), ReadColour(object, "selected"),
-          ReadColour(object, "moveFromHighlight"), ReadColour(object, "moveToHighlight")};
-}
-
-std::string ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw MalformedLook("cannot open " + file.string());
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return text.str();
-}
-
-BoardLook ReadLook(const std::filesystem::path& file) {
-  Json json;
-  try {
-    json = Json::parse(ReadWholeFile(file));
-  } catch (const Json::exception& error) {
-    throw MalformedLook(error.what());
-  }
-  BoardLook look;
-  look.squares.lightSquares = ReadSquareColours(Field(json, "lightSquares"));
-  look.squares.darkSquares = ReadSquareColours(Field(json, "darkSquares"));
-  look.showLegalMoves = ReadBool(json, "showLegalMoves");
-  look.pieceFill = ReadNumber(json, "pieceFill", 1.0f);
-  look.slideSeconds = ReadNumber(json, "slideSeconds", 2.0f);
-
-  const Json& labels = Field(json, "labels");
-  look.labelSize = ReadNumber(labels, "size", 64.0f);
-  look.labelInset = ReadNumber(labels, "inset", 32.0f);
-  look.labelBold = ReadBool(labels, "bold");
-
-  const Json& marks = Field(json, "legalMarks");
-  look.markColour = ReadColour(marks, "colour");
-  look.markDiscFill = ReadNumber(marks, "discFill", 1.0f);
-
-  const Json& hint = Field(json, "hintArrow");
-  look.hintColour = ReadColour(hint, "colour");
-  look.hintShaftWidth = ReadNumber(hint, "shaftWidth", 1.0f);
-  look.hintHeadLength = ReadNumber(hint, "headLength", 1.0f);
-  look.hintHeadWidth = ReadNumber(hint, "headWidth", 1.0f);
-
-  const Json& arrows = Field(json, "annotationArrows");
-  look.arrowColA = ReadColour(arrows, "colourA");
-  look.arrowColB = ReadColour(arrows, "colourB");
-  look.arrowLineWidth = ReadNumber(arrows, "lineWidth", 1.0f);
-  look.arrowHeadSize = ReadNumber(arrows, "headSize", 1.0f);
-
-  const Json& tick = Field(json, "verdictTick");
-  look.correctTickColour = ReadColour(tick, "correct");
-  look.wrongTickColour = ReadColour(tick, "wrong");
-  look.tickFill = ReadNumber(tick, "fill", 1.0f);
-  return look;
+void ReadLook(Fields& json, BoardLook& look) {
+  json.Section("lightSquares", [&](Fields& squares) { ReadSquareColours(squares, look.squares.lightSquares); });
+  json.Section("darkSquares", [&](Fields& squares) { ReadSquareColours(squares, look.squares.darkSquares); });
+  json.Flag("showLegalMoves", look.showLegalMoves);
+  ReadNumber(json, "pieceFill", look.pieceFill, 1.0f);
+  ReadNumber(json, "slideSeconds", look.slideSeconds, 2.0f);
+  json.Section("labels", [&](Fields& labels) {
+    ReadNumber(labels, "size", look.labelSize, 64.0f);
+    ReadNumber(labels, "inset", look.labelInset, 32.0f);
+    labels.Flag("bold", look.labelBold);
+  });
+  json.Section("legalMarks", [&](Fields& marks) {
+    ReadColour(marks, "colour", look.markColour);
+    ReadNumber(marks, "discFill", look.markDiscFill, 1.0f);
+  });
+  json.Section("hintArrow", [&](Fields& hint) {
+    ReadColour(hint, "colour", look.hintColour);
+    ReadNumber(hint, "shaftWidth", look.hintShaftWidth, 1.0f);
+    ReadNumber(hint, "headLength", look.hintHeadLength, 1.0f);
+    ReadNumber(hint, "headWidth", look.hintHeadWidth, 1.0f);
+  });
+  json.Section("annotationArrows", [&](Fields& arrows) {
+    ReadColour(arrows, "colourA", look.arrowColA);
+    ReadColour(arrows, "colourB", look.arrowColB);
+    ReadNumber(arrows, "lineWidth", look.arrowLineWidth, 1.0f);
+    ReadNumber(arrows, "headSize", look.arrowHeadSize, 1.0f);
+  });
+  json.Section("verdictTick", [&](Fields& tick) {
+    ReadColour(tick, "correct", look.correctTickColour);
+    ReadColour(tick, "wrong", look.wrongTickColour);
+    ReadNumber(tick, "fill", look.tickFill, 1.0f);
+  });
+  json.Section("checkGlow", [&](Fields& glow) {
+    ReadColour(glow, "check", look.checkGlowColour);
+    ReadColour(glow, "mate", look.mateGlowColour);
+    ReadNumber(glow, "fill", look.checkGlowFill, 2.0f);
+  });
 }
 
 }  // namespace
@@ -118,6 +79,8 @@ BoardLook ShippedBoardLook() {
   look.hintColour = Hex("#58B368D9");
   look.arrowColA = Hex("#FFAA00CC");
   look.arrowColB = Hex("#3D9BE9CC");
+  look.checkGlowColour = Hex("#E25D5DD9");
+  look.mateGlowColour = Hex("#E25D5D");
   look.correctTickColour = Hex("#58B368");
   look.wrongTickColour = Hex("#E25D5D");
   return look;
@@ -126,12 +89,7 @@ BoardLook ShippedBoardLook() {
 std::filesystem::path BoardLookAssetPath() { return Platform::AssetsFolder() / "board" / "board_look.json"; }
 
 BoardLook LoadBoardLook(const std::filesystem::path& file) {
-  try {
-    return ReadLook(file);
-  } catch (const MalformedLook& error) {
-    Platform::Log("Board look: " + std::string(error.what()) + " in " + file.string() + "; using the shipped values");
-    return ShippedBoardLook();
-  }
+  return Platform::Authored::LoadAuthored<BoardLook>(file, "board look", ReadLook, ShippedBoardLook());
 }
 
 }  // namespace Chess::Game

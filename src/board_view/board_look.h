@@ -34,6 +34,11 @@ struct BoardLook {
   float arrowLineWidth = 0.12f;
   float arrowHeadSize = 0.1f;
 
+  // The red glow under a king in check, stronger once it is mated; its width in shares of a square.
+  Colour checkGlowColour;
+  Colour mateGlowColour;
+  float checkGlowFill = 1.0f;
+
   // The verdict tick: a round badge in the target square's top-right corner, in shares of a square.
   Colour correctTickColour;
   Colour wrongTickColour;
@@ -46,8 +51,8 @@ BoardLook ShippedBoardLook();
 // "board/board_look.json" in the assets folder.
 std::filesystem::path BoardLookAssetPath();
 
-// The look in the file. A missing or malformed file gives the shipped values and one log line;
-// nothing here throws.
+// The look in the file over the shipped values. A missing or unreadable file gives the shipped
+// values and one log line, and so does each bad value for itself; nothing here throws.
 BoardLook LoadBoardLook(const std::filesystem::path& file = BoardLookAssetPath());
 
 }  // namespace Chess::Game

@@ -17,6 +17,15 @@ constexpr float kPieceScale = 0.25f;
 
 Coord CoordOf(int square) { return BoardRepresentation::CoordFromIndex(square); }
 
+std::optional<Colour> GlowColour(const BoardLook& look, KingDanger danger) {
+  switch (danger) {
+    case KingDanger::Check: return look.checkGlowColour;
+    case KingDanger::Mate: return look.mateGlowColour;
+    case KingDanger::None: break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 BoardUI::BoardUI(BoardLook look, PieceTheme pieceTheme) : look_(std::move(look)), pieceTheme_(std::move(pieceTheme)) {}
@@ -71,22 +80,15 @@ void BoardUI::BuildBoard() {
       const Coord coord(file, rank);
       Runtime::SceneObject& square = scene.Instantiate(squarePref, &Object());
       square.SetLocalScale(size);
-      const std::string name = BoardRepresentation::SquareNameFromCoordinate(coord);
-      square.SetName(name);
+      square.SetName(BoardRepresentation::SquareNameFromCoordinate(coord));
 
       // A light square's labels take the dark squares' colour and the other way round.
       const Colour labelColour =
           coord.IsLightSquare() ? look_.squares.darkSquares.normal : look_.squares.lightSquares.normal;
       Tile& tile = *square.GetComponent<Tile>();
       tile.board = this;
-      if (file == 0 && rank == 0)
-        tile.setCoord(0, 0, name.substr(0, 1), false, labelColour, name.substr(1, 1), debugIndex);
-      else if (rank == 0)
-        tile.setCoord(file, 0, name.substr(0, 1), false, labelColour, "", debugIndex);
-      else if (file == 0)
-        tile.setCoord(0, rank, name.substr(1, 1), true, labelColour, "", debugIndex);
-      else
-        tile.setCoord(file, rank, "", false, labelColour, "", debugIndex);
+      tile.setCoord(file, rank, labelColour, debugIndex);
+      tile.changePrespective(whiteIsBottom());
 
       square.SetPosition(PositionFromCoord(coord, 0.0f));
       tiles[file][rank] = &tile;
@@ -119,7 +121,11 @@ WorldPoint BoardUI::GetPosFromCoord(Coord coord) const {
   return {centre.x - half, centre.y - half, centre.z};
 }
 
+// The glow under the king of the side to move follows the position shown.
 void BoardUI::ShowPosition(const Board& board) {
+  const int legalMoves = moveGenerator.CountMoves(board);
+  paint_.SetCheck(moveGenerator.InCheck() ? std::optional<int>(moveGenerator.friendlyKingSquare) : std::nullopt,
+                  legalMoves == 0);
   for (int rank = 0; rank < 8; ++rank) {
     for (int file = 0; file < 8; ++file) {
       Runtime::SpriteRenderer& renderer = *squarePieceRenderers[file][rank];
@@ -131,6 +137,7 @@ void BoardUI::ShowPosition(const Board& board) {
 }
 
 void BoardUI::UpdatePosition(const Board& board) {
+  onBoardChanged.Raise();
   EndSlide();
   lastMadeMove = Move::InvalidMove();
   paint_.ForgetLastMove();
@@ -144,6 +151,7 @@ void BoardUI::ResetSquareColours(bool highlight) {
 }
 
 void BoardUI::OnMoveMade(const Board& board, Move move, bool animate) {
+  onBoardChanged.Raise();
   lastMadeMove = move;
   EndSlide();
   if (animate) {
@@ -187,6 +195,7 @@ void BoardUI::EndSlide() {
 }
 
 void BoardUI::SetPerspective(bool whitePOV) {
+  onBoardChanged.Raise();
   whiteIsBottom_.store(whitePOV, std::memory_order_release);
   for (const auto& column : tiles)
     for (Tile* tile : column) tile->changePrespective(whitePOV);
@@ -262,6 +271,7 @@ void BoardUI::Repaint() {
       const SquareLook look = paint_.LookOf(BoardRepresentation::IndexFromCoord(coord));
       squareRenderers[file][rank]->colour = look_.squares.ColourOf(coord, look.tone);
       tiles[file][rank]->heighlightMove(look.marked, look.captureMark);
+      tiles[file][rank]->showCheckGlow(GlowColour(look_, look.danger));
     }
   }
 }

@@ -77,6 +77,10 @@ class BoardUI final : public Runtime::Component, public BoardPresenter, public B
   Tile& TileAt(Coord coord) const { return *tiles[coord.fileIndex][coord.rankIndex]; }
   bool SlideRunning() const { return slide_ != 0; }
 
+  // Raised whenever the board starts to show something else: a move, a new position or the other
+  // side's view. What marks a square of the old picture (the verdict tick) goes with it.
+  Platform::Event<> onBoardChanged;
+
  private:
   template <typename T>
   using Grid = std::array<std::array<T*, 8>, 8>;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board_view/arrow_mesh.h"
 #include "board_view/square_template.h"
 #include "runtime/scene.h"
 
@@ -17,15 +18,9 @@ HintArrowView::HintArrowView(const BoardLook& look, float squareSize)
       headWidth_(look.hintHeadWidth * squareSize) {}
 
 void HintArrowView::Awake() {
-  Runtime::Scene& scene = GetScene();
-  line_ = &scene.CreateObject("line", &Object()).AddComponent<Runtime::LineRenderer>();
-  line_->sortingOrder = BoardLayers::hint;
-  line_->colour = colour_;
-  line_->width = shaftWidth_;
-  head_ = &scene.CreateObject("arrowSprite", &Object()).AddComponent<Runtime::MeshRenderer>();
-  head_->sortingOrder = BoardLayers::hint;
-  head_->colour = colour_;
-  head_->indices = {0, 1, 2};
+  mesh_ = &GetScene().CreateObject("arrow", &Object()).AddComponent<Runtime::MeshRenderer>();
+  mesh_->sortingOrder = BoardLayers::hint;
+  mesh_->colour = colour_;
   Object().SetActive(false);
 }
 
@@ -34,16 +29,14 @@ void HintArrowView::Show(WorldPoint start, WorldPoint target) {
   const float dy = target.y - start.y;
   const float length = std::hypot(dx, dy);
   if (length <= 0.0f) return;
-  const float ux = dx / length;
-  const float uy = dy / length;
-  // The shaft stops under the head, so the translucent colour is not laid on twice.
-  const float baseX = target.x - ux * headLength_;
-  const float baseY = target.y - uy * headLength_;
-  line_->start = {start.x, start.y, kArrowDepth};
-  line_->end = {baseX, baseY, kArrowDepth};
-  const float half = headWidth_ * 0.5f;
-  head_->Object().SetPosition({0.0f, 0.0f, kArrowDepth});
-  head_->vertices = {{target.x, target.y}, {baseX - uy * half, baseY + ux * half}, {baseX + uy * half, baseY - ux * half}};
+  shaft_ = {{start.x, start.y, kArrowDepth},
+            {target.x - dx / length * headLength_, target.y - dy / length * headLength_, kArrowDepth}};
+  // The mesh's vertices are world points.
+  mesh_->Object().SetPosition({0.0f, 0.0f, kArrowDepth});
+  ArrowMesh arrow;
+  ArrowMesh::CreateArrowMesh(arrow, {start.x, start.y}, {target.x, target.y}, shaftWidth_, headLength_, headWidth_,
+                             true);
+  arrow.PutInto(*mesh_, 1.0f / GetScene().MainCamera().PixelsPerUnit());
   Object().SetActive(true);
 }
 

@@ -29,6 +29,7 @@ void SquarePaint::BeginSlide(Move move) {
   lastMove_ = move;
   showLastMove_ = true;
   slidingFrom_ = move.StartSquare();
+  checkedKing_.reset();
 }
 
 void SquarePaint::EndSlide() {
@@ -45,10 +46,16 @@ void SquarePaint::Mark(int square, bool capture) {
 
 void SquarePaint::Highlight(Move move) { highlighted_ = move; }
 
+void SquarePaint::SetCheck(std::optional<int> kingSquare, bool mated) {
+  checkedKing_ = kingSquare;
+  mated_ = mated;
+}
+
 SquareLook SquarePaint::LookOf(int square) const {
   SquareLook look;
   look.marked = (marks_ & Bit(square)) != 0;
   look.captureMark = (captureMarks_ & Bit(square)) != 0;
+  if (checkedKing_ == square) look.danger = mated_ ? KingDanger::Mate : KingDanger::Check;
   auto toneOfMove = [square](Move move) -> std::optional<SquareTone> {
     if (move.IsInvalid()) return std::nullopt;
     if (move.StartSquare() == square) return SquareTone::MoveFrom;

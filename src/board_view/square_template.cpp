@@ -47,6 +47,13 @@ Runtime::SceneObject& BuildSquareTemplate(Runtime::Scene& scene, const BoardLook
   markSprite.colour = look.markColour;
   markSprite.sprite = tile.discMark;
   mark.SetActive(false);
+
+  Runtime::SceneObject& glow = scene.CreateTemplate(Tile::checkGlowName);
+  glow.SetParent(&square);
+  auto& glowSprite = glow.AddComponent<Runtime::SpriteRenderer>();
+  glowSprite.sortingOrder = BoardLayers::checkGlow;
+  glowSprite.sprite = Runtime::Sprite{"board/check_glow.svg", {look.checkGlowFill, look.checkGlowFill}};
+  glow.SetActive(false);
   return square;
 }
 

@@ -1,8 +1,8 @@
 #include "board_view/tile.h"
 
 #include "board_view/board_ui.h"
+#include "chess/board_representation.h"
 #include "runtime/scene_object.h"
-#include "runtime/sprite_renderer.h"
 
 namespace Chess::Game {
 namespace {
@@ -19,6 +19,8 @@ void Tile::Awake() {
   cornerText = LabelOf(Object(), cornerTextName);
   DebugIndexText = LabelOf(Object(), debugIndexName);
   circleMark = Object().FindChild(circleMarkName);
+  Runtime::SceneObject* glow = Object().FindChild(checkGlowName);
+  checkGlow = glow ? glow->GetComponent<Runtime::SpriteRenderer>() : nullptr;
 }
 
 void Tile::OnPointerEnter() {
@@ -29,31 +31,22 @@ void Tile::OnPointerExit() {
   if (board) board->OnSquareHover(false);
 }
 
-void Tile::setCoord(int x, int y, const std::string& text, bool isTopLeft, Colour textColor,
-                    const std::string& cornerTxt, bool showDebugIndex) {
+void Tile::setCoord(int x, int y, Colour textColor, bool showDebugIndex) {
   xPos = x;
   yPos = y;
-  isTextOnTopleft = isTopLeft;
   if (DebugIndexText) {
     DebugIndexText->Object().SetActive(showDebugIndex);
     DebugIndexText->text = std::to_string(y * 8 + x);
   }
-  changePrespective(true);
-  if (cornerText) {
-    cornerText->text = cornerTxt;
-    cornerText->style.colour = textColor;
-  }
-  if (placeText) {
-    placeText->text = text;
-    placeText->style.colour = textColor;
-  }
+  for (Runtime::TextLabel* label : {placeText, cornerText})
+    if (label) label->style.colour = textColor;
 }
 
 void Tile::changePrespective(bool whitePOV) {
-  const bool placeTopLeft = whitePOV == isTextOnTopleft;
-  using Runtime::Alignment;
-  if (placeText) placeText->alignment = placeTopLeft ? Alignment::TopLeft : Alignment::BottomRight;
-  if (cornerText) cornerText->alignment = placeTopLeft ? Alignment::BottomRight : Alignment::TopLeft;
+  const int bottomRank = whitePOV ? 0 : 7;
+  const int leftFile = whitePOV ? 0 : 7;
+  if (placeText) placeText->text = yPos == bottomRank ? std::string(1, BoardRepresentation::fileNames[xPos]) : "";
+  if (cornerText) cornerText->text = xPos == leftFile ? std::string(1, BoardRepresentation::rankNames[yPos]) : "";
 }
 
 void Tile::heighlightMove(bool state, bool capture) {
@@ -63,5 +56,16 @@ void Tile::heighlightMove(bool state, bool capture) {
 }
 
 bool Tile::MarkShown() const { return circleMark && circleMark->ActiveSelf(); }
+
+void Tile::showCheckGlow(std::optional<Colour> colour) {
+  if (!checkGlow) return;
+  checkGlow->Object().SetActive(colour.has_value());
+  if (colour) checkGlow->colour = *colour;
+}
+
+std::optional<Colour> Tile::CheckGlowShown() const {
+  if (!checkGlow || !checkGlow->Object().ActiveSelf()) return std::nullopt;
+  return checkGlow->colour;
+}
 
 }  // namespace Chess::Game

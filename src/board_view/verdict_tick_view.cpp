@@ -1,12 +1,17 @@
 #include "board_view/verdict_tick_view.h"
 
+#include "board_view/board_ui.h"
 #include "board_view/square_template.h"
 #include "runtime/scene.h"
 
 namespace Chess::Game {
 
-VerdictTickView::VerdictTickView(const BoardLook& look, float squareSize)
-    : correct_(look.correctTickColour), wrong_(look.wrongTickColour), squareSize_(squareSize), fill_(look.tickFill) {}
+VerdictTickView::VerdictTickView(BoardUI& board, float squareSize)
+    : board_(board),
+      correct_(board.Look().correctTickColour),
+      wrong_(board.Look().wrongTickColour),
+      squareSize_(squareSize),
+      fill_(board.Look().tickFill) {}
 
 void VerdictTickView::Awake() {
   Runtime::Scene& scene = GetScene();
@@ -19,6 +24,17 @@ void VerdictTickView::Awake() {
   symbol_->sortingOrder = BoardLayers::tick;
   symbol.SetLocalPosition({0.0f, 0.0f, -0.01f});
   Object().SetActive(false);
+}
+
+// Listening only while shown.
+void VerdictTickView::OnEnable() {
+  if (!boardChanged_) boardChanged_ = board_.onBoardChanged.Add([this] { Hide(); });
+}
+
+void VerdictTickView::OnDisable() {
+  if (!boardChanged_) return;
+  board_.onBoardChanged.Remove(boardChanged_);
+  boardChanged_ = {};
 }
 
 void VerdictTickView::Show(bool isCorrect, WorldPoint position) {

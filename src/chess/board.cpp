@@ -5,6 +5,7 @@
 #include "chess/bitboard_utility.h"
 #include "chess/board_representation.h"
 #include "chess/fen_utility.h"
+#include "chess/position_check.h"
 #include "chess/zobrist.h"
 
 namespace Chess {
@@ -51,8 +52,12 @@ void Board::Initialize() {
 }
 
 void Board::LoadPosition(const std::string& fen) {
-  // Parse (and validate) first, so a bad text leaves the current position intact.
-  const FenUtility::LoadedPositionInfo info = FenUtility::PositionFromFen(fen);
+  // Check first, so a bad text leaves the current position intact. Every position enters here, and
+  // make/unmake index the piece lists by what the check guarantees (a king per side, none capturable),
+  // so a caller that forgot to check cannot make the board write out of bounds.
+  if (const std::optional<std::string> problem = FindPositionProblem(fen)) throw FenError(*problem);
+  FenUtility::LoadedPositionInfo info = FenUtility::PositionFromFen(fen);
+  if (!EnPassantFileUsable(info)) info.epFile = 0;
   Zobrist::EnsureInitialised();
   Initialize();
 

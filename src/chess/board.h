@@ -29,7 +29,8 @@ class Board {
   Board();
 
   void Initialize();
-  // Throws FenError (and leaves this board untouched) when the text cannot be loaded.
+  // Throws FenError (and leaves this board untouched) when the text cannot be loaded, or names a
+  // position FindPositionProblem refuses.
   void LoadPosition(const std::string& fen);
   void LoadStartPosition();
 

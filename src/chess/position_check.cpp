@@ -134,20 +134,22 @@ std::optional<std::string> CastlingProblem(const Info& info) {
   return std::nullopt;
 }
 
-std::optional<std::string> EnPassantProblem(const Info& info) {
-  if (info.epFile == 0) return std::nullopt;
+}  // namespace
+
+bool EnPassantFileUsable(const FenUtility::LoadedPositionInfo& info) {
+  if (info.epFile == 0) return true;
   const int file = info.epFile - 1;
   // White to move: Black's pawn went from rank 7 to rank 5, passing rank 6.
   const int pawnRank = info.whiteToMove ? 4 : 3;
   const int passedRank = info.whiteToMove ? 5 : 2;
   const int originRank = info.whiteToMove ? 6 : 1;
   const int enemyPawn = Piece::Pawn | (info.whiteToMove ? Piece::Black : Piece::White);
-  if (info.squares[BR::IndexFromCoord(file, pawnRank)] != enemyPawn ||
-      info.squares[BR::IndexFromCoord(file, passedRank)] != Piece::None ||
-      info.squares[BR::IndexFromCoord(file, originRank)] != Piece::None)
-    return std::string("en-passant file ") + BR::fileNames[file] + " without a pawn that just made a double step";
-  return std::nullopt;
+  return info.squares[BR::IndexFromCoord(file, pawnRank)] == enemyPawn &&
+         info.squares[BR::IndexFromCoord(file, passedRank)] == Piece::None &&
+         info.squares[BR::IndexFromCoord(file, originRank)] == Piece::None;
 }
+
+namespace {
 
 // Read from the squares alone: loading a board and generating its moves for this one question
 // was most of the cost of checking a catalogue.
@@ -184,7 +186,6 @@ std::optional<std::string> FindPositionProblem(std::string_view fen) {
   if (auto problem = ImpossibleCheckProblem(info, placement)) return problem;
   if (auto problem = PlyCountProblem(info)) return problem;
   if (auto problem = CastlingProblem(info)) return problem;
-  if (auto problem = EnPassantProblem(info)) return problem;
   return OpponentInCheckProblem(info, placement);
 }
 

@@ -1,13 +1,12 @@
 #include "chess/random_numbers.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "chess/seeded_random.h"
 #include "chess/text.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
+#include "platform/storage/data_file.h"
 
 namespace Chess {
 namespace {
@@ -16,18 +15,6 @@ uint64_t RandomUnsigned64BitNumber(SeededRandom& prng) {
   uint64_t number = 0;
   for (int i = 0; i < 8; i++) number |= static_cast<uint64_t>(prng.NextByte()) << (8 * i);
   return number;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  // A folder in the file's place opens and reads as empty text; it is unreadable, not short.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
 }
 
 }  // namespace
@@ -74,28 +61,14 @@ std::filesystem::path RandomNumbers::randomNumbersPath() {
   return Platform::PersistentDataFolder() / randomNumbersFileName;
 }
 
+// Written as the save files are: never through a link planted at the file's or its temporary's
+// name, never half-written. There is nothing to keep of a version being replaced, which is damaged.
 void RandomNumbers::WriteRandomNumbers(const std::vector<uint64_t>& numbers) {
   const std::filesystem::path path = randomNumbersPath();
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  bool written = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << Format(numbers);
-    out.flush();
-    written = static_cast<bool>(out);
-  }
-  // Whatever fails, no half-written temporary is left lying in the player's folder.
-  std::error_code error;
-  if (!written) {
-    Platform::Log("Could not write " + temporary.string() + "; using the seeded numbers in memory");
-    std::filesystem::remove(temporary, error);
-    return;
-  }
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    Platform::Log("Could not replace " + path.string() + ": " + error.message());
-    std::filesystem::remove(temporary, error);
+  try {
+    Platform::ReplaceFileKeepingBackup(path, Format(numbers), Platform::CurrentVersion::IsDropped);
+  } catch (const std::system_error& error) {
+    Platform::Log("Could not write " + path.string() + " (" + error.what() + "); using the seeded numbers in memory");
   }
 }
 
@@ -109,8 +82,12 @@ std::vector<uint64_t> RandomNumbers::ReadRandomNumbers() {
     return numbers;
   }
   std::string whyNot = "it cannot be read";
-  if (const std::optional<std::string> text = ReadWholeFile(path)) {
-    if (std::optional<std::vector<uint64_t>> numbers = Parse(*text, &whyNot)) return *std::move(numbers);
+  try {
+    if (const std::optional<std::string> text = Platform::ReadWholeFile(path)) {
+      if (std::optional<std::vector<uint64_t>> numbers = Parse(*text, &whyNot)) return *std::move(numbers);
+    }
+  } catch (const std::system_error& error) {
+    whyNot += std::string(": ") + error.what();
   }
   Platform::Log(std::string(randomNumbersFileName) + " is damaged (" + whyNot + "); regenerating it from the seed");
   std::vector<uint64_t> numbers = GenerateFromSeed();

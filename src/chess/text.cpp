@@ -32,6 +32,20 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
+std::string Join(std::span<const std::string_view> pieces, char separator) {
+  std::string text;
+  for (size_t i = 0; i < pieces.size(); i++) {
+    if (i > 0) text += separator;
+    text += pieces[i];
+  }
+  return text;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view whitespace = " \t\r\v\f";
   const size_t first = text.find_first_not_of(whitespace);

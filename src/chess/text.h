@@ -1,6 +1,8 @@
 #pragma once
 #include <charconv>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +13,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 
 // The words between runs of spaces, tabs and carriage returns; never an empty word.
 std::vector<std::string_view> Words(std::string_view text);
+
+// The pieces with the separator between them: Join(Split(text, c), c) gives the text back.
+std::string Join(std::span<const std::string_view> pieces, char separator);
+
+// Equal but for the case of ASCII letters.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 // Without leading and trailing spaces, tabs, carriage returns, vertical tabs and form feeds.
 std::string_view Trim(std::string_view text);

@@ -1,33 +1,24 @@
 #include "engine/ai_settings_file.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/ai_settings_fields.h"
+#include "platform/authored/authored_file.h"
 #include "platform/core/assets_folder.h"
 #include "platform/core/log.h"
 
 namespace Chess {
 namespace {
 
-using Json = nlohmann::json;
+using Json = Platform::Authored::Json;
 
+// Unlike a look, the engine's settings are taken whole or not at all: a search set up from half a
+// file could be one nobody chose (no time limit beside an old depth, say).
 class MalformedSettings : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-std::string ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw MalformedSettings("cannot open " + file.string());
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return text.str();
-}
 
 const Json& Field(const Json& object, const char* name) {
   const auto found = object.find(name);
@@ -58,24 +49,23 @@ void ReadField(const Json& object, const SettingField& setting, AISettings& sett
              setting.kind);
 }
 
-// Everything is read into a copy first, so a file that fails half-way changes nothing.
-void ReadSettings(AISettings& settings, const std::filesystem::path& file) {
-  Json json;
-  try {
-    json = Json::parse(ReadWholeFile(file));
-  } catch (const Json::exception& error) {
-    throw MalformedSettings(error.what());
-  }
-  if (!json.is_object()) throw MalformedSettings("the file holds no JSON object");
-
+// Everything is read into a copy first, so a file that fails half-way changes nothing. A file that
+// cannot be read at all has said so in the log already.
+bool ReadSettings(AISettings& settings, const std::filesystem::path& file) {
+  const std::optional<Json> json = Platform::Authored::ReadAuthoredJson(file, "AI settings");
+  if (!json) return false;
   AISettings read = settings;
-  for (const SettingField& setting : settingFields) ReadField(json, setting, read);
+  for (const SettingField& setting : settingFields) ReadField(*json, setting, read);
   read.book.clear();
-  if (const auto book = json.find("book"); book != json.end()) {
+  if (const auto book = json->find("book"); book != json->end()) {
     if (!book->is_string()) throw MalformedSettings("\"book\" is not a file name");
-    read.book = ReadWholeFile(file.parent_path() / book->get<std::string>());
+    std::optional<std::string> text =
+        Platform::Authored::ReadAuthoredText(file.parent_path() / book->get<std::string>(), "opening book");
+    if (!text) return false;
+    read.book = std::move(*text);
   }
   settings = read;
+  return true;
 }
 
 }  // namespace
@@ -95,11 +85,11 @@ std::filesystem::path AISettingsAssetPath() { return Platform::AssetsFolder() / 
 
 void LoadAISettings(AISettings& settings, const std::filesystem::path& file) {
   try {
-    ReadSettings(settings, file);
+    if (ReadSettings(settings, file)) return;
   } catch (const MalformedSettings& error) {
-    ApplyShippedAISettings(settings);
     Platform::Log("AI settings: " + std::string(error.what()) + " in " + file.string() + "; using the shipped values");
   }
+  ApplyShippedAISettings(settings);
 }
 
 }  // namespace Chess

@@ -35,6 +35,10 @@ int64_t Search::ElapsedMillis() const {
 
 void Search::InitDebugInfo() {
   searchStart = std::chrono::steady_clock::now();
+  currentRootMove = invalidMove;
+  currentRootMoveNumber = 0;
+  selectiveDepth = 0;
+  nextNodeCheck = std::min(nodeLimit, progressInterval);
   numNodes = 0;
   numQNodes = 0;
   numCutoffs = 0;
@@ -49,6 +53,8 @@ void Search::StartSearch() {
   if (settings.clearTTEachMove) tt.Clear();
   moveGenerator.promotionsToGenerate = settings.promotionsToSearch;
   currentIterativeSearchDepth = 0;
+  rootPlyCount = board.plyCount;
+  bestLine.clear();
   abortSearch.store(false, std::memory_order_relaxed);
   diagnosticsInProgress = SearchDiagnostics{};
   PublishDiagnostics();
@@ -61,12 +67,47 @@ void Search::StartSearch() {
       SearchMoves(settings.depth, 0, negativeInfinity, positiveInfinity);
       bestMove = bestMoveThisIteration;
       bestEval = bestEvalThisIteration;
+      bestLine.assign(pvTable.Line(0).begin(), pvTable.Line(0).end());
     }
   }
 
   PublishDiagnostics();
   onSearchComplete.Raise(bestMove);
   if (!settings.useThreading) LogDebugInfo();
+}
+
+std::vector<Move> Search::PrincipalVariation() {
+  // The root's line is that of the best move: the table answered the root when they differ.
+  std::vector<Move> line;
+  if (!bestLine.empty() && bestLine.front() == bestMove)
+    line = bestLine;
+  else if (!bestMove.IsInvalid())
+    line = {bestMove};
+  std::vector<uint64_t> keys = {board.ZobristKey};
+  for (const Move move : line) {
+    board.MakeMove(move, true);
+    keys.push_back(board.ZobristKey);
+  }
+  // The search's line ends where a child was answered by the table, or at the horizon. A table
+  // switched off holds what earlier searches left.
+  while (tt.enabled && !line.empty() && line.size() < PrincipalVariationTable::maxPlies) {
+    const TranspositionTable::Entry& entry = tt.StoredEntry();
+    if (entry.key != board.ZobristKey || !IsLegalHere(entry.move)) break;
+    board.MakeMove(entry.move, true);
+    line.push_back(entry.move);
+    // A line that comes back to one of its positions would go round for ever.
+    if (std::find(keys.begin(), keys.end(), board.ZobristKey) != keys.end()) break;
+    keys.push_back(board.ZobristKey);
+  }
+  for (auto move = line.rbegin(); move != line.rend(); ++move) board.UnmakeMove(*move, true);
+  return line;
+}
+
+bool Search::IsLegalHere(Move move) {
+  if (move.IsInvalid()) return false;
+  MoveList moves;
+  moveGenerator.GenerateMoves(board, moves);
+  return std::find(moves.begin(), moves.end(), move) != moves.end();
 }
 
 bool Search::RootHasLegalMoves() {
@@ -92,6 +133,7 @@ void Search::RunIterativeDeepening() {
 }
 
 void Search::RecordCompletedIteration(int depth) {
+  bestLine.assign(pvTable.Line(0).begin(), pvTable.Line(0).end());
   diagnosticsInProgress.lastCompletedDepth = depth;
   diagnosticsInProgress.move = bestMove.Name();
   diagnosticsInProgress.eval = bestEval;
@@ -128,12 +170,23 @@ bool Search::RepeatsGamePosition() const {
   return std::find(history.begin(), history.end(), board.ZobristKey) != history.end();
 }
 
-int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
-  if (Aborted()) return 0;
-  if (numNodes + numQNodes >= nodeLimit) {
+// The node limit and the progress events share one comparison per node.
+bool Search::NodeCountEndsSearch() {
+  const int64_t nodes = numNodes + numQNodes;
+  if (nodes >= nodeLimit) {
     EndSearch();
-    return 0;
+    return true;
   }
+  nextNodeCheck = std::min(nodeLimit, nodes + progressInterval);
+  onProgress.Raise();
+  return false;
+}
+
+int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
+  pvTable.Clear(plyFromRoot);
+  if (Aborted()) return 0;
+  if (numNodes + numQNodes >= nextNodeCheck && NodeCountEndsSearch()) return 0;
+  selectiveDepth = std::max(selectiveDepth, plyFromRoot);
   // The table's answer for the root may be a move outside the ones allowed there.
   const bool restrictedRoot = plyFromRoot == 0 && !rootMoves.empty();
 
@@ -170,6 +223,10 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
   Move bestMoveInThisPosition = invalidMove;
   for (int i = 0; i < moves.Count(); i++) {
     const Move move = moves[i];
+    if (plyFromRoot == 0) {
+      currentRootMove = move;
+      currentRootMoveNumber = i + 1;
+    }
     // The next child's slot loads while this child is searched.
     if (i + 1 < moves.Count()) tt.Prefetch(KeyAfter(moves[i + 1]));
     board.MakeMove(move, true);
@@ -191,6 +248,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
       evalType = TranspositionTable::Exact;
       bestMoveInThisPosition = move;
       alpha = score;
+      pvTable.Update(plyFromRoot, move);
       if (plyFromRoot == 0) {
         bestMoveThisIteration = move;
         bestEvalThisIteration = score;
@@ -205,6 +263,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
 
 // No abort, repetition, table or mate checks here: a node without captures keeps its static score.
 int Search::QuiescenceSearch(int alpha, int beta) {
+  selectiveDepth = std::max(selectiveDepth, board.plyCount - rootPlyCount);
   const int standPat = evaluation.Evaluate(board);
   diagnosticsInProgress.numPositionsEvaluated++;
   if (standPat >= beta) return beta;

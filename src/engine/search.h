@@ -15,6 +15,7 @@
 #include "engine/evaluation.h"
 #include "engine/mate_score.h"
 #include "engine/move_ordering.h"
+#include "engine/principal_variation.h"
 #include "engine/search_diagnostics.h"
 #include "engine/transposition_table.h"
 #include "platform/core/event.h"
@@ -53,10 +54,22 @@ class Search {
   // Milliseconds since the current or latest search started; on the searching thread.
   int64_t ElapsedMillis() const;
 
+  // The line the search expects from the root: the best line of the last completed iteration (or
+  // of the one search without iterative deepening), continued through the table's moves where
+  // that line ends. Empty when there is no best move. Plays the moves on the board and takes them
+  // back, so only on the searching thread, from its events or after StartSearch returned.
+  std::vector<Move> PrincipalVariation();
+  // Per mille of the table in use, from a sample of its entries.
+  int HashFull() const { return tt.HashFull(); }
+
   // Raised on the searching thread: once at the end of every search with the best move, and after
   // every completed iteration of iterative deepening (read the fields below from the listener).
   Platform::Event<Move> onSearchComplete;
   Platform::Event<> onIterationComplete;
+  // Raised on the searching thread every progressInterval nodes or so, for a report of a search
+  // in progress: it may read the counters and the root move fields below, not the board.
+  static constexpr int64_t progressInterval = 4096;
+  Platform::Event<> onProgress;
 
   // Set before StartSearch by a caller that needs them (the UCI session); the game leaves them be.
   // The search ends, as by EndSearch, once it has searched this many nodes (quiescence included).
@@ -71,6 +84,11 @@ class Search {
   // The first move the root tries, once its moves are ordered: the answer left when a search ends
   // before any root move has been searched through.
   Move firstRootMove = Move::InvalidMove();
+  // The root move being searched and its place in the root's order, from 1.
+  Move currentRootMove = Move::InvalidMove();
+  int currentRootMoveNumber = 0;
+  // The most plies from the root any node of this search was, quiescence included.
+  int selectiveDepth = 0;
   // 64-bit: an endless search passes 2^31 nodes within minutes.
   int64_t numNodes = 0;
   int64_t numQNodes = 0;
@@ -80,6 +98,8 @@ class Search {
  private:
   void InitDebugInfo();
   bool RootHasLegalMoves();
+  bool NodeCountEndsSearch();
+  bool IsLegalHere(Move move);
   void RunIterativeDeepening();
   void RecordCompletedIteration(int depth);
   int SearchMoves(int depth, int plyFromRoot, int alpha, int beta);
@@ -101,6 +121,12 @@ class Search {
 
   Move bestMoveThisIteration = Move::InvalidMove();
   int bestEvalThisIteration = 0;
+  // The node count at which the node limit or the next progress event is due.
+  int64_t nextNodeCheck = 0;
+  int rootPlyCount = 0;
+  PrincipalVariationTable pvTable;
+  // The root's line when the best move was last taken from an iteration.
+  std::vector<Move> bestLine;
   std::atomic<bool> abortSearch = false;
   static constexpr Move invalidMove = Move::InvalidMove();
 

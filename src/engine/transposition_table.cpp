@@ -14,6 +14,13 @@ TranspositionTable::TranspositionTable(const Board& board, int size)
 
 void TranspositionTable::Clear() { std::fill(entries.begin(), entries.end(), Entry{}); }
 
+int TranspositionTable::HashFull() const {
+  const size_t sample = std::min<size_t>(entries.size(), 1000);
+  const auto used = std::count_if(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(sample),
+                                  [](const Entry& entry) { return entry.key != 0 || entry.depth != 0; });
+  return static_cast<int>(static_cast<size_t>(used) * 1000 / sample);
+}
+
 int TranspositionTable::LookupEvaluation(int depth, int plyFromRoot, int alpha, int beta) const {
   if (!enabled) return lookupFailed;
   const Entry& entry = entries[Index()];

@@ -49,6 +49,9 @@ class TranspositionTable {
   void Prefetch(uint64_t key) const { __builtin_prefetch(&entries[IndexOf(key)]); }
   const Entry& StoredEntry() const { return entries[Index()]; }
 
+  // Per mille of the entries in use, counted over the first thousand (all of a smaller table).
+  int HashFull() const;
+
   int LookupEvaluation(int depth, int plyFromRoot, int alpha, int beta) const;
   void StoreEvaluation(int depth, int numPlySearched, int eval, int evalType, Move move);
 

@@ -12,6 +12,8 @@ class MeshRenderer final : public Copyable<MeshRenderer, Renderer> {
   std::vector<Vec2> vertices;
   // Three per triangle.
   std::vector<int> indices;
+  // Empty, or the share of the colour's opacity at each vertex (see Painter::DrawTriangles).
+  std::vector<float> coverage;
   Colour colour = Colour::White();
   void Draw(Painter& painter) const override;
 };

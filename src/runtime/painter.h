@@ -30,8 +30,11 @@ class Painter {
   // a line break starts a new line.
   virtual void DrawText(std::string_view text, const TextStyle& style, WorldPoint boxCentre, Vec2 boxSize,
                         Alignment alignment, float inset) = 0;
-  // Triangles of one colour, three indices each, into world-space vertices.
-  virtual void DrawTriangles(std::span<const Vec2> vertices, std::span<const int> indices, Colour colour) = 0;
+  // Triangles of one colour, three indices each, into world-space vertices. `coverage` is either
+  // empty or one value per vertex, 0..1, that scales the colour's opacity there and is blended
+  // across each triangle: a ramp from 1 to 0 along a shape's outline anti-aliases its edge.
+  virtual void DrawTriangles(std::span<const Vec2> vertices, std::span<const int> indices, Colour colour,
+                             std::span<const float> coverage) = 0;
 };
 
 }  // namespace Runtime

@@ -30,7 +30,7 @@ void LineRenderer::Draw(Painter& painter) const {
   const Vec2 corners[] = {{start.x + nx, start.y + ny}, {end.x + nx, end.y + ny}, {end.x - nx, end.y - ny},
                           {start.x - nx, start.y - ny}};
   const int indices[] = {0, 1, 2, 0, 2, 3};
-  painter.DrawTriangles(corners, indices, colour);
+  painter.DrawTriangles(corners, indices, colour, {});
 }
 
 void MeshRenderer::Draw(Painter& painter) const {
@@ -39,7 +39,7 @@ void MeshRenderer::Draw(Painter& painter) const {
   std::vector<Vec2> world;
   world.reserve(vertices.size());
   for (const Vec2 vertex : vertices) world.push_back({origin.x + vertex.x * scale, origin.y + vertex.y * scale});
-  painter.DrawTriangles(world, indices, colour);
+  painter.DrawTriangles(world, indices, colour, coverage);
 }
 
 }  // namespace Runtime

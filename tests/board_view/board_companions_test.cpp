@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "board_view/arrow_drawer.h"
 #include "board_view/hint_arrow_view.h"
 #include "board_view/verdict_tick_view.h"
@@ -22,15 +25,20 @@ TEST_F(BoardViewTest, HintArrowRunsFromStartCentreToATipOnTheTarget) {
   ASSERT_TRUE(hint.Shown());
   EXPECT_FLOAT_EQ(hint.Shaft().start.y, e2.y);
   EXPECT_LT(hint.Shaft().end.y, e4.y);
-  EXPECT_FLOAT_EQ(hint.Head().vertices[0].x, e4.x);
-  EXPECT_FLOAT_EQ(hint.Head().vertices[0].y, e4.y);
-  EXPECT_GT(hint.Head().sortingOrder, boardUI.PieceRenderer(At("e2")).sortingOrder);
+  // The drawn edge fades out over a pixel centred on the outline; at the sharp tip the ramp's
+  // corners reach along it, never more than two pixels.
+  const float pixel = 1.0f / scene.MainCamera().PixelsPerUnit();
+  float highest = -10.0f;
+  for (const Runtime::Vec2 vertex : hint.Mesh().vertices) highest = std::max(highest, vertex.y);
+  EXPECT_GT(highest, e4.y);
+  EXPECT_LT(highest, e4.y + 2.0f * pixel);
+  EXPECT_GT(hint.Mesh().sortingOrder, boardUI.PieceRenderer(At("e2")).sortingOrder);
   hint.Hide();
   EXPECT_FALSE(hint.Shown());
 }
 
 TEST_F(BoardViewTest, VerdictTickSitsInTheSquaresTopRightCorner) {
-  auto& tick = scene.CreateObject("Tick").AddComponent<VerdictTickView>(boardUI.Look(), boardUI.squareScale());
+  auto& tick = scene.CreateObject("Tick").AddComponent<VerdictTickView>(boardUI, boardUI.squareScale());
   const WorldPoint centre = boardUI.PositionFromCoord(At("f7"), 0);
   tick.Show(false, centre);
   ASSERT_TRUE(tick.Shown());
@@ -47,6 +55,41 @@ TEST_F(BoardViewTest, VerdictTickSitsInTheSquaresTopRightCorner) {
             boardUI.Look().correctTickColour);
   tick.Hide();
   EXPECT_FALSE(tick.Shown());
+}
+
+// The mark belongs to the move it judges: whatever the board shows next takes it away, a capture en
+// passant that empties its square included, and a mark shown again listens again.
+TEST_F(BoardViewTest, VerdictTickGoesWhenTheBoardShowsAnythingElse) {
+  auto& tick = boardUI.Object().GetScene().CreateObject("Tick", &boardUI.Object()).AddComponent<VerdictTickView>(
+      boardUI, boardUI.squareScale());
+  Board board;
+  board.LoadPosition("4k3/8/8/8/5p2/8/4P3/4K3 w - - 0 1");
+  boardUI.UpdatePosition(board);
+  struct Change {
+    const char* story;
+    std::function<void()> change;
+  };
+  const Move push(Index("e2"), Index("e4"), Move::Flag::PawnTwoForward);
+  const Move enPassant(Index("f4"), Index("e3"), Move::Flag::EnPassantCapture);
+  const Change changes[] = {
+      {"the move it marks is answered en passant",
+       [&] {
+         board.MakeMove(enPassant);
+         boardUI.OnMoveMade(board, enPassant, true);
+       }},
+      {"a new position", [&] { boardUI.UpdatePosition(board); }},
+      {"the board is turned", [&] { boardUI.SetPerspective(false); }},
+  };
+  board.MakeMove(push);
+  boardUI.OnMoveMade(board, push, true);
+  for (const Change& c : changes) {
+    tick.Show(false, boardUI.PositionFromCoord(At("e4"), 0));
+    ASSERT_TRUE(tick.Shown()) << c.story;
+    RunFrames(20);
+    EXPECT_TRUE(tick.Shown()) << c.story << ": the mark stays while its move is shown";
+    c.change();
+    EXPECT_FALSE(tick.Shown()) << c.story;
+  }
 }
 
 class ArrowDrawing : public BoardViewTest {
@@ -81,7 +124,12 @@ TEST_F(ArrowDrawing, EachArrowLiesNearerThanTheLastUntilAPrimaryPressClears) {
   EXPECT_FLOAT_EQ(DepthOf(0), -1.0f);
   EXPECT_FLOAT_EQ(DepthOf(2), -1.2f);
   const auto& mesh = *drawer.Arrows()[0]->GetComponent<Runtime::MeshRenderer>();
-  EXPECT_FLOAT_EQ(mesh.vertices[4].y, boardUI.PositionFromCoord(At("e4"), 0).y);
+  // The tip, inside the ramp that fades the edge out (along a sharp corner it reaches two pixels).
+  const float pixel = 1.0f / scene.MainCamera().PixelsPerUnit();
+  const float tip = boardUI.PositionFromCoord(At("e4"), 0).y;
+  EXPECT_LT(mesh.vertices[4].y, tip);
+  EXPECT_GT(mesh.vertices[4].y, tip - 2.0f * pixel);
+  EXPECT_EQ(mesh.coverage.size(), mesh.vertices.size());
   EXPECT_EQ(mesh.colour, boardUI.Look().arrowColA);
 
   Press(PointerButton::Primary, "a1", true);

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "board_view/colour_text.h"
+#include "view/colour_text.h"
 #include "support/log_capture.h"
 #include "support/scoped_data_folder.h"
 
@@ -26,6 +26,9 @@ TEST(BoardLook, ShippedFileHoldsTheShippedValues) {
   EXPECT_EQ(read.squares.darkSquares.moveToHighlight, shipped.squares.darkSquares.moveToHighlight);
   EXPECT_EQ(read.hintColour, shipped.hintColour);
   EXPECT_EQ(read.arrowColB, shipped.arrowColB);
+  EXPECT_EQ(read.checkGlowColour, shipped.checkGlowColour);
+  EXPECT_EQ(read.mateGlowColour, shipped.mateGlowColour);
+  EXPECT_FLOAT_EQ(read.checkGlowFill, shipped.checkGlowFill);
   EXPECT_FLOAT_EQ(read.slideSeconds, 0.15f);
 }
 
@@ -47,19 +50,20 @@ TEST_F(BoardLookFile, BrokenFilesGiveTheShippedValuesWithOneLogLine) {
     text.replace(text.find(from), from.size(), to);
     return text;
   };
-  const std::string broken[] = {
-      "{ not json",
-      "[]",
-      replaced("\"#EEEED2\"", "\"light\""),
-      replaced("\"pieceFill\": 0.9", "\"pieceFill\": -1"),
-      replaced("\"hintArrow\"", "\"hintArrows\""),
+  const std::pair<std::string, const char*> broken[] = {
+      {"{ not json", "not used (not JSON)"},
+      {"[]", "not used (not a JSON object)"},
+      {replaced("\"#EEEED2\"", "\"light\""), "lightSquares.normal must be a colour"},
+      {replaced("\"pieceFill\": 0.9", "\"pieceFill\": -1"), "pieceFill must be a number from 0 to 1, not -1"},
+      {replaced("\"hintArrow\"", "\"hintArrows\""), "hintArrows is not a key this file may hold"},
   };
-  for (const std::string& text : broken) {
+  for (const auto& [text, logged] : broken) {
     LogCapture log;
     const BoardLook look = LoadBoardLook(Write(text));
-    EXPECT_EQ(log.Lines().size(), 1u) << text.substr(0, 60);
-    EXPECT_TRUE(log.Contains("using the shipped values"));
+    ASSERT_EQ(log.Lines().size(), 1u) << text.substr(0, 60);
+    EXPECT_TRUE(log.Contains(logged)) << log.Lines().front();
     EXPECT_EQ(look.squares.lightSquares.normal, ShippedBoardLook().squares.lightSquares.normal);
+    EXPECT_FLOAT_EQ(look.pieceFill, ShippedBoardLook().pieceFill);
   }
   LogCapture log;
   LoadBoardLook(folder.Path() / "missing.json");

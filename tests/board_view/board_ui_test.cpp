@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
 #include "board_view_fixture.h"
 #include "support/log_capture.h"
 
@@ -25,35 +30,49 @@ TEST_F(BoardViewTest, BuildsNamedSquaresEachWithAPieceChild) {
   EXPECT_NEAR(a1.y, -1.7f - 0.325f, 1e-5f);
 }
 
-TEST_F(BoardViewTest, LabelsSitOnTheOuterFileAndRankInTheCornersFacingTheEdge) {
-  struct LabelCase {
-    const char* square;
-    const char* place;
-    const char* corner;
-    Alignment placeWhite;
-    Alignment placeBlack;
+// The labels a player reads: file letters left to right along the bottom edge of the board as it is
+// seen, rank digits top to bottom along its left edge, each in the corner that faces that edge.
+TEST_F(BoardViewTest, LabelsNameTheSquaresAlongTheBottomAndLeftEdgesOfTheView) {
+  struct View {
+    bool whitePOV;
+    const char* bottom;
+    const char* left;
   };
-  const LabelCase cases[] = {
-      {"a1", "a", "1", Alignment::BottomRight, Alignment::TopLeft},
-      {"e1", "e", "", Alignment::BottomRight, Alignment::TopLeft},
-      {"a5", "5", "", Alignment::TopLeft, Alignment::BottomRight},
-      {"d4", "", "", Alignment::BottomRight, Alignment::TopLeft},
-  };
-  for (const bool whitePOV : {true, false}) {
-    boardUI.SetPerspective(whitePOV);
-    for (const LabelCase& c : cases) {
-      const Tile& tile = boardUI.TileAt(At(c.square));
-      EXPECT_EQ(tile.placeText->text, c.place) << c.square;
-      EXPECT_EQ(tile.cornerText->text, c.corner) << c.square;
-      const Alignment place = whitePOV ? c.placeWhite : c.placeBlack;
-      EXPECT_EQ(tile.placeText->alignment, place) << c.square << " white at bottom " << whitePOV;
-      EXPECT_NE(tile.cornerText->alignment, place) << c.square;
+  for (const View view : {View{true, "abcdefgh", "87654321"}, View{false, "hgfedcba", "12345678"}}) {
+    boardUI.SetPerspective(view.whitePOV);
+    const WorldPoint bottomLeft = boardUI.PositionFromCoord(At(view.whitePOV ? "a1" : "h8"), 0.0f);
+    std::map<float, char> bottom;
+    std::map<float, char, std::greater<>> left;
+    for (int rank = 0; rank < 8; ++rank) {
+      for (int file = 0; file < 8; ++file) {
+        const Tile& tile = boardUI.TileAt(Coord(file, rank));
+        const WorldPoint at = tile.Object().Position();
+        EXPECT_EQ(tile.placeText->alignment, Alignment::BottomRight);
+        EXPECT_EQ(tile.cornerText->alignment, Alignment::TopLeft);
+        if (!tile.placeText->text.empty()) {
+          EXPECT_FLOAT_EQ(at.y, bottomLeft.y) << "a file letter off the bottom edge on " << tile.Object().Name();
+          EXPECT_EQ(tile.placeText->text[0], 'a' + file) << tile.Object().Name();
+          bottom[at.x] = tile.placeText->text[0];
+        }
+        if (!tile.cornerText->text.empty()) {
+          EXPECT_FLOAT_EQ(at.x, bottomLeft.x) << "a rank digit off the left edge on " << tile.Object().Name();
+          EXPECT_EQ(tile.cornerText->text[0], '1' + rank) << tile.Object().Name();
+          left[at.y] = tile.cornerText->text[0];
+        }
+      }
     }
+    std::string bottomText;
+    for (const auto& [x, letter] : bottom) bottomText += letter;
+    std::string leftText;
+    for (const auto& [y, digit] : left) leftText += digit;
+    EXPECT_EQ(bottomText, view.bottom) << "white at bottom " << view.whitePOV;
+    EXPECT_EQ(leftText, view.left) << "white at bottom " << view.whitePOV;
   }
   // Each label is in the other kind of square's colour (a1 is dark).
   const BoardLook look = ShippedBoardLook();
   EXPECT_EQ(boardUI.TileAt(At("a1")).placeText->style.colour, look.squares.lightSquares.normal);
   EXPECT_EQ(boardUI.TileAt(At("b1")).placeText->style.colour, look.squares.darkSquares.normal);
+  EXPECT_EQ(boardUI.TileAt(At("h8")).cornerText->style.colour, look.squares.lightSquares.normal);
 }
 
 TEST_F(BoardViewTest, DebugIndicesShowWhenTheControllerAsks) {
@@ -223,6 +242,53 @@ TEST_F(MoveDisplay, LegalMarksAreDiscsAndRingsOnCaptures) {
   EXPECT_EQ(markFile(push), "board/legal_disc.svg");
   EXPECT_EQ(markFile(capture), "board/legal_ring.svg");
   EXPECT_FALSE(boardUI.TileAt(At("f5")).MarkShown());
+}
+
+// The glow under the king of the side to move, for each kind of position.
+TEST_F(BoardViewTest, AKingInCheckGlowsRedAndAMatedOneMoreStrongly) {
+  const BoardLook look = ShippedBoardLook();
+  struct GlowCase {
+    const char* story;
+    const char* fen;
+    const char* king;
+    std::optional<Colour> glow;
+  };
+  const GlowCase cases[] = {
+      {"black in check from a rook", "4k3/8/8/8/8/8/8/K3R3 b - - 0 1", "e8", look.checkGlowColour},
+      {"white in check from a knight", "4k3/8/8/8/8/5n2/8/4K3 w - - 0 1", "e1", look.checkGlowColour},
+      {"black mated on the back rank", "R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "g8", look.mateGlowColour},
+      {"black stalemated", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "h8", std::nullopt},
+      {"the start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e1", std::nullopt},
+  };
+  for (const GlowCase& c : cases) {
+    Board board;
+    board.LoadPosition(c.fen);
+    boardUI.UpdatePosition(board);
+    for (int square = 0; square < 64; ++square) {
+      const std::string name = BoardRepresentation::SquareNameFromIndex(square);
+      const std::optional<Colour> expected = name == c.king ? c.glow : std::nullopt;
+      EXPECT_EQ(boardUI.TileAt(At(name)).CheckGlowShown(), expected) << c.story << " on " << name;
+    }
+  }
+  EXPECT_GT(look.mateGlowColour.a, look.checkGlowColour.a);
+}
+
+TEST_F(MoveDisplay, TheCheckGlowsOnceTheCheckingPieceLandsAndGoesWithTheAnswer) {
+  board.LoadPosition("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+  boardUI.UpdatePosition(board);
+  Play("a1", "a8", true);
+  RunFrames(4);
+  EXPECT_FALSE(boardUI.TileAt(At("e8")).CheckGlowShown()) << "before the rook arrives";
+  RunFrames(10);
+  EXPECT_EQ(boardUI.TileAt(At("e8")).CheckGlowShown(), ShippedBoardLook().checkGlowColour);
+  // A colour reset (a deselection, a retry) leaves the position's check alone.
+  boardUI.DeselectSquare(At("e8"));
+  EXPECT_TRUE(boardUI.TileAt(At("e8")).CheckGlowShown());
+  Play("e8", "e7", true);
+  EXPECT_FALSE(boardUI.TileAt(At("e8")).CheckGlowShown());
+  EXPECT_FALSE(boardUI.TileAt(At("e7")).CheckGlowShown());
+  RunFrames(14);
+  EXPECT_FALSE(boardUI.TileAt(At("e7")).CheckGlowShown());
 }
 
 TEST_F(BoardViewTest, PointerQueryAndHoverFlag) {

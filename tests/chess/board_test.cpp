@@ -327,18 +327,34 @@ TEST(UnmakeMove, WithNoMoveMadeThrowsAndChangesNothing) {
   EXPECT_THROW(neverLoaded.UnmakeMove(move, true), std::logic_error);
 }
 
-TEST(MakeMove, CapturingAKingFailsOutOfRangeAndChangesNothing) {
-  // The side not to move is in check, so the generator offers Rxe8; kings have no piece list.
-  Board board = LoadedBoard("4k3/8/8/8/8/8/8/4R1K1 w - - 0 1");
-  const BoardSnapshot loaded(board);
-  EXPECT_THROW(board.MakeMove(Move(Sq("e1"), Sq("e8"))), std::out_of_range);
-  EXPECT_THROW(board.MakeMove(Move(Sq("e1"), Sq("e8")), true), std::out_of_range);
-  EXPECT_EQ(BoardSnapshot(board), loaded);
+// Make/unmake trust a loaded position to have one king per side and none to capture; the board
+// refuses anything else itself, so no caller can skip the check, and keeps what it held.
+TEST(BoardLoading, RefusesUnplayablePositionsAndKeepsTheOldOne) {
+  const char* refused[] = {
+      "2N5/8/1Q6/6B1/4R3/p1k5/3R4/p4r2 b q - 0 1",  // no white king: moves wrote past the piece lists
+      "4k3/8/8/8/8/8/8/4R1K1 w - - 0 1",            // Black in check with White to move: Rxe8 takes a king
+      "4k3/8/8/8/8/8/8/4KK2 w - - 0 1",             // two white kings
+      "4k3/8/8/8/8/8/8/P3K3 w - - 0 1",             // a pawn on the first rank
+      "4k3/8/8/8/8/8/8/R3K3 w K - 0 1",             // a castling right without its rook
+      "8/8/8/8/8/8/3kK3/8 w - - 0 1",               // kings side by side
+  };
+  for (const char* fen : refused) {
+    Board board = LoadedBoard("7k/8/8/8/8/8/8/K7 w - - 0 1");
+    const BoardSnapshot before(board);
+    EXPECT_THROW(board.LoadPosition(fen), Chess::FenError) << fen;
+    EXPECT_EQ(BoardSnapshot(board), before) << fen;
+  }
+}
+
+TEST(BoardLoading, AnEnPassantFileNoPawnCanUseIsIgnored) {
+  const Board board = LoadedBoard("4k3/8/8/4P3/8/8/8/4K3 w - d6 0 1");
+  EXPECT_EQ(Chess::FenUtility::CurrentFen(board), "4k3/8/8/4P3/8/8/8/4K3 w - - 0 1");
+  EXPECT_EQ(LoadedBoard("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1").currentGameState >> 4, 4u) << "a usable file is kept";
 }
 
 TEST(MakeMove, PromotingIntoAFullListKeepsTheListsSound) {
-  // Ten knights is the most a position may be loaded with; the pawn can still make an eleventh.
-  Board board = LoadedBoard("7k/1P6/8/8/8/8/NNNNNNNN/NN2K3 w - - 0 1");
+  // Nine knights beside a pawn is the most a position may be loaded with; the pawn makes a tenth.
+  Board board = LoadedBoard("7k/1P6/8/8/8/8/NNNNNNN1/NN2K3 w - - 0 1");
   const Move promotion(Sq("b7"), Sq("b8"), Flag::PromoteToKnight);
   board.MakeMove(promotion);
   board.MakeMove(Move(Sq("h8"), Sq("g8")));
@@ -346,7 +362,7 @@ TEST(MakeMove, PromotingIntoAFullListKeepsTheListsSound) {
   board.MakeMove(knightMove);
 
   std::vector<int> expected = {Sq("b1"), Sq("b3"), Sq("b8")};
-  for (int square = Sq("a2"); square <= Sq("h2"); square++) expected.push_back(square);
+  for (int square = Sq("a2"); square <= Sq("g2"); square++) expected.push_back(square);
   EXPECT_EQ(Sorted(ListSquares(board.knights[0])), Sorted(expected));
   for (int slot = 0; slot < board.knights[0].Count(); slot++)
     EXPECT_EQ(board.knights[0].map[board.knights[0][slot]], slot);

@@ -79,18 +79,21 @@ TEST(FenReading, ARankWithTooManySquaresRunsIntoTheNextRank) {
   EXPECT_EQ(info.squares[Sq("a8")], Piece::White | Piece::Pawn);
 }
 
-TEST(FenReading, ImplausiblePositionsStillLoad) {
+// The reader stays lenient (the position check reads through it to name what is wrong); the
+// board is what refuses such positions.
+TEST(FenReading, ImplausiblePositionsStillParseButNoBoardTakesThem) {
   const char* const fens[] = {
       "8/8/8/8/8/8/8/8 w - - 0 1",              // no kings
       "k1k5/8/8/8/8/8/8/4K3 w - - 0 1",         // two black kings
       "P3k3/8/8/8/8/8/8/4K2p w - - 0 1",        // pawns on the last ranks
       "4k3/8/8/8/8/8/8/8 w KQkq - 0 1",         // rights without king or rooks
-      "7k/8/8/8/8/8/NNNNNNNN/NN2K3 w - - 0 1",  // ten knights: the most a list takes
   };
   for (const char* fen : fens) {
+    EXPECT_NO_THROW(FenUtility::PositionFromFen(fen)) << fen;
     Board board;
-    EXPECT_NO_THROW(board.LoadPosition(fen)) << fen;
+    EXPECT_THROW(board.LoadPosition(fen), FenError) << fen;
   }
+  EXPECT_NO_THROW(LoadedBoard("7k/8/8/8/8/8/NNNNNNNN/NN2K3 w - - 0 1")) << "ten knights: the most a list takes";
 }
 
 struct BadFen {
@@ -151,7 +154,7 @@ TEST(FenWriting, WritesExactlyWhatWasRead) {
       "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
       "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
       "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 1",
-      "8/8/8/8/8/8/8/8 b - - 0 1",
+      "4k3/8/8/8/8/8/8/4K3 b - - 0 1",
   };
   for (const char* fen : fens) EXPECT_EQ(FenUtility::CurrentFen(LoadedBoard(fen)), fen);
 }
@@ -180,10 +183,10 @@ TEST(FenWriting, MovesShowInTheWrittenText) {
 }
 
 TEST(FenWriting, FifthFieldIsReadAsPliesAndWrittenAsFullMoves) {
-  const Board board = LoadedBoard("8/8/8/8/8/8/8/8 w - - 7 1");
+  const Board board = LoadedBoard("4k3/8/8/8/8/8/8/4K3 w - - 7 1");
   EXPECT_EQ(board.plyCount, 7);
   EXPECT_EQ(board.fiftyMoveCounter, 0);
-  EXPECT_EQ(FenUtility::CurrentFen(board), "8/8/8/8/8/8/8/8 w - - 0 4");
+  EXPECT_EQ(FenUtility::CurrentFen(board), "4k3/8/8/8/8/8/8/4K3 w - - 0 4");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chess/board.h"
+#include "chess/fen_utility.h"
 #include "chess/pgn_loader.h"
 #include "chess_test_support.h"
 
@@ -99,7 +100,7 @@ TEST(MoveGenerator, CastlingFollowsTheKingsStepAndNeedsSafeSquares) {
 }
 
 TEST(MoveGenerator, CastlingNeedsKingAndRookOnTheirSquares) {
-  // Rights the loader accepts without the pieces they stand for must not make pieces appear.
+  // Rights without the pieces they stand for would make pieces appear: the board refuses them.
   struct Case {
     const char* what;
     const char* fen;
@@ -114,8 +115,8 @@ TEST(MoveGenerator, CastlingNeedsKingAndRookOnTheirSquares) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Texts moves = Generate(c.fen);
-    EXPECT_FALSE(Contains(moves, c.castle));
+    Board board;
+    EXPECT_THROW(board.LoadPosition(c.fen), Chess::FenError);
   }
   EXPECT_TRUE(Contains(Generate("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1"), "e1-g1"));
 }
@@ -172,20 +173,19 @@ TEST(MoveGenerator, CapturesOnlyIsTheCapturingPartOfTheFullListInItsOrder) {
   }
 }
 
-TEST(MoveGenerator, PawnOnItsLastRankHasNoMoves) {
-  // The loader accepts such pawns; their push would lead off the board.
-  EXPECT_EQ(MovesFrom(Generate("P3k3/8/8/8/8/8/8/4K3 w - - 0 1"), "a8"), Texts{});
-  EXPECT_EQ(MovesFrom(Generate("4k3/8/8/8/8/8/8/p3K3 b - - 0 1"), "a1"), Texts{});
+TEST(MoveGenerator, NoBoardHoldsAPawnOnItsLastRank) {
+  // Its push would lead off the board.
+  for (const char* fen : {"P3k3/8/8/8/8/8/8/4K3 w - - 0 1", "4k3/8/8/8/8/8/8/p3K3 b - - 0 1"}) {
+    Board board;
+    EXPECT_THROW(board.LoadPosition(fen), Chess::FenError) << fen;
+  }
 }
 
 TEST(MoveGenerator, MostMovesChessAllowsFitTheListAndMadeUpMaterialCannotOverrunIt) {
   EXPECT_EQ(Generate("R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1").size(), 218u);
-  // Nine queens with extra rooks and bishops: 219 legal moves, which the loader accepts.
-  Board board = LoadedBoard("R6R/1B1Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q2R1/kBNB1KBN w - - 0 1");
-  MoveGenerator generator;
-  const MoveList moves = generator.GenerateMoves(board);
-  EXPECT_EQ(moves.Count(), MoveList::maxMoves);
-  for (Move move : moves) EXPECT_TRUE(Chess::Piece::IsColour(board.Square[move.StartSquare()], Chess::Piece::White));
+  // Nine queens with extra rooks and bishops would have 219 legal moves: no board takes them.
+  Board board;
+  EXPECT_THROW(board.LoadPosition("R6R/1B1Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q2R1/kBNB1KBN w - - 0 1"), Chess::FenError);
 }
 
 TEST(MoveGenerator, MateAndStalemateGiveNoMoves) {

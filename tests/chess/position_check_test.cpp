@@ -23,9 +23,6 @@ TEST(PositionCheck, UnplayablePositionsAreRefusedWithTheirReason) {
       {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "castling right K"},
       {"4k3/8/8/8/8/8/8/R3K3 w K - 0 1", "castling right K"},
       {"r2k4/8/8/8/8/8/8/4K3 w q - 0 1", "castling right q"},
-      {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "en-passant file e"},
-      {"4k3/4p3/8/4p3/8/8/8/4K3 w - e6 0 1", "en-passant file e"},  // it cannot have come from e7
-      {"4k3/8/8/8/4P3/8/8/4K3 w - e3 0 1", "en-passant file e"},     // White's pawn, White to move
       {"4k3/8/8/8/8/8/8/4R1K1 w - - 0 1", "side not to move is in check"},
       {"4k3/3P4/8/8/8/8/8/6K1 w - - 0 1", "side not to move is in check"},
       // Each kind of checker, and a black pawn, which takes towards the first rank.
@@ -84,6 +81,10 @@ TEST(PositionCheck, PlayablePositionsAreAccepted) {
       "4k3/8/8/8/8/8/PPPPPPP1/RNBQKBNR w - - 0 1",  // a full set of pieces beside seven pawns
       "rnbqkbnr/pppppppp/8/8/8/8/8/RRRQKBNR w - - 0 1",  // promoted rooks where the pawns were
       "R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1",  // 218 moves, the most there can be
+      // En-passant files no pawn can use, as GUIs send them: the board ignores them.
+      "4k3/8/8/8/8/8/8/4K3 w - e6 0 1",
+      "4k3/4p3/8/4p3/8/8/8/4K3 w - e6 0 1",  // it cannot have come from e7
+      "4k3/8/8/8/4P3/8/8/4K3 w - e3 0 1",    // White's pawn, White to move
   };
   for (const char* fen : fens) EXPECT_EQ(FindPositionProblem(fen), std::nullopt) << fen;
 }

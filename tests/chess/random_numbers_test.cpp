@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/data_file.h"
 #include "support/log_capture.h"
 #include "support/fresh_data_folder.h"
 
@@ -90,6 +91,8 @@ TEST_F(RandomNumberFile, DamagedFileIsRegeneratedWithOneLogLineNamingTheFault) {
       {"18446744073709551616," + FirstNumbers(1049), "number 1 is not"},  // 2^64
       {FirstNumbers(10) + ",," + FirstNumbers(1040), "number 11 is not"},
       {FirstNumbers(1049) + ",5\n", "number 1050 is not"},
+      // Sound numbers, then more than any data file holds: refused before it is split in memory.
+      {FirstNumbers(1050) + "," + std::string(Platform::kLargestDataFile, '7'), "larger than 8 MB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -123,6 +126,24 @@ TEST_F(RandomNumberFile, FolderThatCannotBeWrittenStillGivesTheSeededNumbers) {
   ASSERT_EQ(log.Lines().size(), 2u);
   EXPECT_EQ(log.Lines()[0], "Create");
   EXPECT_NE(log.Lines()[1].find("Could not write"), std::string::npos) << log.Lines()[1];
+}
+
+// A decoy of a system file outside the data folder, linked from the file's name or from the
+// temporary name it is written through: the numbers are written to the folder and the decoy stays.
+TEST_F(RandomNumberFile, LinksPlantedAtItsNamesAreReplacedNotWrittenThrough) {
+  const std::filesystem::path decoy = folder.parent_path() / (folder.filename().string() + "-decoy");
+  for (const char* planted : {"RandomNumbers.txt.tmp", "RandomNumbers.txt"}) {
+    SCOPED_TRACE(planted);
+    WriteFile(decoy, "root:x:0:0\n");
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(decoy, folder / planted);
+    EXPECT_EQ(RandomNumbers::ReadRandomNumbers(), Seeded());
+    EXPECT_EQ(FileText(decoy), "root:x:0:0\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    EXPECT_EQ(FileText(path), RandomNumbers::Format(Seeded()));
+    ExpectNoTemporaryLeft();
+  }
+  std::filesystem::remove(decoy);
 }
 
 TEST_F(RandomNumberFile, ExistingNumbersAreUsedAsTheyStandAndNeverRewritten) {

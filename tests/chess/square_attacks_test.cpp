@@ -27,13 +27,13 @@ TEST(SquareAttacks, EveryKindOfPieceAttacksOnlyAlongItsOwnLines) {
       {"a pawn from the front diagonal", "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", "e1", true},
       {"a pawn straight ahead", "4k3/8/8/8/8/8/4p3/4K3 w - - 0 1", "e1", false},
       {"a pawn behind (it captures away from the square)", "4k3/8/8/8/8/8/8/3K4 w - - 0 1", "e2", false},
-      {"the king next to it", "8/8/8/8/8/8/3k4/4K3 w - - 0 1", "e1", true},
+      {"the king next to it", "8/8/8/8/8/8/3k4/5K2 w - - 0 1", "e1", true},
       {"a rook along the file", "4r2k/8/8/8/8/8/8/4K3 w - - 0 1", "e1", true},
       {"a rook behind a blocker", "4r2k/8/8/4P3/8/8/8/4K3 w - - 0 1", "e1", false},
       {"a rook on a diagonal", "7k/8/8/r7/8/8/8/4K3 w - - 0 1", "e1", false},
       {"a bishop on a diagonal", "7k/8/8/b7/8/8/8/4K3 w - - 0 1", "e1", true},
       {"a queen on the rank", "7k/8/8/8/8/8/8/q3K3 w - - 0 1", "e1", true},
-      {"a white piece only", "7k/8/8/8/8/8/8/Q3K3 w - - 0 1", "d1", false},
+      {"a white piece only", "6k1/8/8/8/8/8/8/Q3K3 w - - 0 1", "d1", false},
   };
   for (const Case& c : cases) {
     const Board board = LoadedBoard(c.fen);
@@ -55,7 +55,9 @@ TEST(SquareAttacks, OccupancyTellsWhatStandsAfterAMove) {
 
 TEST(SquareAttacks, SideToMoveInCheckLooksAtTheKingOfTheSideToMove) {
   EXPECT_TRUE(Chess::SideToMoveInCheck(LoadedBoard("4k3/8/8/8/8/8/8/4RK2 b - - 0 1")));
-  EXPECT_FALSE(Chess::SideToMoveInCheck(LoadedBoard("4k3/8/8/8/8/8/8/4RK2 w - - 0 1")));
+  // The rook attacks the king of the side not to move... which no loadable position has, so the
+  // other side's king is only ever on a square the rook does not reach.
+  EXPECT_FALSE(Chess::SideToMoveInCheck(LoadedBoard("3k4/8/8/8/8/8/8/4RK2 w - - 0 1")));
 }
 
 }  // namespace

@@ -17,6 +17,18 @@ TEST(Text, SplitKeepsEveryEmptyPiece) {
   EXPECT_EQ(Chess::Text::Split("", ','), (Pieces{""}));
 }
 
+TEST(Text, JoinPutsBackWhatSplitTookApart) {
+  for (const std::string_view text : {"a,,b", "a,", "", ",", "abc"})
+    EXPECT_EQ(Chess::Text::Join(Chess::Text::Split(text, ','), ','), text) << '"' << text << '"';
+}
+
+TEST(Text, EqualIgnoringCaseComparesLettersOnly) {
+  EXPECT_TRUE(Chess::Text::EqualIgnoringCase("useBook", "USEBOOK"));
+  EXPECT_TRUE(Chess::Text::EqualIgnoringCase("", ""));
+  EXPECT_FALSE(Chess::Text::EqualIgnoringCase("useBook", "useBoo"));
+  EXPECT_FALSE(Chess::Text::EqualIgnoringCase("a[", "A{"));  // '[' and '{' are 32 apart, as 'A' and 'a'
+}
+
 TEST(Text, WordsSkipEveryRunOfBlanks) {
   EXPECT_EQ(Chess::Text::Words("  go\tdepth  3\r"), (Pieces{"go", "depth", "3"}));
   EXPECT_EQ(Chess::Text::Words(" \t "), Pieces{});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using Platform::DesktopAdverts;
@@ -36,6 +38,22 @@ TEST(DesktopAdverts, ARewardedAdvertClosedEarlyEarnsNothing) {
   adverts.CloseRewarded();
   adverts.Update(1.0f);
   EXPECT_EQ(rewards, 0);
+}
+
+// Gone either way, a rewarded advert says so once, after any reward: the next one can be asked for.
+TEST(DesktopAdverts, ARewardedAdvertReportsItsCloseOnceWatchedOrNot) {
+  for (const bool watched : {true, false}) {
+    DesktopAdverts adverts(1.0f);
+    std::string reports;
+    adverts.onRewardedWatchedToEnd.Add([&] { reports += "reward "; });
+    adverts.onRewardedClosed.Add([&] { reports += "closed "; });
+    adverts.RequestRewarded();
+    adverts.ShowRewarded();
+    adverts.Update(watched ? 1.5f : 0.5f);
+    adverts.CloseRewarded();
+    adverts.Update(1.0f);
+    EXPECT_EQ(reports, watched ? "reward closed " : "closed ") << watched;
+  }
 }
 
 TEST(DesktopAdverts, AnInterstitialStaysUntilClosedAndMustBeLoadedAgain) {

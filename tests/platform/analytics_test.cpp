@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "support/scoped_data_folder.h"
 
@@ -42,6 +43,51 @@ TEST(JsonLinesAnalytics, AppendsOneLinePerEventWithServiceNameAndParameters) {
                                       "parameters":{"status":"completed","environment":"1","stage":"level_4"}})"));
   EXPECT_EQ(lines[3]["parameters"]["clicked"], 1);  // a number, not text
 }
+
+// Something planted at the log's name, pointing at a file outside the data folder (a decoy of a
+// system file) or waiting to block the game: the log must neither reach the decoy nor wait.
+struct PlantedName {
+  const char* what;
+  void (*plant)(const std::filesystem::path& decoy, const std::filesystem::path& log);
+};
+
+void PrintTo(const PlantedName& planted, std::ostream* out) { *out << planted.what; }
+
+class PlantedAtTheLog : public testing::TestWithParam<PlantedName> {};
+
+TEST_P(PlantedAtTheLog, IsReplacedAndTheDecoyLeftAsItWas) {
+  const ScopedDataFolder dataFolder;
+  const auto& folder = dataFolder.Path();
+  const std::filesystem::path decoy = folder / "outside" / "passwd";
+  std::filesystem::create_directory(decoy.parent_path());
+  std::ofstream(decoy) << "root:x:0:0\n";
+  GetParam().plant(decoy, folder / "analytics.jsonl");
+
+  JsonLinesAnalytics analytics(folder);
+  analytics.LogEvent(AnalyticsService::GameAnalytics, "levelStarted", {{"level", std::string("3")}});
+  analytics.LogEvent(AnalyticsService::GameAnalytics, "levelStarted", {{"level", std::string("4")}});
+
+  std::ifstream in(decoy);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "root:x:0:0\n");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / "analytics.jsonl")));
+  const std::vector<json> lines = LinesOf(folder / "analytics.jsonl");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1]["parameters"]["level"], "4");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PlantedAtTheLog,
+    testing::Values(
+        PlantedName{"symbolic link", [](const auto& decoy, const auto& log) { std::filesystem::create_symlink(decoy, log); }},
+        PlantedName{"hard link", [](const auto& decoy, const auto& log) { std::filesystem::create_hard_link(decoy, log); }},
+        PlantedName{"dangling link",
+                    [](const auto& decoy, const auto& log) { std::filesystem::create_symlink(decoy.string() + "2", log); }},
+        PlantedName{"pipe", [](const auto&, const auto& log) { ASSERT_EQ(::mkfifo(log.c_str(), 0644), 0); }}),
+    [](const testing::TestParamInfo<PlantedName>& info) {
+      std::string name = info.param.what;
+      std::erase(name, ' ');
+      return name;
+    });
 
 TEST(JsonLinesAnalytics, DropsMainEventsWhileCollectionIsOffAndRecordsSettings) {
   const ScopedDataFolder dataFolder;

@@ -21,11 +21,12 @@ SimpleNotification Reminder(std::string title, std::string data) {
 class DesktopNotificationsTest : public testing::Test {
  protected:
   DesktopNotifications Start(std::optional<std::string> openedWith = std::nullopt) {
-    return DesktopNotifications(folder, clock, presenter, std::move(openedWith));
+    return DesktopNotifications(folder, files, clock, presenter, std::move(openedWith));
   }
 
   ScopedDataFolder dataFolder;
   std::filesystem::path folder = dataFolder.Path();
+  DiskStoreFiles files;
   Fakes::FixedDeviceClock clock{kMonday};
   Fakes::RecordingPresenter presenter;
 };
@@ -89,12 +90,30 @@ TEST_F(DesktopNotificationsTest, IdsKeepGrowingAcrossRestarts) {
 }
 
 TEST_F(DesktopNotificationsTest, TheOpeningNotificationIsReportedOnce) {
+  Start().SendAfter(days{1}, Reminder("Are you stuck on a level?", "hint"));
+  clock.Advance(days{1});
   DesktopNotifications opened = Start("hint");
   const std::optional<NotificationCallback> callback = opened.TakeNotificationCallback();
   ASSERT_TRUE(callback);
   EXPECT_EQ(callback->data, "hint");
   EXPECT_FALSE(opened.TakeNotificationCallback());
   EXPECT_FALSE(Start().TakeNotificationCallback());
+  EXPECT_FALSE(Start("hint").TakeNotificationCallback()) << "a notification is tapped once";
+}
+
+// Opening data stands for a tap on a notification: without one scheduled and due, or with other
+// data, nothing opened the app (a free hint was granted at every start before).
+TEST_F(DesktopNotificationsTest, OnlyAScheduledNotificationThatFellDueCanOpenTheApp) {
+  EXPECT_FALSE(Start("hint").TakeNotificationCallback()) << "never scheduled";
+
+  Start().SendAfter(days{1}, Reminder("Are you stuck on a level?", "hint"));
+  EXPECT_FALSE(Start("hint").TakeNotificationCallback()) << "not yet due";
+  clock.Advance(days{1});
+  EXPECT_FALSE(Start("notify").TakeNotificationCallback()) << "other data";
+
+  DesktopNotifications shownFirst = Start();
+  shownFirst.ShowDueNotifications();  // shown at a start, then tapped at the next
+  EXPECT_TRUE(Start("hint").TakeNotificationCallback());
 }
 
 }  // namespace

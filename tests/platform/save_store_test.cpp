@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <vector>
 
-#include "platform/storage/atomic_file.h"
+#include "platform/storage/data_file.h"
 #include "support/file_damage.h"
 #include "support/log_capture.h"
 #include "support/scoped_data_folder.h"
@@ -262,6 +264,64 @@ TEST_F(SaveStoreTest, AFailedSaveKeepsTheOldFileAndReportsFalse) {
   EXPECT_FALSE(store.Save());
   EXPECT_TRUE(log.Contains("could not be written"));
   EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 1);
+}
+
+// A save cut short by a full disk, as a file-size limit makes it: the write stops part-way. The
+// limit's signal is ignored, so the write's error is what the save sees, as on a full disk.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytesLeft) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    const rlimit full{bytesLeft, old_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int);
+};
+
+TEST_F(SaveStoreTest, ASaveCutShortLeavesNoPartialFileAndTheNextOneIsWhole) {
+  SaveInt("Chess Save", "version", 1);
+  const std::string history(64 * 1024, '7');  // more than the disk has left
+  {
+    const FullDisk full(16 * 1024);
+    SaveStore store("Chess Save", backend);
+    store.Add("version", 2);
+    store.Add("scores_lists", history);
+    EXPECT_FALSE(store.Save());
+  }
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<fs::path>{"Chess Save.dat"}) << "the partial temporary file takes no space";
+  EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 1);
+
+  SaveStore store("Chess Save", backend);
+  store.Add("version", 3);
+  store.Add("scores_lists", history);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 3);
+}
+
+// A file far larger than any save (junk, or planted) is not read into memory; the backup is used
+// as for any damage. The large version here is otherwise sound, so only its size refuses it.
+TEST_F(SaveStoreTest, AFileFarLargerThanAnySaveIsRefusedForItsBackup) {
+  SaveInt("Chess Save", "version", 1);
+  SaveStore store("Chess Save", backend);
+  store.Add("version", 2);
+  store.Add("scores_lists", std::string(Platform::kLargestDataFile, '7'));
+  ASSERT_TRUE(store.Save());
+
+  LogCapture log;
+  EXPECT_EQ(ReadAfterRestart("Chess Save", "version"), 1);
+  EXPECT_TRUE(log.Contains("larger than 8 MB"));
+  EXPECT_TRUE(log.Contains("using its backup"));
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 polyglot (Debian's UCI-to-xboard adapter) turns this script's xboard commands into UCI for
 zelvar-uci: the clock becomes `go wtime .. btime .. movestogo ..`. The script keeps the clocks as
 a GUI does (the time from its move to the engine's answer, 60 s more every 40 moves) and sends
-them before every move; the test fails on an illegal or missing move and on a fallen flag."""
+them before every move; the test fails on an illegal or missing move and on a fallen flag.
+
+With --ponder the GUI lets the engine ponder (xboard's `hard`): polyglot then sends `go ponder`
+after every move whose bestmove names the reply it expects, and `ponderhit` or `stop` when the
+reply comes; the test also fails when polyglot never sent `go ponder`."""
 
 import argparse
 import os
@@ -49,12 +53,13 @@ class XboardEngine:
                 self.process.kill()
 
 
-def play(engine, referee):
+def play(engine, referee, ponder):
     engine.send("xboard")
     engine.send("protover 2")
     engine.read_until(lambda line: "done=1" in line, "the feature list")
     engine.send("new")
-    engine.send("easy")  # no pondering: the clock below counts only the engine's own turns
+    # The clock below counts only the engine's own turns: pondering is on the other side's time.
+    engine.send("hard" if ponder else "easy")
     engine.send(f"level {MOVES_PER_CONTROL} {CONTROL_SECONDS // 60} 0")
     centiseconds = {True: CONTROL_SECONDS * 100, False: CONTROL_SECONDS * 100}
     engine_moves = 0
@@ -87,11 +92,19 @@ def play(engine, referee):
         engine.send(f"usermove {reply}")
 
 
+def ponder_traffic(log):
+    """How many `go ... ponder` and `ponderhit` polyglot sent to the engine, as its log records them."""
+    with open(log) as file:
+        sent = [line.split("Adapter->Engine: ", 1)[1].split() for line in file if "Adapter->Engine: " in line]
+    return sum(1 for words in sent if words[0] == "go" and "ponder" in words), sum(1 for words in sent if words == ["ponderhit"])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--zelvar-uci", required=True)
     parser.add_argument("--polyglot", default="/usr/games/polyglot")
     parser.add_argument("--stockfish", default="/usr/games/stockfish")
+    parser.add_argument("--ponder", action="store_true", help="let the engine ponder, and check that it does")
     args = parser.parse_args()
     for program in (args.polyglot, args.stockfish):
         if not os.access(program, os.X_OK):
@@ -102,11 +115,15 @@ def main():
                                "-log", "true", "-lf", os.path.join(folder, "polyglot.log")],
                               dict(os.environ, ZELVAR_DATA_DIR=folder))
         referee = GameReferee([args.stockfish], seed=40)
+        log = os.path.join(folder, "polyglot.log")
         try:
-            result, engine_moves, left = play(engine, referee)
+            result, engine_moves, left = play(engine, referee, args.ponder)
+            engine.close()  # polyglot's log is complete once it has gone
+            ponder_searches, ponder_hits = ponder_traffic(log)
+            if args.ponder and ponder_searches == 0:
+                raise AssertionError("polyglot never sent 'go ponder': no bestmove named a reply to ponder on")
         except AssertionError as error:
             print(error)
-            log = os.path.join(folder, "polyglot.log")
             if os.path.exists(log):
                 with open(log) as file:
                     print("polyglot's log, last lines:\n" + "".join(file.readlines()[-30:]))
@@ -115,7 +132,7 @@ def main():
             engine.close()
             referee.close()
     print(f"{result} after {len(referee.moves)} plies, {engine_moves} moves of zelvar-uci; "
-          f"its clock {left / 100:.2f} s")
+          f"its clock {left / 100:.2f} s; {ponder_searches} ponder searches, {ponder_hits} ponderhits")
     return 0
 
 

@@ -18,11 +18,11 @@
 #include <nlohmann/json.hpp>
 
 #include "chess/board.h"
+#include "chess/long_algebraic.h"
 #include "chess/move_generator.h"
 #include "chess/pgn_creator.h"
 #include "chess/pgn_loader.h"
 #include "chess/text.h"
-#include "uci/long_algebraic.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ nlohmann::json PlayRandomGame(std::mt19937_64& random, int maxPlies) {
     const MoveList legalMoves = generator.GenerateMoves(board);
     if (legalMoves.Empty()) break;
     const Move move = ChooseMove(board, legalMoves, random);
-    moves.push_back({Uci::ToLongAlgebraic(move), Chess::PGNCreator::NotationFromMove(board, move)});
+    moves.push_back({Chess::ToLongAlgebraic(move), Chess::PGNCreator::NotationFromMove(board, move)});
     board.MakeMove(move);
   }
   return {{"moves", moves}};
@@ -94,7 +94,7 @@ int Read() {
   while (std::getline(std::cin, line)) {
     const std::string pgn = nlohmann::json::parse(line).at("pgn").get<std::string>();
     nlohmann::json moves = nlohmann::json::array();
-    for (const Move move : Chess::PGNLoader::MovesFromPGN(pgn)) moves.push_back(Uci::ToLongAlgebraic(move));
+    for (const Move move : Chess::PGNLoader::MovesFromPGN(pgn)) moves.push_back(Chess::ToLongAlgebraic(move));
     std::cout << nlohmann::json{{"moves", moves}}.dump() << '\n';
   }
   return 0;
@@ -109,11 +109,11 @@ int Notate() {
     MoveGenerator generator;
     nlohmann::json moves = nlohmann::json::array();
     for (const Move move : generator.GenerateMoves(board))
-      moves.push_back({Uci::ToLongAlgebraic(move), Chess::PGNCreator::NotationFromMove(board, move)});
+      moves.push_back({Chess::ToLongAlgebraic(move), Chess::PGNCreator::NotationFromMove(board, move)});
     nlohmann::json read = nlohmann::json::array();
     for (const nlohmann::json& text : request.at("read")) {
       const Move move = Chess::PGNLoader::MoveFromAlgebraic(board, text.get<std::string>());
-      read.push_back(move.IsInvalid() ? "" : Uci::ToLongAlgebraic(move));
+      read.push_back(move.IsInvalid() ? "" : Chess::ToLongAlgebraic(move));
     }
     std::cout << nlohmann::json{{"moves", moves}, {"read", read}}.dump() << '\n';
   }

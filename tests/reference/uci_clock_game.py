@@ -18,7 +18,10 @@ from uci_engine import EngineError, UciEngine
 
 MOVE = r"[a-h][1-8][a-h][1-8][qrbn]?"
 ALLOWED_LINES = [
-    re.compile(rf"info depth \d+ score (cp|mate) -?\d+ nodes \d+ nps \d+ time \d+ pv {MOVE}"),
+    re.compile(rf"info depth \d+ seldepth \d+ score (cp|mate) -?\d+ nodes \d+ nps \d+ hashfull \d+ time \d+ "
+               rf"pv {MOVE}( {MOVE})*"),
+    re.compile(rf"info depth \d+ seldepth \d+ nodes \d+ nps \d+ hashfull \d+ time \d+ "
+               rf"currmove {MOVE} currmovenumber \d+"),
     re.compile(rf"info string book move {MOVE}"),
     re.compile(rf"bestmove {MOVE}( ponder {MOVE})?"),
     re.compile(r"readyok"),

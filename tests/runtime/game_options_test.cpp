@@ -40,7 +40,13 @@ TEST(GameOptions, ABadCommandLineSaysWhatIsWrong) {
            {{"--level", "0", "1"}, "the group of --level must be a whole number from 1 up, not \"0\""},
            {{"--level", "2"}, "--level needs a value"},
            {{"--size", "540"}, "--size takes WIDTHxHEIGHT, such as 540x960"},
-           {{"--fixed-step", "-1"}, "--fixed-step takes a number of seconds above 0, not \"-1\""},
+           {{"--fixed-step", "-1"}, "--fixed-step takes a number of seconds from 0.000001 up, not \"-1\""},
+           // A step this small never finishes a scripted wait.
+           {{"--fixed-step", "1e-30"}, "--fixed-step takes a number of seconds from 0.000001 up, not \"1e-30\""},
+           {{"--fixed-step", "inf"}, "--fixed-step takes a number of seconds from 0.000001 up, not \"inf\""},
+           // SDL crashed on canvases this large.
+           {{"--size", "26000x26000"}, "--size 26000x26000 is larger than a renderer can hold: at most 8192 pixels a side"},
+           {{"--size", "540x9000"}, "--size 540x9000 is larger than a renderer can hold: at most 8192 pixels a side"},
            {{"--free", "purple"}, "--free takes white, black or two, not \"purple\""},
            {{"--window"}, "unknown option \"--window\""},
        }) {

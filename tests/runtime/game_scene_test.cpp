@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "game_scene.h"
 #include "platform/fakes/recording_audio.h"
 #include "runtime/tween/tween_manager.h"
+#include "platform/core/data_folder.h"
+#include "platform/storage/save_store.h"
 #include "scene_probe.h"
 #include "support/fresh_data_folder.h"
 
@@ -43,6 +47,11 @@ class GameSceneRun : public ::testing::Test {
     Seconds(frameSeconds);
     input.Push(Runtime::InputEvent::Up(Runtime::PointerButton::Primary, *at));
     Seconds(0.6f);
+  }
+  // The saves handed over so far are written, and a frame tells what failed.
+  void WrittenAndTold() {
+    platform.saveWriter.Flush();
+    Seconds(frameSeconds);
   }
   void Key(const char* key) {
     input.Push(Runtime::InputEvent::KeyDown(key));
@@ -116,6 +125,16 @@ TEST_F(GameSceneStartedOnALevel, TheGameIsOverTheHomeScreen) {
   EXPECT_FALSE(BoardOnScreen());
 }
 
+TEST_F(GameSceneStartedOnALevel, TheGameKeysStandAsideUnderAnAdvert) {
+  platform.adverts.RequestInterstitial();
+  platform.adverts.ShowInterstitial();
+  Key("s");
+  EXPECT_EQ(game.Game().currentSelectedLevel, 0) << "S skipped the level under the advert";
+  platform.adverts.CloseInterstitial();
+  Key("s");
+  EXPECT_EQ(game.Game().currentSelectedLevel, 1);
+}
+
 TEST_F(GameSceneStartedOnALevel, TheGameKeysActOnlyOnTheGameScreen) {
   Key("escape");
   Key("s");
@@ -125,6 +144,44 @@ TEST_F(GameSceneStartedOnALevel, TheGameKeysActOnlyOnTheGameScreen) {
   Press("1");
   Key("s");
   EXPECT_EQ(game.Game().currentSelectedLevel, 1);
+}
+
+// The bookmark button saves the progress at once; a folder at the save's temporary name makes that
+// save fail, as a full or broken disk would.
+TEST_F(GameSceneStartedOnALevel, AFailedSaveIsToldOnTheGameScreen) {
+  const std::filesystem::path blocker = Platform::PersistentDataFolder() / "SAVE_FILE_KEY.dat.tmp";
+  std::filesystem::create_directories(blocker / "in the way");
+  Press("Bookmark");
+  WrittenAndTold();
+  const std::vector<std::string> texts = probe.VisibleTexts("");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Progress could not be saved"), texts.end());
+
+  std::filesystem::remove_all(blocker);
+  Press("Bookmark");  // taken off again, and saved
+  EXPECT_FALSE(game.Game().isLevelBookMarked(1, 0));
+  platform.saveWriter.Flush();
+  Platform::FileSaveBackend disk(Platform::PersistentDataFolder());
+  Platform::SaveStore saved(Chess::Game::GameManager::FILE_KEY, disk);
+  ASSERT_TRUE(saved.Load());
+  const auto progress = saved.GetDeserialized<std::vector<Chess::SavableData::SaveData::MateSaveDate>>(
+      Chess::Game::GameManager::MATE_DATA_KEY);
+  ASSERT_TRUE(progress);
+  EXPECT_EQ(progress->at(1).bookmarkedList, std::vector<std::int32_t>{});
+}
+
+// Saving fails while the home screen is up (the reminders save as the app goes to the
+// background); the bar is cleared when a level is set up, so the player is told on reaching it.
+TEST_F(GameSceneRun, ASaveFailedAwayFromTheGameIsToldWhenTheGameScreenOpens) {
+  for (const char* name : {"Game_Helper_Data", "SAVE_FILE_KEY", "Chess Save", "Daily Challenge Key", "Currency"})
+    std::filesystem::create_directories(Platform::PersistentDataFolder() / (std::string(name) + ".dat.tmp") / "x");
+  scene.AppPaused(true);
+  scene.AppPaused(false);
+  Press("Puzzles");
+  Press("Mate 2");
+  Press("1");
+  ASSERT_EQ(probe.CurrentScreen(), "game");
+  const std::vector<std::string> texts = probe.VisibleTexts("");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Progress could not be saved"), texts.end());
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ class RecordingPainter final : public Painter {
     calls.push_back("text " + std::string(text) + " size " + std::to_string(style.size) + " box " +
                     std::to_string(box.x));
   }
-  void DrawTriangles(std::span<const Vec2> vertices, std::span<const int> indices, Colour) override {
+  void DrawTriangles(std::span<const Vec2> vertices, std::span<const int> indices, Colour, std::span<const float>) override {
     std::string call = "triangles";
     for (int index : indices) call += " " + std::to_string(vertices[index].x) + "," + std::to_string(vertices[index].y);
     calls.push_back(call);

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "chess/board.h"
-#include "uci/long_algebraic.h"
+#include "chess/long_algebraic.h"
 #include "uci_session_fixture.h"
 
 namespace Uci {
@@ -16,24 +17,64 @@ namespace {
 bool IsLegalIn(const std::string& fen, const std::string& move) {
   Chess::Board board;
   board.LoadPosition(fen);
-  return !FromLongAlgebraic(board, move).IsInvalid();
+  return !Chess::FromLongAlgebraic(board, move).IsInvalid();
+}
+
+// The moves after "pv" in an info line.
+std::vector<std::string> LineOf(const std::string& info) {
+  std::istringstream words(info.substr(info.find(" pv ") + 4));
+  std::vector<std::string> moves;
+  for (std::string move; words >> move;) moves.push_back(move);
+  return moves;
+}
+
+// Whether the moves can be played one after the other from the position.
+bool IsPlayableFrom(const std::string& fen, const std::vector<std::string>& moves) {
+  Chess::Board board;
+  board.LoadPosition(fen);
+  for (const std::string& text : moves) {
+    const Chess::Move move = Chess::FromLongAlgebraic(board, text);
+    if (move.IsInvalid()) return false;
+    board.MakeMove(move, true);
+  }
+  return true;
 }
 
 const std::string startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-TEST_F(UciSessionTest, GoDepthReportsEveryIterationThenTheBestMove) {
-  Run("position startpos moves e2e4\ngo depth 4\n");
-  const std::vector<std::string> lines = Lines();
-  ASSERT_EQ(lines.size(), 5u);
-  for (int depth = 1; depth <= 4; depth++) {
-    const std::string& line = lines[static_cast<size_t>(depth - 1)];
-    EXPECT_EQ(line.rfind("info depth " + std::to_string(depth) + " score cp ", 0), 0u) << line;
-    for (const char* field : {" nodes ", " nps ", " time ", " pv "}) EXPECT_NE(line.find(field), std::string::npos) << line;
+TEST_F(UciSessionTest, GoDepthReportsEveryIterationWithItsLineThenTheBestMoveAndTheReply) {
+  const std::string afterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1";
+  const std::string go = "position startpos moves e2e4\ngo depth 5\n";
+  // The line comes from the search itself, and from the table where the table answered.
+  const struct {
+    const char* what;
+    std::string before;
+  } cases[] = {
+      {"a fresh search", ""},
+      {"no table to walk", "setoption name useTranspositionTable value false\n"},
+      {"the table answers the root", go},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run("ucinewgame\nsetoption name useTranspositionTable value true\n" + c.before);
+    ClearOutput();
+    Run(go);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 6u);
+    for (int depth = 1; depth <= 5; depth++) {
+      const std::string& line = lines[static_cast<size_t>(depth - 1)];
+      EXPECT_EQ(line.rfind("info depth " + std::to_string(depth) + " seldepth ", 0), 0u) << line;
+      for (const char* field : {" score cp ", " nodes ", " nps ", " hashfull ", " time ", " pv "})
+        EXPECT_NE(line.find(field), std::string::npos) << line;
+      // The whole line the iteration expects, not its first move only.
+      const std::vector<std::string> moves = LineOf(line);
+      EXPECT_GE(moves.size(), static_cast<size_t>(depth)) << line;
+      EXPECT_TRUE(IsPlayableFrom(afterE4, moves)) << line;
+    }
+    // The move and the reply to ponder on are the first two of the last line.
+    const std::vector<std::string> last = LineOf(lines[4]);
+    EXPECT_EQ(lines.back(), "bestmove " + last[0] + " ponder " + last[1]);
   }
-  const std::string bestMove = lines.back().substr(9);
-  EXPECT_EQ(lines.back().rfind("bestmove ", 0), 0u);
-  EXPECT_EQ(lines[3].substr(lines[3].rfind(' ') + 1), bestMove);
-  EXPECT_TRUE(IsLegalIn("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", bestMove)) << bestMove;
 }
 
 TEST_F(UciSessionTest, MateIsReportedInMovesAndEndsTheSearch) {
@@ -41,7 +82,8 @@ TEST_F(UciSessionTest, MateIsReportedInMovesAndEndsTheSearch) {
   const std::vector<std::string> info = LinesStartingWith("info depth ");
   ASSERT_EQ(info.size(), 4u);
   EXPECT_NE(info[3].find(" score mate 2 "), std::string::npos) << info[3];
-  EXPECT_EQ(LinesStartingWith("bestmove"), std::vector<std::string>{"bestmove b3g8"});
+  EXPECT_NE(info[3].find(" pv b3g8 f8g8 h6f7"), std::string::npos) << info[3];
+  EXPECT_EQ(LinesStartingWith("bestmove"), std::vector<std::string>{"bestmove b3g8 ponder f8g8"});
 
   // After Qg8+ Black's only move is Rxg8, and Nf7 mates: the side to move is mated in one, seen
   // once the mated position is entered with depth left, at depth 3. The first search met this
@@ -51,7 +93,7 @@ TEST_F(UciSessionTest, MateIsReportedInMovesAndEndsTheSearch) {
   const std::vector<std::string> mated = LinesStartingWith("info depth ");
   ASSERT_EQ(mated.size(), 3u);
   EXPECT_NE(mated[2].find(" score mate -1 "), std::string::npos) << mated[2];
-  EXPECT_EQ(LinesStartingWith("bestmove"), std::vector<std::string>{"bestmove f8g8"});
+  EXPECT_EQ(LinesStartingWith("bestmove"), std::vector<std::string>{"bestmove f8g8 ponder h6f7"});
 }
 
 TEST_F(UciSessionTest, AFinishedGameAnswersBestMove0000AndInfiniteWaitsForStop) {
@@ -80,7 +122,7 @@ TEST_F(UciSessionTest, InfiniteSearchStopsDeepeningAtAProvenMateAndWaitsForStop)
   const std::vector<std::string> info = LinesStartingWith("info depth ");
   ASSERT_EQ(info.size(), 4u);
   EXPECT_NE(info[3].find(" score mate 2 "), std::string::npos) << info[3];
-  EXPECT_EQ(LinesStartingWith("bestmove"), std::vector<std::string>{"bestmove b3g8"});
+  EXPECT_EQ(BestMoves(), std::vector<std::string>{"b3g8"});
 }
 
 TEST_F(UciSessionTest, InfiniteSearchRunsUntilStopWhileTheSessionAnswers) {
@@ -90,18 +132,50 @@ TEST_F(UciSessionTest, InfiniteSearchRunsUntilStopWhileTheSessionAnswers) {
   session.HandleLine("position fen 8/8/8/8/8/8/8/K6k w - - 0 1");  // the search keeps its own copy
   session.HandleLine("setoption name depth value 3");
   session.HandleLine("stop");
-  const std::vector<std::string> bestMoves = LinesStartingWith("bestmove");
+  const std::vector<std::string> bestMoves = BestMoves();
   ASSERT_EQ(bestMoves.size(), 1u);
-  EXPECT_TRUE(IsLegalIn(startFen, bestMoves[0].substr(9))) << bestMoves[0];
+  EXPECT_TRUE(IsLegalIn(startFen, bestMoves[0])) << bestMoves[0];
   EXPECT_EQ(LinesStartingWith("readyok").size(), 1u);
   EXPECT_EQ(LinesStartingWith("info string error").size(), 1u);
 
   // Stopped, the session takes new searches again, on the position it was given meanwhile.
   ClearOutput();
   Run("go depth 2\n");
-  const std::vector<std::string> next = LinesStartingWith("bestmove");
+  const std::vector<std::string> next = BestMoves();
   ASSERT_EQ(next.size(), 1u);
-  EXPECT_TRUE(IsLegalIn("8/8/8/8/8/8/8/K6k w - - 0 1", next[0].substr(9))) << next[0];
+  EXPECT_TRUE(IsLegalIn("8/8/8/8/8/8/8/K6k w - - 0 1", next[0])) << next[0];
+}
+
+TEST_F(UciSessionTest, ALongIterationReportsWhereItIsEverySecond) {
+  session.HandleLine("position startpos moves e2e4");
+  session.HandleLine("go infinite");
+  const auto progressLines = [this] {
+    std::vector<std::string> lines;
+    for (const std::string& line : LinesStartingWith("info depth "))
+      if (line.find(" currmove ") != std::string::npos) lines.push_back(line);
+    return lines;
+  };
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (progressLines().size() < 2 && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  session.HandleLine("stop");
+  const std::vector<std::string> progress = progressLines();
+  ASSERT_GE(progress.size(), 2u);
+  const auto number = [](const std::string& line, const std::string& field) {
+    return std::stoll(line.substr(line.find(" " + field + " ") + field.size() + 2));
+  };
+  for (const std::string& line : progress) {
+    for (const char* field : {" seldepth ", " nodes ", " nps ", " hashfull ", " time ", " currmovenumber "})
+      EXPECT_NE(line.find(field), std::string::npos) << line;
+    EXPECT_EQ(line.find(" score "), std::string::npos) << "an unfinished iteration has no score: " << line;
+    EXPECT_TRUE(IsLegalIn("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1",
+                          line.substr(line.find(" currmove ") + 10, 4)))
+        << line;
+    EXPECT_GE(number(line, "currmovenumber"), 1);
+    EXPECT_GE(number(line, "time"), 1000) << "none in the first second";
+  }
+  // Once a second, not at every progress event.
+  EXPECT_GE(number(progress[1], "time") - number(progress[0], "time"), 1000);
 }
 
 TEST_F(UciSessionTest, AGoDuringASearchEndsItSoEveryGoHasOneBestMove) {
@@ -121,7 +195,7 @@ TEST_F(UciSessionTest, PonderWaitsForPonderhitThenAnswers) {
   EXPECT_TRUE(LinesStartingWith("bestmove").empty()) << "no bestmove while pondering";
   session.HandleLine("ponderhit");
   ASSERT_TRUE(WaitForLine("bestmove"));
-  const std::string move = LinesStartingWith("bestmove")[0].substr(9);
+  const std::string move = BestMoves()[0];
   EXPECT_TRUE(IsLegalIn("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2", move)) << move;
 
   // Stop ends a ponder search as well, with its one bestmove.
@@ -152,9 +226,9 @@ TEST_F(UciSessionTest, ClockNodesMateAndSearchMovesEndOrShapeTheSearch) {
     ClearOutput();
     Run(c.commands);
     SCOPED_TRACE(c.what);
-    const std::vector<std::string> bestMoves = LinesStartingWith("bestmove");
+    const std::vector<std::string> bestMoves = BestMoves();
     ASSERT_EQ(bestMoves.size(), 1u);
-    const std::string move = bestMoves[0].substr(9);
+    const std::string move = bestMoves[0];
     if (c.allowedMoves.empty()) {
       EXPECT_NE(move, "0000");
     } else {
@@ -186,9 +260,9 @@ TEST_F(UciSessionTest, GoMateIsProvenByTheExactSolverWithEveryMatingFirstMove) {
   session.HandleLine("position startpos");
   session.HandleLine("go mate 20");
   session.HandleLine("stop");
-  const std::vector<std::string> bestMoves = LinesStartingWith("bestmove");
+  const std::vector<std::string> bestMoves = BestMoves();
   ASSERT_EQ(bestMoves.size(), 1u);
-  EXPECT_TRUE(IsLegalIn(startFen, bestMoves[0].substr(9))) << bestMoves[0];
+  EXPECT_TRUE(IsLegalIn(startFen, bestMoves[0])) << bestMoves[0];
   EXPECT_TRUE(LinesStartingWith("info string mate in").empty());
 }
 
@@ -197,9 +271,9 @@ TEST_F(UciSessionTest, ASearchCutShortStillAnswersALegalMove) {
   // root move is searched through.
   Run("setoption name useIterativeDeepening value false\nsetoption name depth value 9\n"
       "position startpos moves e2e4\ngo movetime 1\n");
-  const std::vector<std::string> bestMoves = LinesStartingWith("bestmove");
+  const std::vector<std::string> bestMoves = BestMoves();
   ASSERT_EQ(bestMoves.size(), 1u);
-  EXPECT_TRUE(IsLegalIn("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", bestMoves[0].substr(9)))
+  EXPECT_TRUE(IsLegalIn("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", bestMoves[0]))
       << bestMoves[0];
 }
 
@@ -248,19 +322,25 @@ TEST_F(UciSessionTest, TimeLimitEndsTheSearchByItself) {
                                "position startpos\nsetoption name searchTimeMillis value 300\ngo\n"}) {
     ClearOutput();
     Run(commands);
-    const std::vector<std::string> bestMoves = LinesStartingWith("bestmove");
+    const std::vector<std::string> bestMoves = BestMoves();
     ASSERT_EQ(bestMoves.size(), 1u) << commands;
-    EXPECT_TRUE(IsLegalIn(startFen, bestMoves[0].substr(9))) << bestMoves[0];
+    EXPECT_TRUE(IsLegalIn(startFen, bestMoves[0])) << bestMoves[0];
     EXPECT_FALSE(LinesStartingWith("info depth 1 ").empty()) << commands;
   }
 }
 
-TEST_F(UciSessionTest, QuitAndEndOfInputStopAnEndlessSearch) {
-  Run("go infinite\nquit\n");
-  EXPECT_EQ(LinesStartingWith("bestmove").size(), 1u);
-  ClearOutput();
-  Run("go infinite\n");
-  EXPECT_EQ(LinesStartingWith("bestmove").size(), 1u);
+TEST_F(UciSessionTest, QuitAndEndOfInputStopEverySearch) {
+  // The end of input is a quit: a search that would end by itself is not waited for either.
+  for (const char* commands : {"go infinite\nquit\n", "go infinite\n", "position startpos\ngo depth 40\n",
+                               "go ponder wtime 60000 btime 60000\n", "go perft 9\n"}) {
+    SCOPED_TRACE(commands);
+    ClearOutput();
+    std::istringstream in(commands);
+    session.Run(in);
+    const bool perft = std::string(commands).find("perft") != std::string::npos;
+    EXPECT_EQ(LinesStartingWith(perft ? "info string perft stopped" : "bestmove").size(), 1u);
+    EXPECT_TRUE(LinesStartingWith("info depth 40 ").empty());
+  }
 }
 
 }  // namespace

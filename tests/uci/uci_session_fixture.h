@@ -55,10 +55,13 @@ class UciSessionTest : public testing::Test {
   }
 
  protected:
-  // Feeds the lines and, as at the end of real input, waits for a search that ends by itself.
+  // Feeds the lines, then waits for a search that ends by itself and stops one that waits for
+  // stop. (The end of real input stops any search: see Run of the session.)
   void Run(const std::string& lines) {
     std::istringstream in(lines);
-    session.Run(in);
+    for (std::string line; std::getline(in, line);)
+      if (!session.HandleLine(line)) return;
+    session.FinishSearch();
   }
 
   std::vector<std::string> Lines() const {
@@ -73,6 +76,18 @@ class UciSessionTest : public testing::Test {
     for (const std::string& line : Lines())
       if (line.rfind(prefix, 0) == 0) matching.push_back(line);
     return matching;
+  }
+
+  // The move of every bestmove line, without its ponder move.
+  std::vector<std::string> BestMoves() const {
+    std::vector<std::string> moves;
+    for (const std::string& line : LinesStartingWith("bestmove ")) {
+      std::istringstream words(line);
+      std::string bestmove, move;
+      words >> bestmove >> move;
+      moves.push_back(move);
+    }
+    return moves;
   }
 
   // Waits (ten seconds at most, for a slow sanitizer build) until a line starts with the prefix.

@@ -5,11 +5,11 @@
 
 #include "book_view.h"
 #include "chess/fen_utility.h"
+#include "chess/long_algebraic.h"
 #include "chess/position_check.h"
 #include "engine/ai_settings.h"
 #include "engine/ai_settings_file.h"
 #include "engine/book/book_creator.h"
-#include "uci/long_algebraic.h"
 
 namespace Tools {
 
@@ -32,7 +32,7 @@ bool PositionFrom(const std::vector<std::string>& words, Board& board, std::ostr
   }
   board.LoadPosition(std::string(FenUtility::startFen));
   for (const std::string& word : words) {
-    const Move move = Uci::FromLongAlgebraic(board, word);
+    const Move move = Chess::FromLongAlgebraic(board, word);
     if (move.IsInvalid()) {
       errors << "book show: " << word << " is not a legal move on " << FenUtility::CurrentFen(board) << "\n";
       return false;

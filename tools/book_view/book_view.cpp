@@ -6,8 +6,8 @@
 #include <unordered_set>
 
 #include "chess/fen_utility.h"
+#include "chess/long_algebraic.h"
 #include "chess/pgn_creator.h"
-#include "uci/long_algebraic.h"
 
 namespace Tools {
 
@@ -20,7 +20,7 @@ constexpr float bookSmoothing = 0.5f;
 
 // The legal move a move's long algebraic name reads back as is the move itself only when it is legal.
 bool IsLegal(Board& board, Move move) {
-  return Move::SameMove(Uci::FromLongAlgebraic(board, Uci::ToLongAlgebraic(move)), move);
+  return Move::SameMove(Chess::FromLongAlgebraic(board, Chess::ToLongAlgebraic(move)), move);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ BookPositionView ViewBookPosition(const Book& book, Board& board) {
   for (size_t i = 0; i < moves.size(); i++) {
     const Move move = moves[i].move;
     view.moves.push_back({IsLegal(board, move) ? PGNCreator::NotationFromMove(board, move) : "",
-                          Uci::ToLongAlgebraic(move), moves[i].numTimesPlayed, total > 0 ? weights[i] / total : 0});
+                          Chess::ToLongAlgebraic(move), moves[i].numTimesPlayed, total > 0 ? weights[i] / total : 0});
   }
   return view;
 }
@@ -77,7 +77,7 @@ BookCheckReport CheckBook(const Book& book, int maxBookPly) {
       report.moves++;
       if (!IsLegal(board, entry.move)) {
         report.illegalMoves.push_back("move " + std::to_string(entry.move.Value()) + " (" +
-                                      Uci::ToLongAlgebraic(entry.move) + ") on " + FenUtility::CurrentFen(board));
+                                      Chess::ToLongAlgebraic(entry.move) + ") on " + FenUtility::CurrentFen(board));
         continue;
       }
       Board next = board;
@@ -90,7 +90,7 @@ BookCheckReport CheckBook(const Book& book, int maxBookPly) {
     if (reached.contains(key)) continue;
     std::string moves;
     for (const auto& entry : position.numTimesMovePlayed)
-      moves += (moves.empty() ? "" : ", ") + Uci::ToLongAlgebraic(entry.move) + " (" +
+      moves += (moves.empty() ? "" : ", ") + Chess::ToLongAlgebraic(entry.move) + " (" +
                std::to_string(entry.numTimesPlayed) + ")";
     report.unreachable.emplace_back(key, moves);
   }

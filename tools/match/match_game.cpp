@@ -5,8 +5,8 @@
 
 #include "chess/board.h"
 #include "chess/fen_utility.h"
+#include "chess/long_algebraic.h"
 #include "chess/move_generator.h"
-#include "uci/long_algebraic.h"
 
 namespace Tools {
 
@@ -52,7 +52,7 @@ GameRecord PlayGame(MatchEngine& white, MatchEngine& black, const Opening& openi
   Board board;
   board.LoadPosition(opening.fen);
   record.moves = opening.moves;
-  for (const std::string& text : opening.moves) board.MakeMove(Uci::FromLongAlgebraic(board, text));
+  for (const std::string& text : opening.moves) board.MakeMove(Chess::FromLongAlgebraic(board, text));
 
   std::array<long long, 2> left{clock.baseMillis, clock.baseMillis};
   const auto lose = [&](bool whiteLoses, MatchEngine& engine, std::string kind, std::string detail) {
@@ -87,7 +87,7 @@ GameRecord PlayGame(MatchEngine& white, MatchEngine& black, const Opening& openi
                   "no move within " + std::to_string(own) + " ms on " + fen +
                       (answer.took.count() > 0 ? " (answered after " + std::to_string(answer.took.count()) + " ms)"
                                                : " (no answer)"));
-    const Move move = Uci::FromLongAlgebraic(board, answer.bestmove);
+    const Move move = Chess::FromLongAlgebraic(board, answer.bestmove);
     if (move.IsInvalid()) return lose(whiteMoves, engine, "illegal move", "\"" + answer.bestmove + "\" on " + fen);
     own += clock.incrementMillis - answer.took.count();
     board.MakeMove(move);

@@ -7,10 +7,10 @@
 
 #include "chess/board.h"
 #include "chess/fen_utility.h"
+#include "chess/long_algebraic.h"
 #include "chess/position_check.h"
 #include "chess/seeded_random.h"
 #include "engine/book/book_creator.h"
-#include "uci/long_algebraic.h"
 
 namespace Tools {
 
@@ -35,7 +35,7 @@ std::vector<Opening> ReadOpenings(const std::filesystem::path& file) {
     if (movesAt != std::string::npos) {
       std::istringstream moves(line.substr(movesAt + 6));
       for (std::string text; moves >> text;) {
-        const Move move = Uci::FromLongAlgebraic(board, text);
+        const Move move = Chess::FromLongAlgebraic(board, text);
         if (move.IsInvalid()) throw std::runtime_error(where + "move " + text + " is not legal");
         board.MakeMove(move);
         opening.moves.push_back(text);
@@ -58,10 +58,10 @@ std::vector<Opening> BookOpenings(const std::string& bookText, int count, int pl
     Opening opening{std::string(FenUtility::startFen), {}};
     while (static_cast<int>(opening.moves.size()) < plies && book.HasPosition(board.ZobristKey)) {
       // The book is only trusted as far as our move generator agrees with it.
-      const Move move = Uci::FromLongAlgebraic(
-          board, Uci::ToLongAlgebraic(book.GetRandomBookMoveWeighted(board.ZobristKey, random)));
+      const Move move = Chess::FromLongAlgebraic(
+          board, Chess::ToLongAlgebraic(book.GetRandomBookMoveWeighted(board.ZobristKey, random)));
       if (move.IsInvalid()) break;
-      opening.moves.push_back(Uci::ToLongAlgebraic(move));
+      opening.moves.push_back(Chess::ToLongAlgebraic(move));
       board.MakeMove(move);
     }
     if (static_cast<int>(opening.moves.size()) == plies && seen.insert(board.ZobristKey).second)

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "chess/board.h"
+#include "chess/long_algebraic.h"
 #include "chess/move_generator.h"
 #include "level_run_scene.h"
 #include "puzzle/catalogue/level_record.h"
-#include "uci/long_algebraic.h"
 
 namespace Tools {
 
@@ -56,7 +56,7 @@ std::string FailureKind(const std::string& message) {
 }
 
 std::string MoveAt(int solverMove, Move move, const std::string& fen) {
-  return "solver move " + std::to_string(solverMove + 1) + " " + Uci::ToLongAlgebraic(move) + " on " + fen;
+  return "solver move " + std::to_string(solverMove + 1) + " " + Chess::ToLongAlgebraic(move) + " on " + fen;
 }
 
 // A fresh game scene with the puzzle loaded, and the record read.
@@ -130,8 +130,8 @@ CheckOutcome PlaySolution(const RecordCheckContext& context, const PuzzleEntry& 
       const Move stored = record.defenderReplies.at(k - 1);
       if (!deviated && !Move::SameMove(reply, stored)) {
         deviated = true;
-        afterReply = ", after the defender's reply " + std::to_string(k) + " " + Uci::ToLongAlgebraic(reply) +
-                     " instead of the stored " + Uci::ToLongAlgebraic(stored);
+        afterReply = ", after the defender's reply " + std::to_string(k) + " " + Chess::ToLongAlgebraic(reply) +
+                     " instead of the stored " + Chess::ToLongAlgebraic(stored);
       }
     }
     const std::string where = MoveAt(static_cast<int>(k), line[k], scene.Fen()) + afterReply;

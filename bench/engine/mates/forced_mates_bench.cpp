@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "chess/board.h"
+#include "chess/long_algebraic.h"
 #include "engine/mate_solver.h"
 #include "engine/search.h"
 #include "forced_mates.h"
 #include "platform/core/log.h"
 #include "uci_engine.h"
-#include "uci/long_algebraic.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ Timing TimeZelvar(const ForcedMate& mate) {
   const auto start = Clock::now();
   search.StartSearch();
   const double millis = Millis(Clock::now() - start);
-  const std::string played = Uci::ToLongAlgebraic(search.bestMove);
+  const std::string played = Chess::ToLongAlgebraic(search.bestMove);
   const bool found = search.bestEval == Chess::immediateMateScore - (2 * mate.mateInMoves - 1) &&
                      std::find(mate.matingMoves.begin(), mate.matingMoves.end(), played) != mate.matingMoves.end();
   return {millis, found};
@@ -78,7 +78,7 @@ Timing TimeSolver(const ForcedMate& mate) {
   const double millis = Millis(Clock::now() - start);
   const bool found = distance == mate.mateInMoves && !mating.empty() &&
                      std::find(mate.matingMoves.begin(), mate.matingMoves.end(),
-                               Uci::ToLongAlgebraic(mating.front())) != mate.matingMoves.end();
+                               Chess::ToLongAlgebraic(mating.front())) != mate.matingMoves.end();
   return {millis, found};
 }
 

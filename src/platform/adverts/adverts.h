@@ -20,8 +20,14 @@ class Adverts {
   virtual void ShowBanner() = 0;
   virtual void HideBanner() = 0;
 
+  // The adverts come from an advertising network, so they can be shown only while the device is
+  // online; false for a stand-in that makes them up on the device.
+  virtual bool ServesNetworkAdverts() const = 0;
+
   // A rewarded advert was watched to the end: the player has earned the reward.
   Event<> onRewardedWatchedToEnd;
+  // A rewarded advert has gone, watched to the end (after that report) or closed early.
+  Event<> onRewardedClosed;
   // An interstitial advert was closed.
   Event<> onInterstitialClosed;
 };

@@ -28,12 +28,19 @@ void DesktopAdverts::ShowRewarded() {
   rewardedSecondsLeft_ = rewardedSeconds_ > 0 ? rewardedSeconds_ : 0.001f;
 }
 
+void DesktopAdverts::CloseRewarded() {
+  if (!IsRewardedShowing()) return;
+  rewardedSecondsLeft_ = 0;
+  onRewardedClosed.Raise();
+}
+
 void DesktopAdverts::Update(float deltaSeconds) {
   if (!IsRewardedShowing()) return;
   rewardedSecondsLeft_ -= deltaSeconds;
   if (rewardedSecondsLeft_ > 0) return;
   rewardedSecondsLeft_ = 0;
   onRewardedWatchedToEnd.Raise();
+  onRewardedClosed.Raise();
 }
 
 }  // namespace Platform

@@ -22,7 +22,10 @@ class DesktopAdverts final : public Adverts {
   void ShowRewarded() override;
   bool IsRewardedShowing() const { return rewardedSecondsLeft_ > 0; }
   float RewardedSecondsLeft() const { return rewardedSecondsLeft_; }
-  void CloseRewarded() { rewardedSecondsLeft_ = 0; }
+  void CloseRewarded();
+
+  // Nothing here needs a network.
+  bool ServesNetworkAdverts() const override { return false; }
 
   void ShowBanner() override { bannerVisible_ = true; }
   void HideBanner() override { bannerVisible_ = false; }

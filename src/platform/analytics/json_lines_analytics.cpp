@@ -1,9 +1,10 @@
 #include "platform/analytics/json_lines_analytics.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/storage/data_file.h"
 
 namespace Platform {
 namespace {
@@ -24,9 +25,11 @@ const char* StatusName(ProgressionStatus status) {
 
 void AppendLine(const std::filesystem::path& file, const json& line) {
   // Texts from outside may hold invalid UTF-8; they are replaced rather than making the dump throw.
-  std::ofstream out(file, std::ios::app | std::ios::binary);
-  out << line.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
-  if (!out.flush()) Log("Analytics line could not be written to " + file.string());
+  try {
+    AppendToFile(file, line.dump(-1, ' ', false, json::error_handler_t::replace) + '\n');
+  } catch (const std::system_error& error) {
+    Log("Analytics line could not be written (" + std::string(error.what()) + ")");
+  }
 }
 
 }  // namespace

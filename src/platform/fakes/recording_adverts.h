@@ -14,8 +14,12 @@ class RecordingAdverts final : public Adverts {
   void ShowRewarded() override { ++rewardedShown; }
   void ShowBanner() override { bannerVisible = true; }
   void HideBanner() override { bannerVisible = false; }
+  bool ServesNetworkAdverts() const override { return networkAdverts; }
 
-  void FinishRewarded() { onRewardedWatchedToEnd.Raise(); }
+  void FinishRewarded() {
+    onRewardedWatchedToEnd.Raise();
+    onRewardedClosed.Raise();
+  }
 
   int interstitialRequests = 0;
   int interstitialsShown = 0;
@@ -24,6 +28,8 @@ class RecordingAdverts final : public Adverts {
   bool interstitialLoaded = false;
   bool rewardedLoaded = false;
   bool bannerVisible = false;
+  // As a phone's advertising service: its adverts need a network.
+  bool networkAdverts = false;
 };
 
 }  // namespace Platform::Fakes

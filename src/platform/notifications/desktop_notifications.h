@@ -7,7 +7,7 @@
 
 #include "platform/notifications/notification_presenter.h"
 #include "platform/notifications/notification_services.h"
-#include "platform/storage/store_file.h"
+#include "platform/storage/store_files.h"
 #include "platform/time/device_clock.h"
 
 namespace Platform {
@@ -39,15 +39,19 @@ struct ScheduledNotification {
 // "notifications.store" in the data folder, so they survive the game being closed; the frame loop
 // calls ShowDueNotifications, which shows those whose time has come, and at the first call after a
 // start also those whose time passed while the game was closed. A start with
-// "--notification-data <text>" counts as the app being opened from a notification with that data.
+// "--notification-data <text>" counts as the app being opened by tapping a notification with that
+// data; as on a phone, only a notification that was scheduled and has fallen due can be tapped, and
+// only once (shown ones are kept, as the tray keeps them, until tapped).
 // Icons, colours and the silent flag are the phone's business and are not used here.
 class DesktopNotifications final : public SimpleNotificationService, public ChannelNotificationService {
  public:
-  DesktopNotifications(const std::filesystem::path& folder, const DeviceClock& clock,
+  // The store file is written through `files` (a SaveWriter in the game).
+  DesktopNotifications(const std::filesystem::path& folder, StoreFiles& files, const DeviceClock& clock,
                        NotificationPresenter& presenter, std::optional<std::string> openingNotificationData);
 
   void ShowDueNotifications();
   const std::vector<ScheduledNotification>& Pending() const { return pending_; }
+  const std::vector<ScheduledNotification>& Shown() const { return shown_; }
 
   void SendAfter(std::chrono::seconds delay, const SimpleNotification& notification) override;
   void CancelAllPending() override;
@@ -62,13 +66,16 @@ class DesktopNotifications final : public SimpleNotificationService, public Chan
  private:
   int Schedule(ScheduledNotification notification);
   void Persist() const;
+  bool TakeTappable(std::string_view callbackData);
 
-  StoreFile file_;
+  StoreFiles& files_;
+  std::filesystem::path file_;
   const DeviceClock& clock_;
   NotificationPresenter& presenter_;
   std::optional<std::string> openingData_;
   std::map<std::string, NotificationChannel, std::less<>> channels_;
   std::vector<ScheduledNotification> pending_;
+  std::vector<ScheduledNotification> shown_;  // fallen due and not yet tapped, newest last
   std::int32_t lastId_ = 0;
 };
 

@@ -10,9 +10,7 @@
 namespace Chess::Game {
 namespace {
 
-std::chrono::year_month_day DayOf(Platform::DateTime value) {
-  return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(value));
-}
+std::chrono::local_days DayOf(Platform::DateTime value) { return std::chrono::floor<std::chrono::days>(value); }
 
 }  // namespace
 
@@ -59,19 +57,21 @@ void DailyChallengeManager::Start() {
     data.isLevelPlayed = false;
     save();
   } else {
+    // A stored day ahead of the clock (set back since, or a start dated 9999) counts as today:
+    // kept, it would hold back every new challenge until the clock caught up with it.
+    if (DayOf(data.currentDate) > DayOf(scene.clock.Now())) {
+      data.currentDate = scene.clock.Now();
+      save();
+    }
     scene.reminders.resetChallengeData();
   }
   scene.challengeOverPanel.MoveOutOfView();
 }
 
-// Each field is compared on its own, as the stored date was always written on an earlier or the
-// same day: 31 January against 1 February is a new day by the month.
+// Whole dates are compared: a clock set back to an earlier day is no new day, whatever its day of
+// the month (comparing day, month and year one by one made 25 January after 20 February one).
 bool DailyChallengeManager::IsValidDateToChallenge() const {
-  const std::chrono::year_month_day stored = DayOf(data.currentDate);
-  const std::chrono::year_month_day today = DayOf(scene.clock.Now());
-  if (stored.day() < today.day()) return true;
-  if (stored.month() < today.month()) return true;
-  return stored.year() < today.year();
+  return DayOf(data.currentDate) < DayOf(scene.clock.Now());
 }
 
 Challenge_Data DailyChallengeManager::getGameByIndex(int index) const { return levelData.levels.at(index); }
@@ -97,8 +97,7 @@ void DailyChallengeManager::LevelComplete(int index) {
 }
 
 void DailyChallengeManager::OnGameOver(int, const std::string&) {
-  if (GameManager::Instance == nullptr || GameManager::Instance->currentSelectedGame != Game_ID::Daily_Challenge)
-    return;
+  if (game_ == nullptr || game_->SelectedGame() != Game_ID::Daily_Challenge) return;
   data.isLevelPlayed = true;
   save();
 }
@@ -114,8 +113,8 @@ void DailyChallengeManager::startDailyChallenge() {
     OpenChallengeOverPanel();
     return;
   }
-  if (GameManager::Instance == nullptr || ChallengeCount() == 0) return;
-  GameManager::Instance->startDailyChallenge(TodaysChallengeIndex());
+  if (game_ == nullptr || ChallengeCount() == 0) return;
+  game_->startDailyChallenge(TodaysChallengeIndex());
   scene.screens.show("game");
 }
 

@@ -157,25 +157,30 @@ void GameManager::OnReplayPressed() {
 void GameManager::SkipLevel() {
   // Only catalogue levels have a next one.
   if (currentSelectedGame != Game_ID::Checkmate_Puzzle) return;
-  if (currentSelectedLevel < getTotalLevelsCount(currentSelectedMate) - 1) {
+  const bool hasNextLevel = currentSelectedLevel < getTotalLevelsCount(currentSelectedMate) - 1;
+  if (hasNextLevel) {
     currentSelectedLevel += 1;
     SaveData::MateSaveDate& group = mateSaveData[currentSelectedMate];
     if (currentSelectedLevel >= group.activeLevels) group.activeLevels += 1;
   }
-  StartNextLevel();
+  StartNextLevel(hasNextLevel);
 }
 
 void GameManager::NextLevel() {
-  if (currentSelectedGame == Game_ID::Checkmate_Puzzle) StartNextLevel();
+  // A win moved the index on only when the won level was not its group's last.
+  if (currentSelectedGame == Game_ID::Checkmate_Puzzle) StartNextLevel(lastWinAdvancedLevel);
 }
 
-void GameManager::StartNextLevel() {
+void GameManager::StartNextLevel(bool loadNextLevel) {
   if (!settings.developerTestRun) scene.fader.FadeInThenOut();
-  pendingNextLevel = scene.scheduler.InvokeAfter(0.3f, [this] { AfterNextLevelWait(); }, this);
+  pendingNextLevel =
+      scene.scheduler.InvokeAfter(0.3f, [this, loadNextLevel] { AfterNextLevelWait(loadNextLevel); }, this);
 }
 
-void GameManager::AfterNextLevelWait() {
-  if (currentSelectedLevel < getTotalLevelsCount(currentSelectedMate) - 1)
+void GameManager::AfterNextLevelWait(bool loadNextLevel) {
+  // The index was already advanced by the win or the skip, so it names the level to load; after a
+  // group's last level there is none and the player goes home.
+  if (loadNextLevel)
     setFEN(currentSelectedLevel, currentSelectedMate);
   else
     scene.screens.show("main");

@@ -34,7 +34,9 @@ void GameManager::setFEN(int levelIndex, int mateIndex) {
       levelIndex % settings.showRateUsAfterEach == 0)
     scene.screens.show("rate_us");
 
-  currentPlayedLevelData = settings.levelData.mates[mateIndex].levels[levelIndex];
+  // The stored progress is fitted to the catalogue when it is loaded; an index from anywhere else
+  // that misses it is a fault to report, not memory to read.
+  currentPlayedLevelData = settings.levelData.mates.at(mateIndex).levels.at(levelIndex);
   const LevelRecord record = ParseLevelRecord(currentPlayedLevelData, currentSelectedMate);
   customPosition = record.fen;
   mateMoveCount = currentSelectedMate;

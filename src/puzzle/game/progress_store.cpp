@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/storage/save_store.h"
 #include "puzzle/game/game_manager.h"
@@ -20,6 +22,17 @@ Progress FreshProgress(const LevelData& catalogue) {
   return progress;
 }
 
+// A stored group may name levels the catalogue no longer has (it lost some since: an update, or
+// damaged lines the loader skipped) or that never were (a crafted file). The buttons play levels by
+// these numbers, so the open count is kept to 1..the level count, bookmarks outside the group are
+// dropped, and stars to 0..3 so their sums cannot overflow. Records beyond the catalogue are kept:
+// their stars come back if the levels do.
+void FitToCatalogue(SaveData::MateSaveDate& group, int levelCount) {
+  group.activeLevels = std::clamp(group.activeLevels, 1, std::max(levelCount, 1));
+  std::erase_if(group.bookmarkedList, [levelCount](int32_t level) { return level < 0 || level >= levelCount; });
+  for (SaveData::LevelSaveData& level : group.levelsData) level.stars = std::clamp(level.stars, 0, 3);
+}
+
 // Every file and preference the game writes; a developer reset removes these and nothing else.
 constexpr const char* ownedSaveFiles[] = {"SAVE_FILE_KEY", "Chess Save", "Daily Challenge Key", "Currency",
                                           "Game_Helper_Data", "Sound"};
@@ -35,17 +48,22 @@ void GameManager::LoadData() {
     database.Dispose();
     if (stored) {
       mateSaveData = std::move(*stored);
-      savedProgress = mateSaveData;
       // A catalogue that gained a group since the records were written gets fresh records for it.
       while (mateSaveData.size() < groupCount)
         mateSaveData.push_back(FreshGroup(settings.levelData.mates[mateSaveData.size()].levels.size()));
+      for (size_t group = 0; group < groupCount; group++)
+        FitToCatalogue(mateSaveData[group], getTotalLevelsCount(static_cast<int>(group)));
+      // Fitting alone writes nothing: the file keeps the full records until the player changes them.
+      savedProgress = mateSaveData;
       return;
     }
     Platform::Log("The stored puzzle progress could not be read; starting with fresh progress");
   }
 
+  // Fresh records are what a start with no readable records makes again, so they count as saved:
+  // nothing is written (half a megabyte for the whole catalogue) until the player changes them.
   mateSaveData = FreshProgress(settings.levelData);
-  saveData();
+  savedProgress = mateSaveData;
   Platform::Log("New Mate Data Created");
 }
 

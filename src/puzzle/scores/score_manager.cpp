@@ -6,7 +6,6 @@
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 #include "platform/storage/save_store.h"
-#include "puzzle/game/game_manager.h"
 
 namespace Chess::Game {
 namespace {
@@ -33,15 +32,16 @@ std::vector<ScoreManager::MateData> WithEveryGroup(std::vector<ScoreManager::Mat
 
 ScoreManager* ScoreManager::Instance = nullptr;
 
-ScoreManager::ScoreManager(Platform::SaveFileBackend& saves, GameScreenPresenter& gameScreen,
+ScoreManager::ScoreManager(Platform::SaveFileBackend& saves, GameManager& game, GameScreenPresenter& gameScreen,
                            DailyChallengeSource& daily, std::vector<MateData> authored)
-    : saveData(std::move(authored)), saves(saves), gameScreen(gameScreen), daily(daily) {
+    : saveData(std::move(authored)), saves(saves), game(game), gameScreen(gameScreen), daily(daily) {
   if (Instance == nullptr) Instance = this;
   Platform::SaveStore database(saveId, saves);
   if (database.Load()) {
     std::optional<std::vector<MateData>> stored = database.GetDeserialized<std::vector<MateData>>("scores_lists");
     if (stored && !stored->empty()) {
       saveData = WithEveryGroup(std::move(*stored), saveData);
+      lastScoredRecord = database.GetString(lastScoredKey).value_or("");
       return;
     }
     Platform::Log("Save file 'Chess Save' holds no score histories; they start afresh");
@@ -69,8 +69,10 @@ void ScoreManager::OnDisable() {
   completeListener = gameOverListener = {};
 }
 
-bool ScoreManager::ShouldScore(const GameManager& game) const {
-  if (game.IsLastPlayedAgain()) return false;
+// The controller's last played record starts empty at every launch; the stored one carries the
+// same rule across a restart.
+bool ScoreManager::ShouldScore() const {
+  if (game.IsLastPlayedAgain() || game.currentPlayedLevelData == lastScoredRecord) return false;
   if (game.currentSelectedGame == Game_ID::Checkmate_Puzzle)
     return game.currentSelectedLevel >= game.mateSaveData[game.currentSelectedMate].activeLevels - 1;
   if (game.currentSelectedGame == Game_ID::Daily_Challenge)
@@ -79,37 +81,43 @@ bool ScoreManager::ShouldScore(const GameManager& game) const {
 }
 
 void ScoreManager::OnGameComplete(const std::string& hintResult) {
-  GameManager* game = GameManager::Instance;
-  if (game == nullptr || !ShouldScore(*game)) return;
-  game->lastPlayedLevelData = game->currentPlayedLevelData;
-  if (game->currentSelectedGame == Game_ID::Daily_Challenge) {
+  if (!ShouldScore()) return;
+  MarkScored();
+  if (game.currentSelectedGame == Game_ID::Daily_Challenge) {
     setChallengeScore(daily.currentChallenge().mateIn + 1);
     return;
   }
-  const int mate = game->currentSelectedMate;
+  const int mate = game.currentSelectedMate;
   int score = 0;
   for (int i = 0; i < static_cast<int>(hintResult.size()); i++) score += MoveScore(hintResult, mate, i);
   setScore(mate, score);
 }
 
 void ScoreManager::OnGameOver(int moveCounts, const std::string& hintResult) {
-  GameManager* game = GameManager::Instance;
-  if (game == nullptr || !ShouldScore(*game)) return;
-  game->lastPlayedLevelData = game->currentPlayedLevelData;
-  if (game->currentSelectedGame == Game_ID::Daily_Challenge) {
+  if (!ShouldScore()) return;
+  MarkScored();
+  if (game.currentSelectedGame == Game_ID::Daily_Challenge) {
     setChallengeScore(-(daily.currentChallenge().mateIn + 1));
     return;
   }
-  const int mate = game->currentSelectedMate;
+  const int mate = game.currentSelectedMate;
   int score = -moveCounts;
   for (int i = 0; i <= moveCounts - 2 && i < static_cast<int>(hintResult.size()); i++)
     score += MoveScore(hintResult, mate, i);
   setScore(mate, score);
 }
 
+void ScoreManager::MarkScored() {
+  game.lastPlayedLevelData = game.currentPlayedLevelData;
+  lastScoredRecord = game.currentPlayedLevelData;
+}
+
+// A key of its own rather than a field of the histories, so any version of the game reads the
+// histories as they always were.
 bool ScoreManager::Store() {
   Platform::SaveStore database(saveId, saves);
   database.AddSerialized("scores_lists", saveData);
+  database.Add(lastScoredKey, lastScoredRecord);
   return database.Save();
 }
 
@@ -117,8 +125,7 @@ void ScoreManager::setScore(int mate, int score) {
   saveData[mate].scores.push_back(std::max(score, 0));
   // After a failed write the file still holds the old histories: reading them back would lose the score.
   if (Store()) updateData();
-  if (GameManager::Instance && GameManager::Instance->currentSelectedGame != Game_ID::Normal_Play)
-    gameScreen.showGraph();
+  if (game.currentSelectedGame != Game_ID::Normal_Play) gameScreen.showGraph();
 }
 
 void ScoreManager::setChallengeScore(int score) {

@@ -2,31 +2,59 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "runtime/canvas/canvas_group.h"
 #include "runtime/canvas/graphic.h"
 #include "runtime/canvas/pointer_handler.h"
+#include "runtime/canvas/rect_mask.h"
+#include "runtime/canvas/rect_transform.h"
+#include "runtime/canvas/ui_painter.h"
 #include "runtime/scene.h"
 
 namespace Runtime::Ui {
 namespace {
 
-void DrawTree(const SceneObject& object, float opacity, UiPainter& painter) {
+// The screen rectangle a mask on the object leaves of `clip` (none: no clip so far); empty when
+// they do not meet.
+std::optional<Rect> MaskedClip(const SceneObject& object, const std::optional<Rect>& clip) {
+  const auto* mask = object.GetComponent<RectMask>();
+  const auto* rect = object.GetComponent<RectTransform>();
+  if (!mask || !mask->Enabled() || !rect) return clip;
+  Rect masked = rect->ScreenRect();
+  if (!clip) return masked;
+  const float left = std::max(masked.x, clip->x);
+  const float bottom = std::max(masked.y, clip->y);
+  const float right = std::min(masked.x + masked.width, clip->x + clip->width);
+  const float top = std::min(masked.y + masked.height, clip->y + clip->height);
+  return Rect{left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
+}
+
+void DrawTree(const SceneObject& object, float opacity, const std::optional<Rect>& clip, UiPainter& painter) {
   if (!object.ActiveSelf()) return;
   if (const auto* group = object.GetComponent<CanvasGroup>()) opacity *= group->Opacity();
   // A faded-out panel (a parked screen, a hidden pop-up) costs nothing to draw.
   if (opacity <= 0.0f) return;
+  const std::optional<Rect> inner = MaskedClip(object, clip);
+  // Wholly masked away (a page strip slid off the screen), nothing of it shows.
+  if (inner && (inner->width <= 0.0f || inner->height <= 0.0f)) return;
+  if (inner != clip) painter.SetClip(inner);
   for (int i = 0; i < object.ComponentCount(); ++i)
     if (const auto* graphic = dynamic_cast<const Graphic*>(&object.ComponentAt(i)); graphic && graphic->IsActiveAndEnabled())
       graphic->Draw(painter, opacity);
-  for (int i = 0; i < object.ChildCount(); ++i) DrawTree(object.Child(i), opacity, painter);
+  for (int i = 0; i < object.ChildCount(); ++i) DrawTree(object.Child(i), opacity, inner, painter);
+  if (inner != clip) painter.SetClip(clip);
 }
 
 // Against the drawing order: the last child drawn is the first one hit.
 const Graphic* HitInTree(const SceneObject& object, Vec2 screen) {
   if (!object.ActiveSelf()) return nullptr;
   if (const auto* group = object.GetComponent<CanvasGroup>(); group && !group->blocksPointer) return nullptr;
+  // What a mask hides cannot be tapped: a button of the page beside the current one, say.
+  if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->Enabled())
+    if (const auto* rect = object.GetComponent<RectTransform>(); rect && !rect->ScreenRect().Contains(screen))
+      return nullptr;
   for (int i = object.ChildCount() - 1; i >= 0; --i)
     if (const Graphic* hit = HitInTree(object.Child(i), screen)) return hit;
   for (int i = object.ComponentCount() - 1; i >= 0; --i) {
@@ -86,7 +114,7 @@ const Graphic* Canvas::HitAt(Vec2 screen) const {
 }
 
 void Canvas::Draw(UiPainter& painter) const {
-  if (IsActiveAndEnabled()) DrawTree(Object(), 1.0f, painter);
+  if (IsActiveAndEnabled()) DrawTree(Object(), 1.0f, std::nullopt, painter);
 }
 
 void Canvas::Update() {

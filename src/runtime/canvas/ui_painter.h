@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ struct UiTextStyle {
   float size = 22.0f;
   bool bold = false;
   Colour colour = Colour::White();
+  // Above 0: the text keeps to this many lines, and where it needs more (or a line is too wide for
+  // the box) the last one it keeps ends with "…". 0: as many lines as it takes.
+  int maxLines = 0;
 };
 
 // Draws the canvas after the world, in screen points (bottom-left origin, y up, logical pixels);
@@ -30,6 +34,8 @@ class UiPainter {
   // A text in a box; `\n` breaks lines, and with `wrap` lines also break at spaces to fit the width.
   virtual void DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
                         bool wrap) = 0;
+  // Later calls draw only inside this screen rectangle; none draws everywhere again.
+  virtual void SetClip(const std::optional<Rect>& clip) = 0;
 };
 
 }  // namespace Runtime::Ui

@@ -121,16 +121,21 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, WorldPo
   SDL_RenderCopyF(display_.Renderer(), texture, nullptr, &rect);
 }
 
-void SdlPainter::DrawTriangles(std::span<const Vec2> vertices, std::span<const int> indices, Colour colour) {
+void SdlPainter::DrawTriangles(std::span<const Vec2> vertices, std::span<const int> indices, Colour colour,
+                               std::span<const float> coverage) {
   if (vertices.empty() || indices.empty()) return;
+  const bool covered = coverage.size() == vertices.size();
   std::vector<SDL_Vertex> points;
   points.reserve(vertices.size());
   const SDL_Color c = ToSdl(colour);
-  for (const Vec2 vertex : vertices) {
-    const Vec2 pixel = ToPixels(vertex.x, vertex.y);
-    points.push_back(SDL_Vertex{{pixel.x, pixel.y}, c, {0.0f, 0.0f}});
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vec2 pixel = ToPixels(vertices[i].x, vertices[i].y);
+    SDL_Color shade = c;
+    if (covered) shade.a = Channel(colour.a * coverage[i]);
+    points.push_back(SDL_Vertex{{pixel.x, pixel.y}, shade, {0.0f, 0.0f}});
   }
-  OpaqueWhenItCan(display_.Renderer(), c.a, [&] {
+  // A coverage ramp needs blending even where the colour itself is opaque.
+  OpaqueWhenItCan(display_.Renderer(), covered ? Uint8{0} : c.a, [&] {
     SDL_RenderGeometry(display_.Renderer(), nullptr, points.data(), static_cast<int>(points.size()), indices.data(),
                        static_cast<int>(indices.size()));
   });

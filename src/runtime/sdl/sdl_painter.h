@@ -16,7 +16,8 @@ class SdlPainter final : public Painter {
   void DrawSprite(const Sprite& sprite, WorldPoint centre, float scale, Colour tint) override;
   void DrawText(std::string_view text, const TextStyle& style, WorldPoint boxCentre, Vec2 boxSize,
                 Alignment alignment, float inset) override;
-  void DrawTriangles(std::span<const Vec2> vertices, std::span<const int> indices, Colour colour) override;
+  void DrawTriangles(std::span<const Vec2> vertices, std::span<const int> indices, Colour colour,
+                     std::span<const float> coverage) override;
 
  private:
   // Output pixel of a world point.

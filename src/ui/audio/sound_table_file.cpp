@@ -1,53 +1,31 @@
 #include "ui/audio/sound_table_file.h"
 
-#include <fstream>
-#include <stdexcept>
+#include <algorithm>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/authored/authored_file.h"
 #include "platform/core/assets_folder.h"
 #include "platform/core/log.h"
 
 namespace Kora {
 namespace {
 
-using Json = nlohmann::json;
+using Platform::Authored::Fields;
 
-class MalformedTable : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-std::string FileOf(const Json& entry, const std::string& folder) {
-  const auto file = entry.is_object() ? entry.find("file") : entry.end();
-  if (!entry.is_object() || file == entry.end() || !file->is_string() || file->get<std::string>().empty())
-    throw MalformedTable("an entry has no \"file\"");
-  return folder + file->get<std::string>();
+// Clips are named relative to the assets folder; the table's files relative to its own folder.
+void ReadTable(Fields& json, SoundTable& table, const std::string& folder) {
+  json.List("sounds", table.sounds, [&](Fields& entry, AudioManager::AudioInfo& sound) {
+    entry.Text("id", sound.id);
+    if (entry.Text("file", sound.clip)) sound.clip = folder + sound.clip;
+  });
+  json.Section("music", [&](Fields& music) {
+    table.music.clear();
+    if (music.Text("file", table.music)) table.music = folder + table.music;
+  });
 }
 
-SoundTable ReadTable(const std::filesystem::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) throw MalformedTable("cannot open " + path.string());
-  Json json;
-  try {
-    json = Json::parse(stream);
-  } catch (const Json::exception& error) {
-    throw MalformedTable(error.what());
-  }
-  // Clips are named relative to the assets folder; the table's files relative to its own folder.
-  const std::string folder = path.parent_path().filename().string() + "/";
-  SoundTable table;
-  const auto sounds = json.is_object() ? json.find("sounds") : json.end();
-  if (!json.is_object() || sounds == json.end() || !sounds->is_array()) throw MalformedTable("missing \"sounds\" list");
-  for (const Json& entry : *sounds) {
-    const auto id = entry.is_object() ? entry.find("id") : entry.end();
-    if (!entry.is_object() || id == entry.end() || !id->is_string()) throw MalformedTable("a sound has no \"id\"");
-    table.sounds.push_back({id->get<std::string>(), FileOf(entry, folder)});
-  }
-  const auto music = json.find("music");
-  if (music == json.end()) throw MalformedTable("missing \"music\"");
-  table.music = FileOf(*music, folder);
-  return table;
+bool Complete(const SoundTable& table) {
+  const auto named = [](const AudioManager::AudioInfo& sound) { return !sound.id.empty() && !sound.clip.empty(); };
+  return !table.sounds.empty() && std::all_of(table.sounds.begin(), table.sounds.end(), named) && !table.music.empty();
 }
 
 }  // namespace
@@ -62,13 +40,15 @@ SoundTable ShippedSoundTable() {
 
 std::filesystem::path SoundTableAssetPath() { return Platform::AssetsFolder() / "sounds" / "sounds.json"; }
 
+// A table with a sound or the music left without its file would play silence: the shipped table
+// stands in for it whole.
 SoundTable LoadSoundTable(const std::filesystem::path& file) {
-  try {
-    return ReadTable(file);
-  } catch (const MalformedTable& error) {
-    Platform::Log("Sound table: " + std::string(error.what()) + " in " + file.string() + "; using the shipped sounds");
-    return ShippedSoundTable();
-  }
+  const std::string folder = file.parent_path().filename().string() + "/";
+  SoundTable table = Platform::Authored::LoadAuthored<SoundTable>(
+      file, "sound table", [&](Fields& json, SoundTable& read) { ReadTable(json, read, folder); }, ShippedSoundTable());
+  if (Complete(table)) return table;
+  Platform::Log("Sound table " + file.string() + ": every sound and the music need an id and a file; the shipped sounds are used");
+  return ShippedSoundTable();
 }
 
 }  // namespace Kora

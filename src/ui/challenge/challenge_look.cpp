@@ -1,47 +1,54 @@
 #include "ui/challenge/challenge_look.h"
 
+#include "platform/authored/authored_file.h"
 #include "platform/core/assets_folder.h"
-#include "ui/widgets/look_json.h"
+#include "ui/widgets/look_fields.h"
 #include "ui/widgets/page_grid_look.h"
 
 namespace Kora {
 namespace {
 
-using Widgets::Json;
-using Widgets::Read;
-using Widgets::ReadEach;
-using Widgets::ReadPalette;
-using Widgets::Section;
+using namespace Widgets;
 
-void ReadLook(const Json& json, ChallengeLook& look) {
-  const Json& c = Section(json, "colours");
-  ReadPalette(c, look.colours);
-  ReadEach<Chess::Game::Colour>(c, {{"lockedText", &look.colours.lockedText}, {"lockedButton", &look.colours.lockedButton},
-                                    {"field", &look.colours.field}, {"dim", &look.colours.dim}});
-  const Json& t = Section(json, "type");
-  Widgets::ReadTypeScale(t, look.type);
-  Read(t, "heading", look.type.heading);
-  Read(t, "number", look.type.number);
-  const Json& l = Section(json, "layout");
-  auto& layout = look.layout;
-  Widgets::ReadPageGrid(l, layout);
-  ReadEach<float>(l, {{"iconSize", &layout.iconSize}, {"todayCentre", &layout.todayCentre},
-                      {"jumpCentre", &layout.jumpCentre}, {"cardWidth", &layout.cardWidth},
-                      {"cardHeight", &layout.cardHeight}, {"cardRadius", &layout.cardRadius},
-                      {"buttonHeight", &layout.buttonHeight}});
-  const Json& m = Section(json, "motion");
-  Read(m, "panelSeconds", look.motion.panelSeconds);
-  Read(m, "panelEase", look.motion.panelEase);
-  Read(m, "jumpDelay", look.motion.jumpDelay);
-  const Json& x = Section(json, "texts");
-  Widgets::ReadPageJump(x, look.texts);
-  ReadEach<std::string>(x, {{"title", &look.texts.title}, {"rangePrefix", &look.texts.rangePrefix},
-                            {"todayPrefix", &look.texts.todayPrefix}, {"playedTitle", &look.texts.playedTitle},
-                            {"playedBody", &look.texts.playedBody}, {"yes", &look.texts.yes}, {"more", &look.texts.more}});
-  const Json& i = Section(json, "icons");
-  Read(i, "tick", look.icons.tick);
-  Read(i, "lock", look.icons.lock);
-  Read(i, "previous", look.icons.previous);
+void ReadLook(Fields& json, ChallengeLook& look) {
+  auto& c = look.colours;
+  json.Section("colours", [&](Fields& colours) {
+    ReadPalette(colours, c);
+    Each<Chess::Game::Colour>(colours, ColourValue,
+                              {{"lockedText", &c.lockedText}, {"lockedButton", &c.lockedButton},
+                               {"field", &c.field}, {"dim", &c.dim}});
+  });
+  json.Section("type", [&](Fields& type) {
+    ReadTypeScale(type, look.type);
+    Each<float>(type, TypeSize, {{"heading", &look.type.heading}, {"number", &look.type.number}});
+  });
+  auto& l = look.layout;
+  json.Section("layout", [&](Fields& layout) {
+    ReadPageGrid(layout, l);
+    Each<float>(layout, Length,
+                {{"iconSize", &l.iconSize}, {"todayCentre", &l.todayCentre}, {"jumpCentre", &l.jumpCentre},
+                 {"cardWidth", &l.cardWidth}, {"cardHeight", &l.cardHeight}, {"cardRadius", &l.cardRadius},
+                 {"buttonHeight", &l.buttonHeight}, {"closeSize", &l.closeSize}, {"closeInset", &l.closeInset},
+                 {"closeIconSize", &l.closeIconSize}});
+  });
+  json.Section("motion", [&](Fields& motion) {
+    Seconds(motion, "panelSeconds", look.motion.panelSeconds);
+    EaseValue(motion, "panelEase", look.motion.panelEase);
+    Seconds(motion, "jumpDelay", look.motion.jumpDelay);
+  });
+  auto& x = look.texts;
+  json.Section("texts", [&](Fields& texts) {
+    ReadPageJump(texts, x);
+    Each<std::string>(texts, TextValue,
+                      {{"title", &x.title}, {"rangePrefix", &x.rangePrefix}, {"todayPrefix", &x.todayPrefix},
+                       {"playedTitle", &x.playedTitle}, {"playedBody", &x.playedBody}, {"yes", &x.yes},
+                       {"more", &x.more}});
+  });
+  auto& i = look.icons;
+  json.Section("icons", [&](Fields& icons) {
+    Each<std::string>(icons, TextValue,
+                      {{"tick", &i.tick}, {"lock", &i.lock}, {"previous", &i.previous}, {"close", &i.close}});
+  });
 }
 
 }  // namespace
@@ -49,7 +56,7 @@ void ReadLook(const Json& json, ChallengeLook& look) {
 std::filesystem::path ChallengeLookAssetPath() { return Platform::AssetsFolder() / "ui" / "challenge.json"; }
 
 ChallengeLook LoadChallengeLook(const std::filesystem::path& file) {
-  return Widgets::LoadLook<ChallengeLook>(file, "challenge calendar", ReadLook);
+  return Platform::Authored::LoadAuthored<ChallengeLook>(file, "challenge calendar", ReadLook);
 }
 
 }  // namespace Kora

@@ -34,6 +34,11 @@ struct ChallengeLook {
     float cardHeight = 300.0f;
     float cardRadius = 24.0f;
     float buttonHeight = 56.0f;
+    // The played-today card's close button (a cross on its touch square), inset from the top-right
+    // corner to sit level with the title.
+    float closeSize = 56.0f;
+    float closeInset = 18.0f;
+    float closeIconSize = 32.0f;
   } layout;
 
   struct Motion {
@@ -58,6 +63,7 @@ struct ChallengeLook {
     std::string tick = "icons/check.svg";
     std::string lock = "icons/lock.svg";
     std::string previous = "icons/back.svg";
+    std::string close = "icons/cross.svg";
   } icons;
 };
 

@@ -1,8 +1,7 @@
 #include "ui/challenge/challenge_over_panel_view.h"
 
-#include "puzzle/daily/daily_challenge_manager.h"
-#include "puzzle/game/game_manager.h"
 #include "runtime/scene_object.h"
+#include "ui/screens/group_switch.h"
 
 namespace Kora {
 
@@ -16,9 +15,19 @@ ChallengeOverPanelView::ChallengeOverPanelView(Runtime::TweenManager& tweens, Pa
     game_->setGame(Chess::Game::Game_ID::Checkmate_Puzzle);
     daily_->OnMorePressed();
   });
+  parts_.close->onClick.Add([this] { Close(); });
+  parts_.outside->onClick.Add([this] { Close(); });
 }
 
+void ChallengeOverPanelView::OnDestroy() { tweens_.Kill(parts_.panel); }
+
 float ChallengeOverPanelView::OutOfView() const { return -parts_.panel->Size().y; }
+
+bool ChallengeOverPanelView::IsModalOpen() const {
+  return parts_.panel->Object().ActiveSelf() && parts_.group->interactable;
+}
+
+void ChallengeOverPanelView::SetTakesInput(bool state) { Kora::SetTakesInput(*parts_.group, state); }
 
 void ChallengeOverPanelView::MoveOutOfView() {
   tweens_.Kill(parts_.panel);
@@ -28,7 +37,16 @@ void ChallengeOverPanelView::MoveOutOfView() {
 
 void ChallengeOverPanelView::SlideIn() {
   parts_.panel->Object().SetActive(true);
+  SetTakesInput(true);
   tweens_.AnchoredPositionTo(*parts_.panel, {0.0f, 0.0f}, motion_.panelSeconds).SetEase(motion_.panelEase);
+}
+
+void ChallengeOverPanelView::Close() {
+  if (!IsModalOpen()) return;
+  SetTakesInput(false);
+  tweens_.AnchoredPositionTo(*parts_.panel, {0.0f, OutOfView()}, motion_.panelSeconds)
+      .SetEase(motion_.panelEase)
+      .OnComplete([this] { parts_.panel->Object().SetActive(false); });
 }
 
 // Hidden at once: the screen the button leads to is already on its way in.

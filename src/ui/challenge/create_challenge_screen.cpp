@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "puzzle/daily/daily_challenge_manager.h"
 #include "runtime/canvas/digits_field.h"
 #include "runtime/canvas/page_scroll_view.h"
+#include "runtime/canvas/rect_mask.h"
 #include "runtime/scene.h"
 #include "ui/widgets/ui_nodes.h"
 
@@ -71,6 +71,8 @@ LevelsPanel& CalendarStrip(SceneObject& screen, Runtime::TweenManager& tweens, c
   const float gridHeight = 5.0f * l.cellSize + 4.0f * l.cellSpacing;
   SceneObject& view = Node(strip, "Pages", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -l.gridTop}, {canvasWidth, gridHeight});
   Fill(view, {0, 0, 0, 0}, 0.0f, true);
+  // Only the page in the view shows: the next one never crosses another screen sliding past.
+  view.AddComponent<Runtime::Ui::RectMask>();
   parts.layout = &view.AddComponent<Runtime::Ui::PageScrollView>();
   Filling(view, "Content");
 
@@ -135,10 +137,18 @@ ChallengeOverPanelView& CreateChallengeOverPanel(SceneObject& canvasObject, Runt
   const ChallengeLook::Layout& l = look.layout;
   const ChallengeLook::Colours& c = look.colours;
   SceneObject& panel = Filling(canvasObject, "ChallengeOverPanel");
-  // The dimmed background takes every tap, so nothing under the panel acts while it is up.
-  Fill(panel, c.dim, 0.0f, true);
+  ChallengeOverPanelView::Parts parts;
+  parts.group = &Group(panel, 1.0f);
+  // The dimmed background takes every tap, so nothing under the panel acts while it is up, and a tap
+  // on it closes the panel. It is the card's sibling: a tap on the card must not reach it.
+  SceneObject& dim = Filling(panel, "Dim");
+  Fill(dim, c.dim, 0.0f, true);
+  parts.outside = &dim.AddComponent<Runtime::Ui::Button>();
+  // A full-screen press that shrank and darkened would look like the screen itself moved.
+  parts.outside->pressedScale = 1.0f;
+  parts.outside->pressedShade = 1.0f;
   SceneObject& card = Node(panel, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {l.cardWidth, l.cardHeight});
-  Fill(card, c.surface, l.cardRadius).shadow = Runtime::Ui::Shadow{};
+  Fill(card, c.surface, l.cardRadius, true).shadow = Runtime::Ui::Shadow{};
   const float inner = l.cardWidth - 2 * l.margin;
   Label(Row(card, "Title", 0.0f, l.margin + 22.0f, {inner, 44.0f}), look.type.heading, true, c.text,
         Runtime::Alignment::Centre)
@@ -155,13 +165,24 @@ ChallengeOverPanelView& CreateChallengeOverPanel(SceneObject& canvasObject, Runt
     Label(Filling(object, "Text"), look.type.body, true, ink, Runtime::Alignment::Centre).text = text;
     return &made;
   };
-  ChallengeOverPanelView::Parts parts;
   parts.panel = panel.GetComponent<Runtime::Ui::RectTransform>();
   parts.more = button("More", -buttonX, c.field, c.text, look.texts.more);
   parts.yes = button("Yes", buttonX, c.accent, c.onAccent, look.texts.yes);
+  // A bare cross in the corner, its whole square a touch target.
+  SceneObject& close = Node(card, "Close", {1.0f, 1.0f}, {-l.closeInset, -l.closeInset}, {l.closeSize, l.closeSize});
+  parts.close = &MakeButton(close, {0.0f, 0.0f, 0.0f, 0.0f}, l.closeSize / 2.0f);
+  Picture(Node(close, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {l.closeIconSize, l.closeIconSize}), look.icons.close,
+          c.secondaryText);
   auto& view = panel.AddComponent<ChallengeOverPanelView>(tweens, parts, look.motion);
   view.MoveOutOfView();
   return view;
+}
+
+Screen& BuildChallengeScreen(ScreenSite& site, const std::filesystem::path& look) {
+  ChallengeScreen& screen =
+      CreateChallengeScreen(site.canvas, site.tweens, site.keys, {site.screens, site.adverts}, LoadChallengeLook(look));
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.choice, with.calendar); });
+  return screen;
 }
 
 }  // namespace Kora

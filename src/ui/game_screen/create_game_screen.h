@@ -6,6 +6,7 @@
 #include "runtime/tween/tween_manager.h"
 #include "ui/game_screen/game_screen.h"
 #include "ui/game_screen/game_screen_builder.h"
+#include "ui/screens/screen_site.h"
 #include "view/screen_navigator.h"
 
 namespace Kora {
@@ -15,11 +16,19 @@ BoardBand BoardBandOnCanvas(const Runtime::Camera& camera, const Chess::Game::Bo
                             const Runtime::Ui::Canvas& canvas);
 
 // The game screen as an object "GameScreen" under `canvasObject` (the object of the UI canvas),
-// filling it, laid out around `board`. The screen manager lists it and the game controller is given
-// to it with Follow once it exists; the currency manager takes it as the hint counter.
-GameScreen& CreateGameScreen(Runtime::SceneObject& canvasObject, Runtime::TweenManager& tweens,
-                             Chess::Game::ScreenNavigator& navigator, const Chess::Game::PieceTheme& pieces,
+// filling it, laid out around `board`, with its promotion choice under `overlayObject` (a canvas
+// drawn over the screens and the shared back button). The screen manager lists it, as a screen and
+// as a modal panel, and the game controller is given to it with Follow once it exists; the currency
+// manager takes it as the hint counter.
+GameScreen& CreateGameScreen(Runtime::SceneObject& canvasObject, Runtime::SceneObject& overlayObject,
+                             Runtime::TweenManager& tweens, Chess::Game::ScreenNavigator& navigator,
+                             const Chess::Game::PieceTheme& pieces,
                              BoardBand board, GameScreenLook look = LoadGameScreenLook(),
                              LevelProvenance provenance = LevelProvenance::Load(LevelProvenance::AssetPath()));
+
+// The game screen as the table of screens builds it: around the board the scene's camera shows, with
+// its look from `look`; a modal panel of the site's screen manager, one of the hint counters, and
+// given the game controller and its score graph once they exist.
+Screen& BuildGameScreen(ScreenSite& site, const std::filesystem::path& look);
 
 }  // namespace Kora

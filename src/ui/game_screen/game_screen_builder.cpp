@@ -1,5 +1,7 @@
 #include "ui/game_screen/game_screen_builder.h"
 
+#include <algorithm>
+
 #include "runtime/scene.h"
 #include "runtime/scene_object.h"
 #include "ui/widgets/ui_nodes.h"
@@ -26,10 +28,14 @@ Text& Label(SceneObject& object, float size, bool bold, Colour colour, Runtime::
   return text;
 }
 
+// Canvas units kept between the caption and the board, and a line's height per unit of type size.
+constexpr float kCaptionGap = 4.0f;
+constexpr float kLineSpacing = 1.15f;
+
 class Builder {
  public:
-  Builder(SceneObject& screen, const GameScreenLook& look, BoardBand board)
-      : screen_(screen), look_(look), l_(look.layout), c_(look.colours), board_(board) {}
+  Builder(SceneObject& screen, SceneObject& overlay, const GameScreenLook& look, BoardBand board)
+      : screen_(screen), overlay_(overlay), look_(look), l_(look.layout), c_(look.colours), board_(board) {}
 
   GameScreenParts Build(const Chess::Game::PieceTheme& pieces) {
     TitleRow();
@@ -50,19 +56,28 @@ class Builder {
 
   void TitleRow() {
     const float side = l_.margin + l_.hintPillWidth + 8.0f;
+    const float titleHeight = 56.0f;
     SceneObject& title = Node(screen_, "Title", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -l_.topRowCentre},
-                              {CanvasWidth() - 2.0f * side, 56.0f});
+                              {CanvasWidth() - 2.0f * side, titleHeight});
     parts_.mateText = &Label(title, look_.type.title, true, c_.text, Runtime::Alignment::Centre);
     parts_.mateText->wrap = false;
 
-    SceneObject& caption = Node(screen_, "Provenance", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -l_.captionCentre},
-                                {Width(), 28.0f});
+    // The caption stays at the type scale's caption size: a long one takes a second line, then ends
+    // with "…" rather than shrinking. Where the board stands higher (a tablet's shape) the box rises
+    // towards the title, and keeps to the lines it has room for.
+    const float titleBottom = l_.topRowCentre + titleHeight * 0.5f;
+    const float bottom = std::min(l_.captionCentre + l_.captionHeight * 0.5f, board_.top - kCaptionGap);
+    const float top = std::max(titleBottom, bottom - l_.captionHeight);
+    SceneObject& caption = Node(screen_, "Provenance", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -top},
+                                {Width(), std::max(bottom - top, 0.0f)});
     parts_.provenanceText = &Label(caption, look_.type.caption, false, c_.secondaryText, Runtime::Alignment::Centre);
-    parts_.provenanceText->wrap = false;
+    const int roomFor = static_cast<int>((bottom - top) / (look_.type.caption * kLineSpacing));
+    parts_.provenanceText->maxLines = std::clamp(roomFor, 1, std::max(1, static_cast<int>(l_.captionLines)));
 
     SceneObject& pill = Node(screen_, "HintCounter", {1.0f, 1.0f}, {1.0f, 0.5f}, {-l_.margin, -l_.topRowCentre},
                              {l_.hintPillWidth, l_.hintPillHeight});
     Fill(pill, c_.surface, l_.hintPillHeight * 0.5f);
+    parts_.hintCounter = &pill;
     Picture(Node(pill, "Icon", {0.0f, 0.5f}, {14.0f, 0.0f}, {24.0f, 24.0f}), look_.hintIcon, c_.star);
     SceneObject& count = Node(pill, "Count", {1.0f, 0.5f}, {-16.0f, 0.0f}, {40.0f, l_.hintPillHeight});
     parts_.hintCounterText = &Label(count, look_.type.body, true, c_.text, Runtime::Alignment::Right);
@@ -154,7 +169,7 @@ class Builder {
   }
 
   void PromotionChoice(const Chess::Game::PieceTheme& pieces) {
-    SceneObject& choice = Filling(screen_, "PromotionChoice");
+    SceneObject& choice = Filling(overlay_, "PromotionChoice");
     CanvasGroup& group = Group(choice, 0.0f);
     group.interactable = false;
     group.blocksPointer = false;
@@ -194,6 +209,7 @@ class Builder {
   }
 
   SceneObject& screen_;
+  SceneObject& overlay_;
   const GameScreenLook& look_;
   const GameScreenLook::Layout& l_;
   const GameScreenLook::Colours& c_;
@@ -203,9 +219,9 @@ class Builder {
 
 }  // namespace
 
-GameScreenParts BuildGameScreenParts(SceneObject& screen, const GameScreenLook& look, BoardBand board,
-                                     const Chess::Game::PieceTheme& pieces) {
-  return Builder(screen, look, board).Build(pieces);
+GameScreenParts BuildGameScreenParts(SceneObject& screen, SceneObject& overlay, const GameScreenLook& look,
+                                     BoardBand board, const Chess::Game::PieceTheme& pieces) {
+  return Builder(screen, overlay, look, board).Build(pieces);
 }
 
 }  // namespace Kora

@@ -19,8 +19,10 @@ struct BoardBand {
 // Builds the game screen's objects under `screen` (an object with a RectTransform filling the
 // canvas): the title row with the provenance caption and the hint counter, the side-to-move banner
 // with the move counters, the stars banner, the graph panel and the message bar under the board,
-// the authored in-game panels of round icon buttons, and the promotion choice with the piece images.
-GameScreenParts BuildGameScreenParts(Runtime::SceneObject& screen, const GameScreenLook& look, BoardBand board,
-                                     const Chess::Game::PieceTheme& pieces);
+// and the authored in-game panels of round icon buttons. The promotion choice with the piece images
+// goes under `overlay` (the object of a canvas of the same size drawn over the screens and the shared
+// back button), so that its dim covers every control while the piece is chosen.
+GameScreenParts BuildGameScreenParts(Runtime::SceneObject& screen, Runtime::SceneObject& overlay,
+                                     const GameScreenLook& look, BoardBand board, const Chess::Game::PieceTheme& pieces);
 
 }  // namespace Kora

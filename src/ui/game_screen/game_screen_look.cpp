@@ -1,83 +1,81 @@
 #include "ui/game_screen/game_screen_look.h"
 
+#include "platform/authored/authored_file.h"
 #include "platform/core/assets_folder.h"
-#include "ui/widgets/look_json.h"
+#include "ui/widgets/look_fields.h"
 
 namespace Kora {
 namespace {
 
-using Widgets::Json;
-using Widgets::Read;
-using Widgets::ReadEach;
-using Widgets::Section;
+using namespace Widgets;
 
-void Read(const Json& section, const char* name, Motion& value) {
-  const Json& motion = Section(section, name);
-  Read(motion, "seconds", value.seconds);
-  Read(motion, "ease", value.ease);
+void ReadMotion(Fields& motions, std::string_view key, Motion& motion) {
+  motions.Section(key, [&](Fields& fields) {
+    Seconds(fields, "seconds", motion.seconds);
+    EaseValue(fields, "ease", motion.ease);
+  });
 }
 
-std::vector<PanelLook> ReadPanels(const Json& json) {
-  std::vector<PanelLook> panels;
-  for (const Json& panel : json.value("panels", Json::array())) {
-    PanelLook look{panel.at("name").get<std::string>(), {}};
-    for (const Json& button : panel.at("buttons")) {
-      PanelButtonLook entry;
-      Read(button, "action", entry.action);
-      Read(button, "icon", entry.icon);
-      Read(button, "label", entry.label);
-      entry.primary = button.value("primary", false);
-      look.buttons.push_back(std::move(entry));
-    }
-    panels.push_back(std::move(look));
-  }
-  return panels;
+void ReadPanel(Fields& fields, PanelLook& panel) {
+  fields.Text("name", panel.name);
+  fields.List("buttons", panel.buttons, [](Fields& button, PanelButtonLook& entry) {
+    Each<std::string>(button, TextValue,
+                      {{"action", &entry.action}, {"icon", &entry.icon}, {"label", &entry.label}});
+    button.Flag("primary", entry.primary);
+  });
 }
 
-void ReadLook(const Json& json, GameScreenLook& look) {
-  const Json& colours = Section(json, "colours");
+void ReadLook(Fields& json, GameScreenLook& look) {
   auto& c = look.colours;
-  Widgets::ReadPalette(colours, c);
-  ReadEach<Chess::Game::Colour>(colours, {{"positive", &c.positive}, {"negative", &c.negative}, {"star", &c.star},
-                                          {"emptyStar", &c.emptyStar}, {"dim", &c.dim}, {"graphPanel", &c.graphPanel},
-                                          {"choiceTile", &c.choiceTile}});
-
-  const Json& type = Section(json, "type");
-  Widgets::ReadTypeScale(type, look.type);
-  Read(type, "message", look.type.message);
-
+  json.Section("colours", [&](Fields& colours) {
+    ReadPalette(colours, c);
+    Each<Chess::Game::Colour>(colours, ColourValue,
+                              {{"positive", &c.positive}, {"negative", &c.negative}, {"star", &c.star},
+                               {"emptyStar", &c.emptyStar}, {"dim", &c.dim}, {"graphPanel", &c.graphPanel},
+                               {"choiceTile", &c.choiceTile}});
+  });
+  json.Section("type", [&](Fields& type) {
+    ReadTypeScale(type, look.type);
+    TypeSize(type, "message", look.type.message);
+  });
   auto& l = look.layout;
-  ReadEach<float>(Section(json, "layout"),
-       {{"margin", &l.margin}, {"topRowCentre", &l.topRowCentre}, {"captionCentre", &l.captionCentre},
-        {"hintPillWidth", &l.hintPillWidth}, {"hintPillHeight", &l.hintPillHeight}, {"statusGap", &l.statusGap},
-        {"statusHeight", &l.statusHeight}, {"messageGap", &l.messageGap}, {"messageHeight", &l.messageHeight},
-        {"messageBorder", &l.messageBorder}, {"buttonSize", &l.buttonSize}, {"iconSize", &l.iconSize},
-        {"buttonLabelHeight", &l.buttonLabelHeight}, {"panelBottom", &l.panelBottom}, {"starSize", &l.starSize},
-        {"starSpacing", &l.starSpacing}, {"promotionCardWidth", &l.promotionCardWidth},
-        {"promotionCardHeight", &l.promotionCardHeight}, {"promotionChoiceSize", &l.promotionChoiceSize},
-        {"cardRadius", &l.cardRadius}, {"buttonRadius", &l.buttonRadius}});
-
-  const Json& texts = Section(json, "texts");
-  Read(texts, "promotionTitle", look.texts.promotionTitle);
-  Read(texts, "counterSeparator", look.texts.counterSeparator);
-
-  const Json& motion = Section(json, "motion");
+  json.Section("layout", [&](Fields& layout) {
+    Each<float>(layout, Length,
+                {{"margin", &l.margin}, {"topRowCentre", &l.topRowCentre}, {"captionCentre", &l.captionCentre},
+                 {"captionHeight", &l.captionHeight},
+                 {"hintPillWidth", &l.hintPillWidth}, {"hintPillHeight", &l.hintPillHeight},
+                 {"statusGap", &l.statusGap}, {"statusHeight", &l.statusHeight}, {"messageGap", &l.messageGap},
+                 {"messageHeight", &l.messageHeight}, {"messageBorder", &l.messageBorder},
+                 {"buttonSize", &l.buttonSize}, {"iconSize", &l.iconSize}, {"buttonLabelHeight", &l.buttonLabelHeight},
+                 {"panelBottom", &l.panelBottom}, {"starSize", &l.starSize}, {"starSpacing", &l.starSpacing},
+                 {"promotionCardWidth", &l.promotionCardWidth}, {"promotionCardHeight", &l.promotionCardHeight},
+                 {"promotionChoiceSize", &l.promotionChoiceSize}, {"cardRadius", &l.cardRadius},
+                 {"buttonRadius", &l.buttonRadius}});
+    layout.Number("captionLines", l.captionLines, 1.0f, 4.0f);
+  });
+  json.Section("texts", [&](Fields& texts) {
+    Each<std::string>(texts, TextValue,
+                      {{"promotionTitle", &look.texts.promotionTitle},
+                       {"counterSeparator", &look.texts.counterSeparator}, {"whiteToMove", &look.texts.whiteToMove},
+                       {"blackToMove", &look.texts.blackToMove}, {"solved", &look.texts.solved}});
+  });
   auto& m = look.motion;
-  for (auto [name, entry] : {std::pair{"panel", &m.panel}, {"message", &m.message}, {"banner", &m.banner},
-                             {"graph", &m.graph}, {"star", &m.star}, {"promotionOpen", &m.promotionOpen},
-                             {"promotionClose", &m.promotionClose}})
-    Read(motion, name, *entry);
-  Read(motion, "starsDelay", m.starsDelay);
-  Read(motion, "promotionClosedScale", m.promotionClosedScale);
-
-  const Json& icons = Section(json, "icons");
-  Read(icons, "hint", look.hintIcon);
-  Read(icons, "bookmark", look.bookmarkIcon);
-  Read(icons, "bookmarkTick", look.bookmarkTickIcon);
-  Read(icons, "star", look.starIcon);
-  Read(icons, "emptyStar", look.emptyStarIcon);
-
-  look.panels = ReadPanels(json);
+  json.Section("motion", [&](Fields& motion) {
+    for (auto [key, entry] : {std::pair{"panel", &m.panel}, {"message", &m.message}, {"banner", &m.banner},
+                              {"graph", &m.graph}, {"star", &m.star}, {"promotionOpen", &m.promotionOpen},
+                              {"promotionClose", &m.promotionClose}})
+      ReadMotion(motion, key, *entry);
+    Seconds(motion, "starsDelay", m.starsDelay);
+    Share(motion, "promotionClosedScale", m.promotionClosedScale);
+    EaseValue(motion, "promotionFadeEase", m.promotionFadeEase);
+  });
+  json.Section("icons", [&](Fields& icons) {
+    Each<std::string>(icons, TextValue,
+                      {{"hint", &look.hintIcon}, {"bookmark", &look.bookmarkIcon},
+                       {"bookmarkTick", &look.bookmarkTickIcon}, {"star", &look.starIcon},
+                       {"emptyStar", &look.emptyStarIcon}});
+  });
+  json.List("panels", look.panels, ReadPanel);
 }
 
 }  // namespace
@@ -85,7 +83,7 @@ void ReadLook(const Json& json, GameScreenLook& look) {
 std::filesystem::path GameScreenLookAssetPath() { return Platform::AssetsFolder() / "ui" / "game_screen.json"; }
 
 GameScreenLook LoadGameScreenLook(const std::filesystem::path& file) {
-  return Widgets::LoadLook<GameScreenLook>(file, "game screen look", ReadLook);
+  return Platform::Authored::LoadAuthored<GameScreenLook>(file, "game screen look", ReadLook);
 }
 
 }  // namespace Kora

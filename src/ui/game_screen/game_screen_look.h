@@ -12,7 +12,7 @@ namespace Kora {
 
 // One round icon button of an in-game panel: what it does, its icon and its caption.
 struct PanelButtonLook {
-  // "hint", "retry", "replay", "skip", "next", "undo", "home" or "bookmark".
+  // One of the game screen's actions (its table, GameScreen::FindAction): "hint", "retry", "why", ….
   std::string action;
   std::string icon;
   std::string label;
@@ -53,6 +53,9 @@ struct GameScreenLook {
     float margin = 24.0f;
     float topRowCentre = 56.0f;
     float captionCentre = 104.0f;
+    // Room for the caption's lines: a longer one ends with "…".
+    float captionHeight = 44.0f;
+    float captionLines = 2.0f;
     float hintPillWidth = 88.0f;
     float hintPillHeight = 44.0f;
     float statusGap = 12.0f;
@@ -76,6 +79,11 @@ struct GameScreenLook {
   struct Texts {
     std::string promotionTitle = "Promote to";
     std::string counterSeparator = "/";
+    // The side-to-move line of a free game.
+    std::string whiteToMove = "White to Move";
+    std::string blackToMove = "Black to Move";
+    // The message bar's word for a solved puzzle or challenge.
+    std::string solved = "Checkmate";
   } texts;
 
   struct Motions {
@@ -86,6 +94,8 @@ struct GameScreenLook {
     Motion star{0.15f, Runtime::Ease::OutBack};
     Motion promotionOpen{0.25f, Runtime::Ease::OutBack};
     Motion promotionClose{0.3f, Runtime::Ease::OutBounce};
+    // The choice's dim and card fade with the card's scale, but always one way.
+    Runtime::Ease promotionFadeEase = Runtime::Ease::OutQuad;
     float starsDelay = 0.01f;
     float promotionClosedScale = 0.3f;
   } motion;

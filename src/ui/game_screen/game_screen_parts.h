@@ -30,6 +30,8 @@ struct GameScreenParts {
   Runtime::Ui::Text* whatToMoveText = nullptr;
   Runtime::Ui::Text* mateText = nullptr;
   Runtime::Ui::Text* provenanceText = nullptr;
+  // The hint wallet's pill, which a free game (whose hints are free) does not show.
+  Runtime::SceneObject* hintCounter = nullptr;
   Runtime::Ui::Text* hintCounterText = nullptr;
   Runtime::Ui::Text* MateMovesMade = nullptr;
   Runtime::Ui::Text* challengeMovesMade = nullptr;

@@ -51,9 +51,10 @@ void GameScreen::OpenPromotionSelect(bool open, bool showWhite) {
   Tweens()
       .ScaleTo(*parts_.promotionCard, open ? 1.0f : look_.motion.promotionClosedScale, motion.seconds)
       .SetEase(motion.ease);
+  // The card's overshoot and bounce belong to its size: an opacity that bounced would flicker.
   Tweens()
       .OpacityTo(*parts_.promotionPopUp.group, open ? 1.0f : 0.0f, motion.seconds)
-      .SetEase(motion.ease)
+      .SetEase(look_.motion.promotionFadeEase)
       .OnComplete([this, open] { SetTakesInput(*parts_.promotionPopUp.group, open); });
 }
 

@@ -31,12 +31,19 @@ std::string_view SourceOf(std::string_view origin) {
   return origin;
 }
 
+// A web address names its author by its last part ("https://lichess.org/@/arex" is "arex"); the
+// address itself stays in the provenance file.
+std::string_view AuthorName(std::string_view authors) {
+  if (authors.find("://") == std::string_view::npos) return authors.substr(0, authors.find(','));
+  while (authors.ends_with('/')) authors.remove_suffix(1);
+  return authors.substr(authors.rfind('/') + 1);
+}
+
 }  // namespace
 
 std::string ProvenanceCaption(std::string_view authors, std::string_view year, std::string_view origin) {
   // Composers are written "Surname, Given names"; players "White - Black", without a comma.
-  const std::string_view name = authors.substr(0, authors.find(','));
-  std::string caption(name);
+  std::string caption(AuthorName(authors));
   if (!year.empty()) caption += (caption.empty() ? "" : ", ") + std::string(year);
   const std::string_view source = SourceOf(origin);
   if (!source.empty()) caption += (caption.empty() ? "" : " \u2014 ") + std::string(source);

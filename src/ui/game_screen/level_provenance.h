@@ -7,7 +7,7 @@
 namespace Kora {
 
 // Where each shipped puzzle comes from, by the level record's identifier (its first field): the
-// composer or the players, the year and the source, as one caption line under the title.
+// composer or the players, the year and the source, as the caption under the title.
 class LevelProvenance {
  public:
   LevelProvenance() = default;
@@ -30,7 +30,7 @@ class LevelProvenance {
 };
 
 // The caption of one line's fields: a composer's "Surname, Given names" gives the surname, players
-// stay as they are; the source is the origin, or the last bracket of an origin that describes a
+// stay as they are, an author's web address gives its last part (the name); the source is the origin, or the last bracket of an origin that describes a
 // derived position ("another defence … (Source)").
 std::string ProvenanceCaption(std::string_view authors, std::string_view year, std::string_view origin);
 

@@ -23,7 +23,7 @@ const Runtime::SceneObject& ScoreLabelTemplate(Runtime::Scene& scene, const Grap
 
 }  // namespace
 
-GraphController& CreateGraphController(Runtime::Ui::RectTransform& graphPanel, const Chess::Game::ScoreManager* scores,
+GraphController& CreateGraphController(Runtime::Ui::RectTransform& graphPanel, const Chess::Game::ScoreHistory* scores,
                                        const GraphLook& look) {
   Runtime::Scene& scene = graphPanel.GetScene();
   Runtime::Ui::RectTransform& area = Runtime::Ui::CreateUiObject(scene, "Graph", graphPanel.Object());
@@ -37,6 +37,15 @@ GraphController& CreateGraphController(Runtime::Ui::RectTransform& graphPanel, c
   graph.greaterScoreColor = look.greaterScoreColor;
   graph.lowerScoreColor = look.lowerScoreColor;
   graph.dotConnectorColor = look.dotConnectorColor;
+  Runtime::Ui::RectTransform& notice = Runtime::Ui::CreateUiObject(scene, "NoScores", graphPanel.Object());
+  notice.Stretch(0.0f, 0.0f, 0.0f, 0.0f);
+  auto& text = notice.Object().AddComponent<Runtime::Ui::Text>();
+  text.text = look.emptyText;
+  text.size = look.labelSize;
+  text.colour = look.emptyColor;
+  text.maxLines = 1;
+  notice.Object().SetActive(false);
+  graph.emptyNotice = &notice.Object();
   return graph;
 }
 

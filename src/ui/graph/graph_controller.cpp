@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
-#include "puzzle/game/game_manager.h"
-#include "puzzle/scores/score_manager.h"
 
 GraphController* GraphController::Instance = nullptr;
 
@@ -24,19 +22,24 @@ void GraphController::Update() {
   if (mate != drawnMate_ || !StillDrawn(scores_->getListByMateIndex(mate))) show(mate);
 }
 
+std::span<const int> GraphController::PlayedScores(const std::vector<int>& history) {
+  return history.empty() ? std::span<const int>() : std::span<const int>(history).subspan(1);
+}
+
 // Compared in place: the check runs every frame and must not allocate.
 bool GraphController::StillDrawn(const std::vector<int>& history) const {
-  const auto shown = std::min<std::size_t>(history.size(), shownScores);
-  return shown == drawnScores_.size() &&
-         std::equal(history.end() - static_cast<std::ptrdiff_t>(shown), history.end(), drawnScores_.begin());
+  const std::span<const int> played = PlayedScores(history);
+  const auto shown = std::min<std::size_t>(played.size(), shownScores);
+  return shown == drawnScores_.size() && std::equal(played.end() - static_cast<std::ptrdiff_t>(shown), played.end(),
+                                                    drawnScores_.begin());
 }
 
 int GraphController::SelectedHistory() const {
   int mate = -1;
-  if (game_->currentSelectedGame == Chess::Game::Game_ID::Checkmate_Puzzle) mate = game_->currentSelectedMate;
-  else if (game_->currentSelectedGame == Chess::Game::Game_ID::Daily_Challenge) mate = scores_->ChallengeDataIndex();
+  if (game_->SelectedGame() == Chess::Game::Game_ID::Checkmate_Puzzle) mate = game_->SelectedGroup();
+  else if (game_->SelectedGame() == Chess::Game::Game_ID::Daily_Challenge) mate = scores_->ChallengeDataIndex();
   // A catalogue with more groups than authored histories has no chart for the extra groups.
-  return mate >= 0 && mate < static_cast<int>(scores_->saveData.size()) ? mate : -1;
+  return mate >= 0 && mate < scores_->HistoryCount() ? mate : -1;
 }
 
 void GraphController::show(int mate) {
@@ -44,13 +47,15 @@ void GraphController::show(int mate) {
     Platform::Log("ScoreManager Is Null");
     return;
   }
-  std::vector<int> values = getLastElements(scores_->getListByMateIndex(mate), shownScores);
+  const std::span<const int> played = PlayedScores(scores_->getListByMateIndex(mate));
+  std::vector<int> values = getLastElements({played.begin(), played.end()}, shownScores);
   drawnMate_ = mate;
   drawnScores_ = values;
   const int subtracted = normalizeListValue(values);
   const int yMax = std::max(1, values.empty() ? 1 : *std::max_element(values.begin(), values.end()));
   const float xStep = graphContainer->Size().x / 9.0f;
   showGraph(values, static_cast<float>(yMax), xStep, subtracted);
+  if (emptyNotice) emptyNotice->SetActive(values.empty());
 }
 
 std::vector<int> GraphController::getLastElements(const std::vector<int>& list, int number) {

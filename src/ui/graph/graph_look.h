@@ -13,6 +13,9 @@ struct GraphLook {
   Chess::Game::Colour lowerScoreColor{0xE2 / 255.0f, 0x5D / 255.0f, 0x5D / 255.0f, 1.0f};
   Chess::Game::Colour dotConnectorColor{0xA9 / 255.0f, 0xB1 / 255.0f, 0xC1 / 255.0f, 0.6f};
   Chess::Game::Colour labelColor{0xF2 / 255.0f, 0xF4 / 255.0f, 0xF8 / 255.0f, 1.0f};
+  // The line a chart with no score played yet shows instead, in the secondary text colour.
+  std::string emptyText = "Your scores will show here";
+  Chess::Game::Colour emptyColor{0xA9 / 255.0f, 0xB1 / 255.0f, 0xC1 / 255.0f, 1.0f};
   // Empty: a plain disc.
   std::string circleSprite;
   float dotSize = 25.0f;

@@ -1,6 +1,8 @@
 #include "ui/home/create_main_screen.h"
 
-#include "ui/home/menu_widgets.h"
+#include "runtime/canvas/canvas_group.h"
+#include "runtime/canvas/rect_mask.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/shop/hint_pill.h"
 
 namespace Kora {
@@ -24,10 +26,15 @@ MainScreen& CreateMainScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   parts.settings = &Menu::RoundButton(screen, "Settings", look, "icons/gear.svg", {1.0f, 1.0f},
                                       {-l.margin, -l.topRowCentre + l.roundButtonSize * 0.5f});
 
-  // The title rests at anchored position 0 in a slot of its own, so it moves relative to its place.
+  // The title rests at anchored position 0 in a slot of its own, so it moves relative to its place;
+  // the slot clips it, with room above and below for the ease's overshoot, so it comes and goes
+  // inside its own area and never across the buttons or the top row.
   const float titleTop = look.Number("titleTop", 200.0f);
-  SceneObject& slot = Menu::Node(screen, "TitleSlot", {0.5f, 1.0f}, {0.0f, -titleTop}, {width, 136.0f});
+  const float room = look.Number("titleSlotRoom", 24.0f);
+  SceneObject& slot = Menu::Node(screen, "TitleSlot", {0.5f, 1.0f}, {0.0f, room - titleTop}, {width, 136.0f + 2.0f * room});
+  slot.AddComponent<Runtime::Ui::RectMask>();
   SceneObject& title = Menu::Node(slot, "Title", {0.5f, 0.5f}, {0.0f, 0.0f}, {width, 136.0f});
+  parts.titleGroup = &title.AddComponent<Runtime::Ui::CanvasGroup>();
   Menu::Label(Menu::Node(title, "Name", {0.5f, 1.0f}, {0.0f, 0.0f}, {width, 80.0f}), look.Text("title"),
               look.Number("titleSize", 64.0f), true, c.text);
   Menu::Fill(Menu::Node(title, "Rule", {0.5f, 0.0f}, {0.0f, 44.0f}, {48.0f, 4.0f}), c.accent, 2.0f);
@@ -56,6 +63,15 @@ MainScreen& CreateMainScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   home.titleOffsetY = look.Number("titleOffsetY", home.titleOffsetY);
   home.musicClip = std::move(musicClip);
   return home;
+}
+
+Screen& BuildMainScreen(ScreenSite& site, const std::filesystem::path& look) {
+  MainScreen& screen = CreateMainScreen(site.canvas, site.tweens,
+                                        {site.screens, site.Built<ModeSelectScreen>("color_select"), site.audio, site.adverts},
+                                        site.musicClip, LoadMenuLook(look));
+  site.addCounter(screen.Counter());
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.choice, &with.calendar); });
+  return screen;
 }
 
 }  // namespace Kora

@@ -10,6 +10,7 @@ using Type = AudioManager::Audio_type;
 MainScreen::MainScreen(Runtime::TweenManager& tweens, Services services, Parts parts)
     : Screen(tweens),
       title(parts.title),
+      titleGroup(parts.titleGroup),
       currencyContainer(parts.currencyContainer),
       services_(services),
       counter_(std::move(parts.counter)),
@@ -53,6 +54,8 @@ void MainScreen::OnShowing() {
   Screen::OnShowing();
   title->SetAnchoredPosition({title->AnchoredPosition().x, titleOffsetY});
   Tweens().AnchoredPositionTo(*title, {title->AnchoredPosition().x, 0.0f}, titleAnimTime).SetEase(titleEase);
+  titleGroup->SetOpacity(0.0f);
+  Tweens().OpacityTo(*titleGroup, 1.0f, titleAnimTime);
   currencyContainer->SetActive(true);
   services_.adverts.HideBanner();
   ShowSoundIcon();
@@ -66,10 +69,12 @@ void MainScreen::OnShowing() {
 void MainScreen::OnHiding() {
   Screen::OnHiding();
   Tweens().AnchoredPositionTo(*title, {title->AnchoredPosition().x, titleOffsetY}, titleAnimTime).SetEase(titleEase);
+  Tweens().OpacityTo(*titleGroup, 0.0f, titleAnimTime);
 }
 
 void MainScreen::OnDestroy() {
   Tweens().Kill(title);
+  Tweens().Kill(titleGroup);
   Screen::OnDestroy();
 }
 

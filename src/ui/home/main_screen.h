@@ -3,19 +3,20 @@
 #include <string>
 
 #include "platform/adverts/adverts.h"
-#include "puzzle/daily/daily_challenge_manager.h"
-#include "puzzle/game/game_manager.h"
 #include "runtime/canvas/button.h"
+#include "runtime/canvas/canvas_group.h"
 #include "runtime/canvas/image.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/mode_select/mode_select_screen.h"
 #include "ui/screens/screen.h"
 #include "ui/shop/currency_counter_text.h"
+#include "view/challenge_calendar.h"
+#include "view/game_choice.h"
 #include "view/screen_navigator.h"
 
 namespace Kora {
 
-// The home screen ("main"): the title drops in, the hint counter shows for the puzzle modes, and the
+// The home screen ("main"): the title drops into its place, the hint counter shows for the puzzle modes, and the
 // buttons lead to the daily challenge, the puzzle groups, a game against the computer (through the
 // side choice) or between two players, the rating request and the settings. The sound button mutes
 // and restores both volumes. The music starts the first time the home screen is shown.
@@ -23,6 +24,8 @@ class MainScreen final : public Screen {
  public:
   struct Parts {
     Runtime::Ui::RectTransform* title = nullptr;
+    // Fades the title as it moves.
+    Runtime::Ui::CanvasGroup* titleGroup = nullptr;
     Runtime::SceneObject* currencyContainer = nullptr;
     std::unique_ptr<CurrencyCounterText> counter;
     Runtime::Ui::Button* daily = nullptr;
@@ -45,18 +48,20 @@ class MainScreen final : public Screen {
   MainScreen(Runtime::TweenManager& tweens, Services services, Parts parts);
 
   Runtime::Ui::RectTransform* const title;
+  Runtime::Ui::CanvasGroup* const titleGroup;
   Runtime::SceneObject* const currencyContainer;
   float titleAnimTime = 0.5f;
   Runtime::Ease titleEase = Runtime::Ease::OutBack;
-  // Where the title comes from and goes to, from its place.
-  float titleOffsetY = -600.0f;
+  // Where the title comes from and goes to, from its place (up is positive): it drops in from above
+  // within its clipped slot, fading in, and rises out fading.
+  float titleOffsetY = 184.0f;
   std::string musicClip;
   std::string soundOnIcon = "icons/speaker.svg";
   std::string soundOffIcon = "icons/speaker-muted.svg";
 
-  // The buttons act on the game controller once it exists; the daily button starts today's
-  // challenge through the daily challenge, or says it was played (without one it opens the calendar).
-  void Follow(Chess::Game::GameManager& game, Chess::Game::DailyChallengeManager* daily = nullptr) {
+  // The buttons act on the game once it exists; the daily button starts today's challenge through
+  // the daily challenge, or says it was played (without one it opens the calendar).
+  void Follow(Chess::Game::GameChoice& game, Chess::Game::ChallengeCalendar* daily = nullptr) {
     game_ = &game;
     daily_ = daily;
   }
@@ -78,8 +83,8 @@ class MainScreen final : public Screen {
   Services services_;
   std::unique_ptr<CurrencyCounterText> counter_;
   Runtime::Ui::Image* soundIcon_;
-  Chess::Game::GameManager* game_ = nullptr;
-  Chess::Game::DailyChallengeManager* daily_ = nullptr;
+  Chess::Game::GameChoice* game_ = nullptr;
+  Chess::Game::ChallengeCalendar* daily_ = nullptr;
   bool musicStarted_ = false;
   // The volumes the sound button gives back when it unmutes.
   float restoreSound_ = 1.0f;

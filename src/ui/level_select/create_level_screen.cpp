@@ -7,8 +7,10 @@
 #include "runtime/canvas/digits_field.h"
 #include "runtime/canvas/image.h"
 #include "runtime/canvas/page_scroll_view.h"
+#include "runtime/canvas/rect_mask.h"
 #include "runtime/canvas/text.h"
 #include "runtime/scene.h"
+#include "ui/mate_select/mate_screen.h"
 #include "ui/widgets/ui_nodes.h"
 
 namespace Kora {
@@ -76,12 +78,14 @@ class Builder {
     return button;
   }
 
-  // The strip's scrolling view across the whole width, its pages side by side in "Content".
+  // The strip's scrolling view across the whole width, its pages side by side in "Content"; only the
+  // page in the view shows, so the one beside never crosses another screen sliding past.
   Runtime::Ui::PageScrollView& PageView(SceneObject& strip) const {
     const auto& l = look_.layout;
     const float height = 5.0f * l.cellSize + 4.0f * l.cellSpacing;
     SceneObject& view = Box(strip, "Pages", 0, l.gridTop, canvasWidth, height);
     Widgets::Fill(view, {0, 0, 0, 0}, 0.0f, true);
+    view.AddComponent<Runtime::Ui::RectMask>();
     auto& scroll = view.AddComponent<Runtime::Ui::PageScrollView>();
     Widgets::Filling(view, "Content");
     return scroll;
@@ -185,6 +189,16 @@ LevelScreen& CreateLevelScreen(SceneObject& canvasObject, Runtime::TweenManager&
 
   auto& screen = object.AddComponent<LevelScreen>(
       tweens, services, std::move(parts), LevelScreen::Texts{look.texts.titlePrefix, look.texts.bookmarksTitle});
+  return screen;
+}
+
+Screen& BuildLevelScreen(ScreenSite& site, const std::filesystem::path& look) {
+  LevelScreen& screen = CreateLevelScreen(site.canvas, site.tweens, site.keys, {site.screens, site.adverts}, site.groups,
+                                          LoadLevelSelectLook(look));
+  site.onFollow([&screen, &screens = site.screens](const ScreenPorts& with) {
+    const MateScreen* mates = dynamic_cast<const MateScreen*>(screens.getScreenById("mate_select"));
+    screen.Follow(with.catalogue, [mates] { return mates && mates->isBookMarkedMateSelected; });
+  });
   return screen;
 }
 

@@ -1,40 +1,47 @@
 #include "ui/level_select/level_select_look.h"
 
+#include "platform/authored/authored_file.h"
 #include "platform/core/assets_folder.h"
-#include "ui/widgets/look_json.h"
+#include "ui/widgets/look_fields.h"
 #include "ui/widgets/page_grid_look.h"
 
 namespace Kora {
 namespace {
 
-using Widgets::Json;
-using Widgets::Read;
-using Widgets::ReadEach;
-using Widgets::ReadPalette;
-using Widgets::Section;
+using namespace Widgets;
 
-void ReadLook(const Json& json, LevelSelectLook& look) {
-  const Json& colours = Section(json, "colours");
+void ReadLook(Fields& json, LevelSelectLook& look) {
   auto& c = look.colours;
-  ReadPalette(colours, c);
-  ReadEach<Chess::Game::Colour>(colours, {{"lockedText", &c.lockedText}, {"lockedButton", &c.lockedButton},
-                                          {"star", &c.star}, {"emptyStar", &c.emptyStar}, {"field", &c.field}});
-  const Json& type = Section(json, "type");
-  Widgets::ReadTypeScale(type, look.type);
-  Read(type, "number", look.type.number);
-  const Json& layout = Section(json, "layout");
+  json.Section("colours", [&](Fields& colours) {
+    ReadPalette(colours, c);
+    Each<Chess::Game::Colour>(colours, ColourValue,
+                              {{"lockedText", &c.lockedText}, {"lockedButton", &c.lockedButton}, {"star", &c.star},
+                               {"emptyStar", &c.emptyStar}, {"field", &c.field}});
+  });
+  json.Section("type", [&](Fields& type) {
+    ReadTypeScale(type, look.type);
+    TypeSize(type, "number", look.type.number);
+  });
   auto& l = look.layout;
-  Widgets::ReadPageGrid(layout, l);
-  ReadEach<float>(layout, {{"starSize", &l.starSize}, {"starGap", &l.starGap}, {"tickSize", &l.tickSize},
-                           {"lockSize", &l.lockSize}, {"jumpCentre", &l.jumpCentre}});
-  const Json& texts = Section(json, "texts");
+  json.Section("layout", [&](Fields& layout) {
+    ReadPageGrid(layout, l);
+    Each<float>(layout, Length,
+                {{"starSize", &l.starSize}, {"starGap", &l.starGap}, {"tickSize", &l.tickSize},
+                 {"lockSize", &l.lockSize}, {"jumpCentre", &l.jumpCentre}});
+  });
   auto& x = look.texts;
-  Widgets::ReadPageJump(texts, x);
-  ReadEach<std::string>(texts, {{"titlePrefix", &x.titlePrefix}, {"bookmarksTitle", &x.bookmarksTitle},
-                                {"rangePrefix", &x.rangePrefix}, {"noBookmarks", &x.noBookmarks}});
+  json.Section("texts", [&](Fields& texts) {
+    ReadPageJump(texts, x);
+    Each<std::string>(texts, TextValue,
+                      {{"titlePrefix", &x.titlePrefix}, {"bookmarksTitle", &x.bookmarksTitle},
+                       {"rangePrefix", &x.rangePrefix}, {"noBookmarks", &x.noBookmarks}});
+  });
   auto& i = look.icons;
-  ReadEach<std::string>(Section(json, "icons"), {{"star", &i.star}, {"lock", &i.lock}, {"bookmark", &i.bookmark},
-                                                 {"emptyBookmark", &i.emptyBookmark}, {"previous", &i.previous}});
+  json.Section("icons", [&](Fields& icons) {
+    Each<std::string>(icons, TextValue,
+                      {{"star", &i.star}, {"lock", &i.lock}, {"bookmark", &i.bookmark},
+                       {"emptyBookmark", &i.emptyBookmark}, {"previous", &i.previous}});
+  });
 }
 
 }  // namespace
@@ -42,7 +49,7 @@ void ReadLook(const Json& json, LevelSelectLook& look) {
 std::filesystem::path LevelSelectLookAssetPath() { return Platform::AssetsFolder() / "ui" / "level_select.json"; }
 
 LevelSelectLook LoadLevelSelectLook(const std::filesystem::path& file) {
-  return Widgets::LoadLook<LevelSelectLook>(file, "level pages", ReadLook);
+  return Platform::Authored::LoadAuthored<LevelSelectLook>(file, "level pages", ReadLook);
 }
 
 }  // namespace Kora

@@ -1,37 +1,39 @@
 #include "ui/mate_select/mate_select_look.h"
 
+#include "platform/authored/authored_file.h"
 #include "platform/core/assets_folder.h"
-#include "ui/widgets/look_json.h"
+#include "ui/widgets/look_fields.h"
 
 namespace Kora {
 namespace {
 
 using namespace Widgets;
 
-void ReadMateSelectLook(const Json& json, MateSelectLook& look) {
-  const Json& colours = Section(json, "colours");
+void ReadMateSelectLook(Fields& json, MateSelectLook& look) {
   auto& c = look.colours;
-  ReadPalette(colours, c);
-  ReadEach<Chess::Game::Colour>(colours,
-                                {{"background", &c.background}, {"track", &c.track}, {"quietButton", &c.quietButton}});
-
-  ReadEach<float>(Section(json, "type"), {{"title", &look.type.title}, {"entryTitle", &look.type.entryTitle},
-                                          {"caption", &look.type.caption}});
-
+  json.Section("colours", [&](Fields& colours) {
+    ReadPalette(colours, c);
+    Each<Chess::Game::Colour>(colours, ColourValue,
+                              {{"background", &c.background}, {"track", &c.track}, {"quietButton", &c.quietButton}});
+  });
+  json.Section("type", [&](Fields& type) {
+    Each<float>(type, TypeSize,
+                {{"title", &look.type.title}, {"entryTitle", &look.type.entryTitle}, {"caption", &look.type.caption}});
+  });
   auto& l = look.layout;
-  ReadEach<float>(Section(json, "layout"),
-       {{"margin", &l.margin}, {"titleCentre", &l.titleCentre}, {"listTop", &l.listTop},
-        {"entryHeight", &l.entryHeight}, {"entrySpacing", &l.entrySpacing}, {"entryPadding", &l.entryPadding},
-        {"cardRadius", &l.cardRadius}, {"playSize", &l.playSize}, {"bookmarkSize", &l.bookmarkSize},
-        {"iconSize", &l.iconSize}, {"buttonGap", &l.buttonGap}, {"barHeight", &l.barHeight}});
-
-  const Json& texts = Section(json, "texts");
-  Read(texts, "title", look.texts.title);
-  Read(texts, "entryPrefix", look.texts.entryPrefix);
-
-  const Json& icons = Section(json, "icons");
-  Read(icons, "play", look.playIcon);
-  Read(icons, "bookmark", look.bookmarkIcon);
+  json.Section("layout", [&](Fields& layout) {
+    Each<float>(layout, Length,
+                {{"margin", &l.margin}, {"titleCentre", &l.titleCentre}, {"listTop", &l.listTop},
+                 {"entryHeight", &l.entryHeight}, {"entrySpacing", &l.entrySpacing}, {"entryPadding", &l.entryPadding},
+                 {"cardRadius", &l.cardRadius}, {"playSize", &l.playSize}, {"bookmarkSize", &l.bookmarkSize},
+                 {"iconSize", &l.iconSize}, {"buttonGap", &l.buttonGap}, {"barHeight", &l.barHeight}});
+  });
+  json.Section("texts", [&](Fields& texts) {
+    Each<std::string>(texts, TextValue, {{"title", &look.texts.title}, {"entryPrefix", &look.texts.entryPrefix}});
+  });
+  json.Section("icons", [&](Fields& icons) {
+    Each<std::string>(icons, TextValue, {{"play", &look.playIcon}, {"bookmark", &look.bookmarkIcon}});
+  });
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ void ReadMateSelectLook(const Json& json, MateSelectLook& look) {
 std::filesystem::path MateSelectLookAssetPath() { return Platform::AssetsFolder() / "ui" / "mate_select.json"; }
 
 MateSelectLook LoadMateSelectLook(const std::filesystem::path& file) {
-  return Widgets::LoadLook<MateSelectLook>(file, "group list look", ReadMateSelectLook);
+  return Platform::Authored::LoadAuthored<MateSelectLook>(file, "group list look", ReadMateSelectLook);
 }
 
 }  // namespace Kora

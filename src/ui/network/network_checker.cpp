@@ -1,15 +1,19 @@
 #include "ui/network/network_checker.h"
 
-#include "puzzle/game/game_manager.h"
-
 namespace Chess::Game {
 
-NetworkChecker::NetworkChecker(const Platform::Reachability& reachability, NoInternetBox& noInternetBox,
+NetworkChecker::NetworkChecker(const Platform::Reachability& reachability, const Platform::Adverts& adverts,
+                               const Kora::ScreenManager& screens, NoInternetBox& noInternetBox,
                                int checkAboveLevelIndex)
-    : reachability_(reachability), noInternetBox_(noInternetBox), checkAboveLevelIndex_(checkAboveLevelIndex) {}
+    : reachability_(reachability),
+      adverts_(adverts),
+      screens_(screens),
+      noInternetBox_(noInternetBox),
+      checkAboveLevelIndex_(checkAboveLevelIndex) {}
 
 void NetworkChecker::OnHandleCompleteLevel() {
-  if (game_ && game_->currentSelectedLevel > checkAboveLevelIndex_) CheckInternet();
+  if (!adverts_.ServesNetworkAdverts() || screens_.CurrentScreenId() == screens_.mainId) return;
+  if (game_ && game_->SelectedLevel() > checkAboveLevelIndex_) CheckInternet();
 }
 
 bool NetworkChecker::CheckInternet() {

@@ -9,6 +9,7 @@
 #include "runtime/scene_object.h"
 #include "runtime/tween/tween_manager.h"
 #include "ui/network/network_look.h"
+#include "ui/screens/modal_panel.h"
 
 namespace Chess::Game {
 
@@ -22,7 +23,8 @@ struct NoInternetBoxParts {
 // The panel that covers the screen while the device reports no network. Shown (its object made
 // active), it dims and catches every tap, so nothing behind it can be played, and tests the
 // reachability once a frame until a network is back; then it closes by itself in that same frame.
-class NoInternetBox final : public Runtime::Component {
+// Only the network closes it: the back key, which it takes while shown, does nothing.
+class NoInternetBox final : public Runtime::Component, public Kora::ModalPanel {
  public:
   NoInternetBox(const Platform::Reachability& reachability, Runtime::TweenManager& tweens, NetworkLook::Motion motion,
                 NoInternetBoxParts parts);
@@ -36,6 +38,9 @@ class NoInternetBox final : public Runtime::Component {
   // The retry button: polls again (a second copy beside a running one ends in the same frame).
   void OnRetry();
   void Close() { Object().SetActive(false); }
+
+  bool IsModalOpen() const override { return IsShown(); }
+  void OnBackKey() override {}
 
  private:
   Platform::Routine checkInternet();

@@ -27,6 +27,8 @@ void Screen::Initialize() {
 
 void Screen::setActive(bool state) { SetGroupActive(*group, state); }
 
+bool Screen::IsMoving() const { return tweens_.IsPlaying(rectTransform) || tweens_.IsPlaying(group); }
+
 void Screen::OnDestroy() { StopTweens(); }
 
 void Screen::StopTweens() {

@@ -51,6 +51,8 @@ class Screen : public Runtime::Component, public ScreenMotion {
 
   // Opacity 1 or 0; takes input and blocks the pointer exactly when state is true.
   void setActive(bool state);
+  // Its show or hide transition is still running.
+  bool IsMoving() const;
 
  protected:
   Runtime::TweenManager& Tweens() const { return tweens_; }

@@ -28,7 +28,7 @@ void ScreenBackButton::OnDestroy() {
   if (auto* button = Object().GetComponent<Runtime::Ui::Button>()) button->onClick.Remove(clickListener_);
 }
 
-void ScreenBackButton::OnButtonClick() { screens_.Back(); }
+void ScreenBackButton::OnButtonClick() { screens_.OnBackPressed(); }
 
 void ScreenBackButton::setActivate(bool state) {
   SetGroupActive(*group, state);

@@ -10,8 +10,8 @@ namespace Kora {
 
 class ScreenManager;
 
-// The shared on-screen back button: goes back through the history when clicked, and fades itself in
-// on every screen that wants it and out on the home screen and on screens that do not.
+// The shared on-screen back button: the player's back when clicked (ScreenManager::OnBackPressed), and
+// fades itself in on every screen that wants it and out on the home screen and on screens that do not.
 class ScreenBackButton : public Runtime::Component {
  public:
   ScreenBackButton(ScreenManager& screens, Runtime::TweenManager& tweens) : screens_(screens), tweens_(tweens) {}

@@ -1,5 +1,7 @@
 #include "ui/screens/screen_manager.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "runtime/input.h"
 #include "runtime/scene_object.h"
@@ -22,7 +24,13 @@ void ScreenManager::Start() {
 }
 
 void ScreenManager::Update() {
-  if (mobileBackBtnEnable && input_ && input_->BackWentDown()) Back();
+  if (mobileBackBtnEnable && input_ && input_->BackWentDown()) OnBackPressed();
+}
+
+void ScreenManager::OnBackPressed() {
+  if (ModalPanel* panel = OpenModalPanel()) return panel->OnBackKey();
+  // A second tap while the first one's screens still slide would skip the screen coming in.
+  if (!IsSwitching()) Back();
 }
 
 void ScreenManager::ParkAll() {
@@ -31,6 +39,16 @@ void ScreenManager::ParkAll() {
     screen->Object().SetActive(true);
     screen->hide(true, true);
   }
+}
+
+bool ScreenManager::IsSwitching() const {
+  return std::any_of(screens.begin(), screens.end(), [](const Screen* screen) { return screen->IsMoving(); });
+}
+
+ModalPanel* ScreenManager::OpenModalPanel() const {
+  for (auto panel = modalPanels.rbegin(); panel != modalPanels.rend(); ++panel)
+    if ((*panel)->IsModalOpen()) return *panel;
+  return nullptr;
 }
 
 Screen* ScreenManager::getScreenById(std::string_view id) const {

@@ -5,6 +5,7 @@
 
 #include "platform/core/event.h"
 #include "runtime/component.h"
+#include "ui/screens/modal_panel.h"
 #include "ui/screens/screen.h"
 #include "view/screen_navigator.h"
 
@@ -16,7 +17,9 @@ namespace Kora {
 
 // Shows one screen at a time by id, keeps the history for going back and tells listeners of every
 // switch. Started, it parks every screen (hidden, off to the left) and shows the home screen at once.
-// The device back key (Escape) goes back when `mobileBackBtnEnable` is set.
+// The shared back button and the device back key (Escape, when `mobileBackBtnEnable` is set) are the
+// player's back: the topmost open modal panel takes it; otherwise it goes back once the screens stand
+// still, so a double tap goes back one screen, as every other button acts once.
 class ScreenManager : public Runtime::Component, public Chess::Game::ScreenNavigator {
  public:
   // `input` is read for the device back key; none means the key is never pressed.
@@ -27,6 +30,8 @@ class ScreenManager : public Runtime::Component, public Chess::Game::ScreenNavig
 
   std::string mainId = "main";
   std::vector<Screen*> screens;
+  // The panels that take the back key while open, from the lowest drawn to the topmost.
+  std::vector<ModalPanel*> modalPanels;
   // Oldest first; the last entry is the current screen.
   std::vector<Screen*> ScreenStack;
   Screen* currentScreen = nullptr;
@@ -41,8 +46,14 @@ class ScreenManager : public Runtime::Component, public Chess::Game::ScreenNavig
   // An id that names no screen is logged and changes nothing.
   void show(std::string_view id, bool back, bool immediate);
   void Back();
+  // The player's back, by the back button or the back key.
+  void OnBackPressed();
   void home();
   Screen* getScreenById(std::string_view id) const;
+  // A show or hide transition of some screen is still running.
+  bool IsSwitching() const;
+  // The topmost open modal panel, or none.
+  ModalPanel* OpenModalPanel() const;
 
   void Awake() override;
   void Start() override;

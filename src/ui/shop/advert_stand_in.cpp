@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "runtime/canvas/ui_object.h"
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/screens/group_switch.h"
 
 namespace Kora {
@@ -24,17 +24,19 @@ AdvertStandIn::AdvertStandIn(Platform::DesktopAdverts& adverts, const MenuLook& 
       interstitialText_(look.Text("interstitial")),
       parts_(parts) {
   // The close button is a child of this object and goes with it.
-  parts_.close->onClick.Add([this] {
-    if (adverts_.IsRewardedShowing())
-      adverts_.CloseRewarded();
-    else
-      adverts_.CloseInterstitial();
-    Show();
-  });
+  parts_.close->onClick.Add([this] { Close(); });
   Show();
 }
 
 void AdvertStandIn::Update() { Show(); }
+
+void AdvertStandIn::Close() {
+  if (adverts_.IsRewardedShowing())
+    adverts_.CloseRewarded();
+  else
+    adverts_.CloseInterstitial();
+  Show();
+}
 
 void AdvertStandIn::Show() {
   const bool rewarded = adverts_.IsRewardedShowing();

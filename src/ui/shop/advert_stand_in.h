@@ -6,7 +6,8 @@
 #include "runtime/component.h"
 #include "runtime/scene.h"
 #include "view/pointer_input.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
+#include "ui/screens/modal_panel.h"
 
 namespace Kora {
 
@@ -14,7 +15,8 @@ namespace Kora {
 // advert is a panel over everything with a countdown (rewarded) and a close button, the banner a
 // strip along the bottom. It only mirrors the service's state each frame; the service counts the
 // countdown down and pays the reward when it ends. Closed early, a rewarded advert earns nothing.
-class AdvertStandIn final : public Runtime::Component {
+// While an advert is up the back key is its close button, never a step back on the screen behind.
+class AdvertStandIn final : public Runtime::Component, public ModalPanel {
  public:
   struct Parts {
     Runtime::Ui::CanvasGroup* panel = nullptr;
@@ -28,8 +30,12 @@ class AdvertStandIn final : public Runtime::Component {
   void Update() override;
   const Parts& GetParts() const { return parts_; }
 
+  bool IsModalOpen() const override { return adverts_.IsRewardedShowing() || adverts_.IsInterstitialShowing(); }
+  void OnBackKey() override { Close(); }
+
  private:
   void Show();
+  void Close();
 
   Platform::DesktopAdverts& adverts_;
   std::string rewardedText_;

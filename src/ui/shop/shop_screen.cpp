@@ -21,12 +21,13 @@ ShopScreen::ShopScreen(Runtime::TweenManager& tweens, Platform::Adverts& adverts
   parts_.follow->onClick.Add([this] {
     if (currency_) currency_->FollowInsta();
   });
-  // The next advert is asked for as soon as one has paid out, so the button is ready again.
-  rewardListener_ = adverts_.onRewardedWatchedToEnd.Add([this] { RequestAdvertIfNeeded(); });
+  // The next advert is asked for as soon as one has gone, paid out or closed early, so the button is
+  // ready again.
+  closedListener_ = adverts_.onRewardedClosed.Add([this] { RequestAdvertIfNeeded(); });
   ShowFollowState(preferences_.GetInt(followPreference, 0) != 0);
 }
 
-ShopScreen::~ShopScreen() { adverts_.onRewardedWatchedToEnd.Remove(rewardListener_); }
+ShopScreen::~ShopScreen() { adverts_.onRewardedClosed.Remove(closedListener_); }
 
 void ShopScreen::OnShowing() {
   Screen::OnShowing();

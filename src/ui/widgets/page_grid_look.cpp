@@ -2,20 +2,19 @@
 
 namespace Kora::Widgets {
 
-void ReadPageGrid(const Json& layout, PageGridLayout& grid) {
-  ReadEach<float>(layout, {{"margin", &grid.margin}, {"titleCentre", &grid.titleCentre},
-                           {"arrowsCentre", &grid.arrowsCentre}, {"arrowSize", &grid.arrowSize},
-                           {"gridTop", &grid.gridTop}, {"cellSize", &grid.cellSize},
-                           {"cellSpacing", &grid.cellSpacing}, {"buttonRadius", &grid.buttonRadius},
-                           {"fieldWidth", &grid.fieldWidth}, {"goWidth", &grid.goWidth},
-                           {"rowHeight", &grid.rowHeight}, {"rowGap", &grid.rowGap}});
-  Read(layout, "columns", grid.columns);
-  if (grid.columns < 1) throw MalformedLook("\"columns\" must be at least 1");
+void ReadPageGrid(Fields& layout, PageGridLayout& grid) {
+  Each<float>(layout, Length,
+              {{"margin", &grid.margin}, {"titleCentre", &grid.titleCentre}, {"arrowsCentre", &grid.arrowsCentre},
+               {"arrowSize", &grid.arrowSize}, {"gridTop", &grid.gridTop}, {"cellSize", &grid.cellSize},
+               {"cellSpacing", &grid.cellSpacing}, {"buttonRadius", &grid.buttonRadius},
+               {"fieldWidth", &grid.fieldWidth}, {"goWidth", &grid.goWidth}, {"rowHeight", &grid.rowHeight},
+               {"rowGap", &grid.rowGap}});
+  layout.Number("columns", grid.columns, 1, 12);
 }
 
-void ReadPageJump(const Json& texts, PageJumpTexts& jump) {
-  Read(texts, "pageLabel", jump.pageLabel);
-  Read(texts, "go", jump.go);
+void ReadPageJump(Fields& texts, PageJumpTexts& jump) {
+  texts.Text("pageLabel", jump.pageLabel);
+  texts.Text("go", jump.go);
 }
 
 }  // namespace Kora::Widgets

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ui/widgets/look_json.h"
+#include "ui/widgets/look_fields.h"
 
 namespace Kora::Widgets {
 
@@ -30,9 +30,8 @@ struct PageJumpTexts {
   std::string go = "Go";
 };
 
-// The grid's keys of a "layout" section; fewer than one column makes the look malformed.
-void ReadPageGrid(const Json& layout, PageGridLayout& grid);
-// The row's keys of a "texts" section.
-void ReadPageJump(const Json& texts, PageJumpTexts& jump);
+// The grid's keys of a "layout" section, and the row's keys of a "texts" section.
+void ReadPageGrid(Fields& layout, PageGridLayout& grid);
+void ReadPageJump(Fields& texts, PageJumpTexts& jump);
 
 }  // namespace Kora::Widgets

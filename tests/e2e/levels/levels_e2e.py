@@ -107,8 +107,8 @@ def listing(script, what="texts", under=None):
 
 
 def open_levels(data, group, count):
-    """A player who has opened `count` levels of the group: the progress save of a first start with
-    that group's open count raised."""
+    """A player who has opened `count` levels of the group: the progress saved by a first start (see
+    `saved_fresh_progress`) with that group's open count raised."""
     path, key = store_file.save_file(data, "SAVE_FILE_KEY"), "MATE_DATA_KEY "
     entries = store_file.read(path)
     kind, text = entries[key]
@@ -117,6 +117,16 @@ def open_levels(data, group, count):
                             records[group])
     entries[key] = (kind, "</MateSaveDate>".join(records))
     store_file.write(path, entries)
+
+
+def saved_fresh_progress(script):
+    """A first start writes no progress until it changes: a bookmark set and taken off again on
+    Mate 1's first level saves the fresh records, each press at once."""
+    go(script, "level_select", "Puzzles", "Mate 1")
+    go(script, "game", "1")
+    for _ in range(2):
+        script.step("press Bookmark")
+        script.step("wait 0.3")
 
 
 def scenario_level_pages(assets, oracle):
@@ -167,6 +177,7 @@ def scenario_bookmark_and_back(assets, oracle):
     page 3 with its tick; the bookmark strip lists it; un-bookmarked there, the strip is empty."""
     level = 44
     setup = Script("bookmark_setup", OUT)
+    saved_fresh_progress(setup)
     script = Script("bookmark_and_back", OUT)
     go(script, "level_select", "Puzzles", "Mate 1")
     type_page(script, assets, "3")
@@ -252,8 +263,8 @@ def solve_stored(script, record, hints=()):
 
 def scenario_score_graph(assets, oracle):
     """Three scored puzzles of Mate 2 in a row from the level page: solved (3), solved with a hint
-    on the first move (-1 + 1 = 0), solved (3): the graph charts the history 0, 3, 0, 3 from its
-    authored first score 0, a rise, a fall and a rise."""
+    on the first move (-1 + 1 = 0), solved (3): the history is 0, 3, 0, 3 from its authored first
+    score 0, and the graph charts the three played, a rise, a fall and a rise."""
     group = catalogue.levels(assets, 1)
     if not all(plain(r) for r in group[:3]):
         raise SystemExit("the first three mates in 2 must be played with ordinary moves")
@@ -271,7 +282,7 @@ def scenario_score_graph(assets, oracle):
     listing(script, under="Graph")
 
     def charted(texts):
-        return None if texts == ["0", "3", "0", "3"] else "the graph labels are %s, not 0 3 0 3" % texts
+        return None if texts == ["3", "0", "3"] else "the graph labels are %s, not 3 0 3" % texts
 
     return [Run(script, listing_check=charted)]
 
@@ -393,7 +404,8 @@ def scenario_reminders_on_minimise(assets, oracle):
 def scenario_daily_button_and_more(assets, oracle):
     """The home screen's daily button plays today's challenge; pressed again once it is won, it
     says so, and "More" leads to the puzzles: a mate in 2 played from there is charted as a puzzle
-    of its group (the graph reads its own history 0, 3), never as a challenge."""
+    of its group (the graph reads the 3 of its own history 0, 3, not the challenge's 1), never as a
+    challenge."""
     challenge = catalogue.challenges(assets)[0][1]
     level = catalogue.levels(assets, 1)[0]
     if not (plain(challenge) and plain(level)):
@@ -416,7 +428,7 @@ def scenario_daily_button_and_more(assets, oracle):
     listing(script, under="Graph")
 
     def charted(texts):
-        return None if texts == ["0", "3"] else "the graph labels are %s, not the puzzle history 0 3" % texts
+        return None if texts == ["3"] else "the graph labels are %s, not the puzzle history's 3" % texts
 
     return [Run(script, listing_check=charted)]
 

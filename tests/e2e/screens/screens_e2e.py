@@ -7,8 +7,8 @@ check of the data folder after the run fails.
 
   screens_e2e.py --zelvar BIN --assets DIR --out DIR [--stats] SCENARIO
 
-With --stats the scripts take no screenshots (bar the one a run waits on) and each start of the
-game prints its `--stats` figures; bench/game/screen_transitions.sh times these runs.
+With --stats the scripts take no screenshots and each start of the game prints its `--stats`
+figures; bench/game/screen_transitions.sh times these runs.
 """
 
 import argparse
@@ -19,12 +19,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 import catalogue  # noqa: E402
-from catalogue import Position  # noqa: E402
+from catalogue import PROMOTION_KEY, Position, square_name  # noqa: E402
 from puzzle_e2e import Script, plain  # noqa: E402
 from stockfish import Stockfish, uci_of  # noqa: E402
 
@@ -43,12 +42,11 @@ START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
 class Run:
     """One start of the game: its script, the options it starts with and a check of the data folder
     after it (a message when it fails). An offline run starts in a network namespace of its own,
-    with no interface but a loopback that is down, so the game finds no network; once the script
-    has written the screenshot `online_after`, a pair of virtual interfaces comes up there."""
+    with no interface but a loopback that is down, so the game finds no network."""
 
-    def __init__(self, script, options=(), check=None, offline=False, online_after=None, assets=None):
+    def __init__(self, script, options=(), check=None, offline=False, assets=None):
         self.script, self.options, self.check = script, list(options), check
-        self.offline, self.online_after = offline, online_after
+        self.offline = offline
         # Another copy of the authored files, for a run that needs other authored values.
         self.assets = assets
 
@@ -92,6 +90,13 @@ def level_button(assets, index_on_page):
     return left + column * (cell + spacing) + cell / 2, layout["gridTop"] + row * (cell + spacing) + cell / 2
 
 
+def back_button(assets):
+    """The centre of the shared back button, in the top-left corner of the title row."""
+    with open(os.path.join(assets, "ui", "menu_theme.json")) as source:
+        layout = json.load(source)["layout"]
+    return layout["margin"] + layout["roundButtonSize"] / 2, layout["topRowCentre"]
+
+
 def go(script, screen, *presses):
     """Presses the buttons one after the other, then checks the screen they lead to."""
     for label in presses:
@@ -129,10 +134,11 @@ def wrong_move(oracle, record):
 
 
 def scenario_puzzle_flow(assets, script, oracle):
-    """Home → Puzzles → Mate 2 → a double tap on level 1 (one game) → solved by the stored line →
-    stars banner → level 2 through the fade → a wrong move → the failure panel → retry → solved with
-    hints → level 3: the last hint, the wallet empty → the shop → the advert grants 2 → back to the
-    same game, counter unchanged → solved → home by the back key."""
+    """Home → Puzzles → Mate 2 → a double tap on level 1 (one game) → a double tap on the back button
+    (one step back) → level 1 → solved by the stored line → stars banner → level 2 through the fade →
+    a wrong move → the failure panel → retry → solved with hints → level 3: the last hint, the wallet
+    empty → the shop → an advert closed by the back key grants nothing and leaves the shop up → the
+    next advert grants 2 → back to the same game, counter unchanged → solved → home by the back key."""
     group = catalogue.levels(assets, 1)
     first, second, third = group[0], group[1], group[2]
     if not all(plain(r) for r in (first, second, third)):
@@ -148,7 +154,9 @@ def scenario_puzzle_flow(assets, script, oracle):
     script.step("tap %.1f %.1f" % at)
     script.step("wait %g" % SCREEN)
     script.step("expect-screen game")
-    script.step("key escape")
+    # Two taps on the back button two frames apart: the second lands while the screens slide.
+    script.step("tap %g %g" % back_button(assets))
+    script.step("tap %g %g" % back_button(assets))
     script.step("wait %g" % SCREEN)
     script.step("expect-screen level_select")
     go(script, "game", "1")
@@ -195,6 +203,13 @@ def scenario_puzzle_flow(assets, script, oracle):
     script.step("press WatchAd")
     script.step("wait 1")
     script.screenshot("advert")
+    # The back key closes the advert early, unpaid, and is not a step back from the shop.
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    script.step("expect-screen shop")
+    script.step("wait %g" % ADVERT)
+    script.step("expect-text-in Amount 0")
+    script.step("press WatchAd")
     script.step("wait %g" % ADVERT)
     script.step("expect-text-in Amount 2")
     script.screenshot("shop_rewarded")
@@ -215,6 +230,59 @@ def scenario_puzzle_flow(assets, script, oracle):
         script.step("wait %g" % SCREEN)
         script.step("expect-screen %s" % screen)
     script.screenshot("home_again")
+    return [Run(script)]
+
+
+def scenario_promotion_holds_back(assets, script, oracle):
+    """A promotion on the board: while the piece is chosen, the back button (under the choice's dim)
+    and the back key leave the game as it is; choosing closes the choice, and then the back key goes
+    home again."""
+    record = next(r for r in catalogue.levels(assets, 0)
+                  if r.white_to_move and r.solver[0][2] in PROMOTION_KEY and r.level + 1 < len(catalogue.levels(assets, 0)))
+    move = record.solver[0]
+    script.step("drag %s %s" % (square_name(move[0]), square_name(move[1])))
+    script.step("wait 0.5")
+    script.step("tap %g %g" % back_button(assets))
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    script.step("expect-screen game")
+    script.step("expect-text Promote to")
+    script.screenshot("choice")
+    script.step("key %s" % PROMOTION_KEY[move[2]])
+    script.step("wait 0.4")
+    position = Position(record.fen).play(move)
+    script.step("expect-square %s %s" % (square_name(move[1]), position.squares[move[1]]))
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    script.step("expect-screen main")
+    return [Run(script, ["--level", "1", str(record.level + 1)])]
+
+
+def scenario_played_today(assets, script, oracle):
+    """Today's challenge won, the daily button says it was played: the panel closes by the back key,
+    by a tap on the dim above its card and by its cross, each time over the home screen (the daily
+    button is pressed again only when uncovered), and the home screen then leads on."""
+    challenge = catalogue.challenges(assets)[0][1]
+    if not plain(challenge):
+        raise SystemExit("the first challenge must be played with ordinary moves")
+    go(script, "game", "Daily challenge")
+    play_line(script, challenge, Position(challenge.fen), range(len(challenge.solver)))
+    script.step("wait 1")
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    script.step("expect-screen main")
+    closings = (["key escape"], ["tap %g 120" % (WIDTH / 2)], ["press Close"])
+    for number, closing in enumerate(closings):
+        script.step("press Daily challenge")
+        script.step("wait %g" % SCREEN)
+        script.step("expect-text Played today")
+        if number == 0:
+            script.screenshot("panel")
+        for step in closing:
+            script.step(step)
+        script.step("wait %g" % SCREEN)
+        script.step("expect-screen main")
+    go(script, "mate_select", "Puzzles")
     return [Run(script)]
 
 
@@ -307,24 +375,21 @@ def scenario_settings_kept(assets, script, oracle):
 
 
 def scenario_no_internet(assets, script, oracle):
-    """Level index 25 solved offline: the next level (index 26) opens behind the no-internet panel,
-    which takes every tap; when the network returns the panel is gone and the game plays on."""
+    """Level index 25 solved offline: on the desktop, whose adverts are a stand-in with nothing to
+    reach, the next level (index 26) opens with no panel over it and plays on; its hint button is
+    pressed at once (a press needs the button uncovered)."""
     group = catalogue.levels(assets, 1)
     record, following = group[25], group[26]
     play_line(script, record, Position(record.fen), range(2))
     script.step("wait %g" % NEXT_LEVEL)
-    script.step("expect-text No internet connection")
     script.expect_position(Position(following.fen))
-    shot = os.path.join(script.out, "no_internet_offline.png")
     script.screenshot("offline")
-    script.step("wait 1.5")
-    # The hint button is pressed only when no panel covers it.
     script.step("expect-text-in HintCounter 3")
     script.step("press Hint")
     script.step("wait 0.3")
     script.step("expect-text-in HintCounter 2")
-    script.screenshot("online")
-    return [Run(script, ["--level", "2", "26"], offline=True, online_after=shot)]
+    script.step("expect-screen game")
+    return [Run(script, ["--level", "2", "26"], offline=True)]
 
 
 def scenario_rating_request(assets, script, oracle):
@@ -364,25 +429,12 @@ SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().i
 STATS = ("first frame:", "frame wall:", "frame cpu:", "frames:", "peak memory:")
 
 
-# ctest's SKIP_RETURN_CODE: no network namespace can be made here (not root, no veth).
+# ctest's SKIP_RETURN_CODE: no network namespace can be made here (not root).
 SKIPPED = 77
 
 
-def bring_network_up(pid, signal_file, deadline):
-    """Waits for the script's screenshot, then puts a connected pair of interfaces up in the game's
-    network namespace."""
-    while not os.path.exists(signal_file):
-        if time.monotonic() > deadline:
-            return
-        time.sleep(0.01)
-    for step in (["link", "add", "zv0", "type", "veth", "peer", "name", "zv1"], ["link", "set", "zv0", "up"],
-                 ["link", "set", "zv1", "up"]):
-        subprocess.run(["nsenter", "-t", str(pid), "-n", "ip"] + step, check=True)
-
-
 def offline_possible():
-    probe = subprocess.run(["unshare", "-n", "ip", "link", "add", "zv0", "type", "veth", "peer", "name", "zv1"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    probe = subprocess.run(["unshare", "-n", "true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return probe.returncode == 0
 
 
@@ -391,17 +443,12 @@ def run_game(zelvar, data, script_file, run, stats):
                "--script", script_file] + run.options + (["--stats"] if stats else [])
     if run.offline:
         if not offline_possible():
-            print("skipped: no network namespace with virtual interfaces can be made here")
+            print("skipped: no network namespace can be made here")
             return SKIPPED
         command = ["unshare", "-n"] + command
     print(" ".join(command), flush=True)
-    if run.online_after and os.path.exists(run.online_after):
-        os.remove(run.online_after)  # an earlier run's shot would bring the network up at once
-    # unshare runs the game in its own process, so the game's pid names the namespace.
     environment = dict(os.environ, ZELVAR_ASSETS_DIR=run.assets) if run.assets else None
     game = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=environment)
-    if run.online_after:
-        bring_network_up(game.pid, run.online_after, time.monotonic() + 120)
     output, _ = game.communicate(timeout=150)
     lines = output.splitlines()
     failures = [line for line in lines if "script line" in line]
@@ -433,11 +480,8 @@ def main():
             script_file = os.path.join(out, "%s_%d.script" % (args.scenario, number))
             text = run.script.text()
             if args.stats:
-                # A screenshot is a test's work, not the game's: figures are taken without them, but
-                # for the one that brings the network back, whose frame the figures leave out.
-                signal = "screenshot %s\n" % run.online_after
-                text = "".join(line for line in text.splitlines(True)
-                               if not line.startswith("screenshot ") or line == signal)
+                # A screenshot is a test's work, not the game's: figures are taken without them.
+                text = "".join(line for line in text.splitlines(True) if not line.startswith("screenshot "))
             with open(script_file, "w") as script:
                 script.write(text)
             code = run_game(args.zelvar, data, script_file, run, args.stats)

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "chess/board.h"
+#include "chess/long_algebraic.h"
 #include "engine/search.h"
 #include "support/log_capture.h"
-#include "uci/long_algebraic.h"
 
 namespace ForcedMates {
 void PrintTo(const ForcedMate& mate, std::ostream* out) { *out << mate.fen; }
@@ -89,12 +89,12 @@ TEST_P(ForcedMateTest, SearchReportsTheMateAtDepthTwiceNAndPlaysAMatingMove) {
   Chess::Search search(board, settings);
   std::vector<Iteration> iterations;
   search.onIterationComplete.Add([&] {
-    iterations.push_back({search.currentIterativeSearchDepth, search.bestEval, Uci::ToLongAlgebraic(search.bestMove)});
+    iterations.push_back({search.currentIterativeSearchDepth, search.bestEval, Chess::ToLongAlgebraic(search.bestMove)});
   });
   const LogCapture log;
   search.StartSearch();
 
-  const std::string played = Uci::ToLongAlgebraic(search.bestMove);
+  const std::string played = Chess::ToLongAlgebraic(search.bestMove);
   SCOPED_TRACE(mate.fen + " (" + mate.source + "), mate in " + std::to_string(mate.mateInMoves) +
                ", mating moves: " + testing::PrintToString(mate.matingMoves) + "; iterations:" + Describe(iterations));
   ASSERT_FALSE(iterations.empty());
@@ -124,7 +124,7 @@ TEST(ForcedMatesFileTest, EveryListedMatingMoveIsLegalInItsPosition) {
     board.LoadPosition(mate.fen);
     EXPECT_FALSE(mate.matingMoves.empty()) << mate.fen;
     for (const std::string& move : mate.matingMoves) {
-      EXPECT_FALSE(Uci::FromLongAlgebraic(board, move).IsInvalid()) << mate.fen << ": " << move;
+      EXPECT_FALSE(Chess::FromLongAlgebraic(board, move).IsInvalid()) << mate.fen << ": " << move;
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "chess/position_check.h"
 #include "engine/piece_square_table.h"
 #include "engine/search_bench.h"
 
@@ -57,7 +58,10 @@ TEST(EvaluationTest, ScoreIsTheSameFromBothSidesOfTheBoard) {
   for (const std::string_view position : SearchBench::positions) {
     const std::string fen(position);
     EXPECT_EQ(EvaluateFen(fen), EvaluateFen(MirroredFen(fen))) << fen << " vs " << MirroredFen(fen);
-    EXPECT_EQ(EvaluateFen(fen), -EvaluateFen(WithOtherSideToMove(fen))) << fen;
+    // A position whose side to move gives check has no twin with the other side to move.
+    if (!Chess::FindPositionProblem(WithOtherSideToMove(fen))) {
+      EXPECT_EQ(EvaluateFen(fen), -EvaluateFen(WithOtherSideToMove(fen))) << fen;
+    }
   }
 }
 

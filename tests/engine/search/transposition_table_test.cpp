@@ -54,6 +54,21 @@ TEST_F(TranspositionTableTest, ASlotHoldingAnotherPositionAnswersNothingButItsMo
   EXPECT_TRUE(table.GetStoredMove().IsInvalid());
 }
 
+TEST_F(TranspositionTableTest, HashFullCountsTheUsedShareOfTheFirstThousandSlots) {
+  EXPECT_EQ(table.HashFull(), 0);
+  for (size_t i = 0; i < 250; i++) table.entries[i * 4].key = i + 1;
+  table.entries[2000].key = 7;  // beyond the sample
+  EXPECT_EQ(table.HashFull(), 250);
+  table.entries[1].depth = 3;  // a position whose key happens to be 0
+  EXPECT_EQ(table.HashFull(), 251);
+  table.Clear();
+  EXPECT_EQ(table.HashFull(), 0);
+
+  TranspositionTable small(board, 10);
+  small.StoreEvaluation(1, 0, 0, TranspositionTable::Exact, e2e4);
+  EXPECT_EQ(small.HashFull(), 100);
+}
+
 TEST_F(TranspositionTableTest, EveryStoreReplacesTheSlotEvenADeeperEntry) {
   table.StoreEvaluation(12, 0, 80, TranspositionTable::Exact, e2e4);
   const Move d2d4{11, 27, Move::Flag::PawnTwoForward};

@@ -95,6 +95,31 @@ TEST_F(FreePlay, TheUndoHistoryKeepsTheLastTenPositions) {
       << "no further back than the oldest position kept";
 }
 
+// A restart ends every search before it reloads the search board: a search still running there
+// would read a position changing under it.
+TEST_F(FreePlay, ARestartEndsThePlayersSearchesBeforeReloadingTheirBoard) {
+  StartFreeGame(Modes::Player_Vs_Player);
+  Play("e2e4");
+  humans.log.clear();
+  ListenStatic(game->onPositionLoaded, [this] { humans.log.push_back("position loaded"); });
+  game->StartGame();
+  ASSERT_FALSE(humans.log.empty());
+  EXPECT_EQ(humans.log.front(), "search ended") << "a search was ended only after its board was reloaded";
+}
+
+// A free game from a puzzle's position is the computer's own: the stored defence of the puzzle
+// played before (1.Kg2 c6, which walks into 2.Ra8#) must not answer for it.
+TEST_F(FreePlay, TheComputerSearchesAfterAPuzzleInsteadOfReplayingItsDefence) {
+  StartPuzzle(1, 2);
+  StartFreeGame(Modes::Player_Vs_Ai, "6k1/2p2ppp/8/8/8/8/8/RR5K w - - 0 1");
+  Play("h1g2");
+  Frames(2);
+  ASSERT_EQ(game->gameMoves.size(), 2u);
+  EXPECT_FALSE(Move::SameMove(game->gameMoves[1], Move(50, 42))) << "the puzzle's stored reply c6 was replayed";
+  EXPECT_EQ(game->mateMoveCount, 0);
+  EXPECT_TRUE(game->aiMateMoveList.empty());
+}
+
 TEST_F(FreePlay, ExportCopiesThePgnAndOpensTheAnalysisPage) {
   StartFreeGame(Modes::Player_Vs_Player);
   Play("e2e4");

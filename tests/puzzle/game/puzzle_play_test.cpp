@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Checkmate\nFailed"}),
     StoryName<MateInTwoCase>);
 
-TEST_F(PuzzlePlay, TheLastLevelsOfAGroupLeadBackToTheMainScreen) {
+TEST_F(PuzzlePlay, PlayingThroughAGroupReachesItsLastLevelThenGoesHome) {
   const auto solve = [&](int level) {
     StartPuzzle(1, level);
     const char* lines[][2] = {{"b1b7", "a6a8"}, {"h2h3", "c7c8q"}, {"h1g2", "a1a8"}};
@@ -172,18 +172,23 @@ TEST_F(PuzzlePlay, TheLastLevelsOfAGroupLeadBackToTheMainScreen) {
   };
   game->mateSaveData[1].activeLevels = 2;
 
-  solve(1);  // the second-to-last level opens the last one but does not load it
+  solve(1);  // the second-to-last level opens the last one and starts it
   EXPECT_EQ(game->currentSelectedLevel, 2);
   EXPECT_EQ(game->mateSaveData[1].activeLevels, 3);
+  const size_t shownBefore = screens.shown.size();
   Seconds(1.4f);
-  EXPECT_EQ(screens.shown.back(), "main");
+  EXPECT_EQ(screens.shown.size(), shownBefore);
+  EXPECT_EQ(game->currentSelectedLevel, 2);
+  EXPECT_FALSE(gameScreen.levelCompleted);
+  Play("h1g2");  // the last level's first stored move: it was loaded, not only unlocked
+  EXPECT_FALSE(gameScreen.levelFailed);
 
-  solve(2);  // the last level stays the current one and keeps its stars
+  solve(2);  // the last level stays the current one, keeps its stars, and the game goes home
   EXPECT_EQ(game->currentSelectedLevel, 2);
   EXPECT_EQ(game->mateSaveData[1].activeLevels, 3);
   EXPECT_EQ(game->mateSaveData[1].levelsData[2].stars, 3);
   Seconds(1.4f);
-  EXPECT_EQ(screens.shown.size(), 2u);
+  EXPECT_EQ(screens.shown.back(), "main");
 
   solve(0);  // an older level opens nothing new and moves on to the next one
   EXPECT_EQ(game->mateSaveData[1].activeLevels, 3);

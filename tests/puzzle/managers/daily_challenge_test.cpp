@@ -28,6 +28,7 @@ class DailyChallenge : public GameStory {
     manager.reset();
     manager = std::make_unique<DailyChallengeManager>(
         DailyChallengeManager::Scene{saves, clock, panel, screens, reminder}, catalogue);
+    manager->Follow(*game);
     manager->OnEnable();
     manager->Start();
     return *manager;
@@ -48,6 +49,19 @@ TEST_F(DailyChallenge, TheFirstStartOpensChallengeZero) {
   EXPECT_EQ(screens.shown.back(), "game");
 }
 
+// Today's challenge starts on the controller the manager follows, not on the first one created.
+TEST_F(DailyChallenge, TodaysChallengeStartsOnTheControllerFollowed) {
+  const std::unique_ptr<GameManager> earlier = std::move(game);
+  Build();
+  ASSERT_EQ(GameManager::Instance, earlier.get());
+  Launch().startDailyChallenge();
+  EXPECT_EQ(game->currentSelectedGame, Game_ID::Daily_Challenge);
+  EXPECT_EQ(earlier->currentSelectedGame, Game_ID::Normal_Play);
+  Play("a1a2");  // a loss on the followed controller uses up the day
+  Frames(2);
+  EXPECT_TRUE(manager->data.isLevelPlayed);
+}
+
 TEST_F(DailyChallenge, OneMoreChallengeOpensPerNewDayHoweverLongTheAbsence) {
   Launch();
   Launch();
@@ -60,6 +74,42 @@ TEST_F(DailyChallenge, OneMoreChallengeOpensPerNewDayHoweverLongTheAbsence) {
   Launch();
   EXPECT_EQ(manager->data.completedLevels, 3) << "a new year is a new day";
 }
+
+// Starts on the clock's dates, and the number of open challenges after each.
+struct ClockCase {
+  const char* story;
+  std::vector<std::pair<Platform::DateTime, int32_t>> starts;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.story; }
+
+class ClockMoves : public DailyChallenge, public testing::WithParamInterface<ClockCase> {};
+
+TEST_P(ClockMoves, OnlyALaterDayThanTheStoredOneOpensAChallenge) {
+  int start = 0;
+  for (const auto& [date, open] : GetParam().starts) {
+    clock.Set(date);
+    Launch();
+    EXPECT_EQ(manager->data.completedLevels, open) << "start " << ++start << " on " << Platform::FormatDateTime(date);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, ClockMoves,
+    testing::Values(
+        ClockCase{"the next month", {{Day(2027, 1, 31), 1}, {Day(2027, 2, 1), 2}}},
+        ClockCase{"the next year", {{Day(2026, 12, 31), 1}, {Day(2027, 1, 1), 2}}},
+        // Going back never opens one; coming forward again is a later day than the one set back to.
+        ClockCase{"a clock moved back and forth",
+                  {{Day(2027, 2, 20), 1}, {Day(2027, 1, 25), 1}, {Day(2027, 2, 20), 2}, {Day(2027, 1, 25), 2},
+                   {Day(2027, 2, 20), 3}, {Day(2027, 1, 25), 3}}},
+        ClockCase{"an earlier month with a later day",
+                  {{Day(2027, 3, 20), 1}, {Day(2027, 2, 25), 1}, {Day(2027, 2, 25), 1}, {Day(2027, 2, 26), 2}}},
+        ClockCase{"an earlier year with a later month",
+                  {{Day(2027, 1, 5), 1}, {Day(2026, 6, 10), 1}, {Day(2026, 6, 11), 2}}},
+        ClockCase{"one start dated 9999",
+                  {{Day(2026, 12, 21), 1}, {Day(9999, 12, 31), 2}, {Day(2026, 12, 22), 2}, {Day(2026, 12, 23), 3}}}),
+    StoryName<ClockCase>);
 
 TEST_F(DailyChallenge, TodayIsPlayedOnceWonOrLost) {
   Launch().startDailyChallenge();

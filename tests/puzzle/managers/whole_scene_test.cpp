@@ -86,6 +86,29 @@ TEST_F(WholeScene, AfterFailedSavesPlayGoesOnWithTheRecordsInMemory) {
   EXPECT_GT(saves.writes, writesBefore + 3) << "every owner tried to save";
 }
 
+// The score is saved with the win, the progress 0.3 s later: an app killed in between comes back
+// with the level still to win and its score already kept, and winning it again must not score twice.
+TEST_F(WholeScene, AWinWhoseProgressWasNotSavedIsNotScoredAgain) {
+  StartPuzzle(0, 0);
+  Play("a1a8");
+  ASSERT_EQ(scores->getListByMateIndex(0), (std::vector<int32_t>{0, 1}));
+  saves.failWrites = true;  // killed: nothing after the score reaches the files
+  Close();
+  saves.failWrites = false;
+  Launch();
+  ASSERT_EQ(game->mateSaveData[0].activeLevels, 1) << "the win was lost with the progress";
+
+  StartPuzzle(0, game->mateSaveData[0].activeLevels - 1);  // the group button
+  Play("a1a8");
+  EXPECT_EQ(scores->getListByMateIndex(0), (std::vector<int32_t>{0, 1})) << "the same win, scored once";
+  Seconds(0.5f);
+  Launch();
+  EXPECT_EQ(game->mateSaveData[0].activeLevels, 2);
+  StartPuzzle(0, 1);
+  Play("f1f8");
+  EXPECT_EQ(scores->getListByMateIndex(0), (std::vector<int32_t>{0, 1, 1})) << "the next level scores as ever";
+}
+
 TEST_F(WholeScene, PastTheLastChallengeTheRepeatedLastOneIsStillScored) {
   for (int day = 22; day <= 23; day++) {
     clock.Set(local_days{year{2026} / 12 / day} + hours(9));

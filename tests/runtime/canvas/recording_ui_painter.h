@@ -24,6 +24,10 @@ class RecordingUiPainter final : public UiPainter {
   void DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment, bool) override {
     calls.push_back({"text " + std::string(text), box, style.colour});
   }
+  // "clip" with the rectangle, or "no clip".
+  void SetClip(const std::optional<Rect>& clip) override {
+    calls.push_back({clip ? "clip" : "no clip", clip.value_or(Rect{}), {}});
+  }
 };
 
 }  // namespace Runtime::Ui

@@ -22,17 +22,16 @@ class ChallengeScene : public GameScreenScene {
  protected:
   ChallengeScene() : GameScreenScene(Chess::Game::LoadLevelData(Platform::AssetsFolder())) {
     fakes.daily.challenges = challenges.levels;
-    // Drawn over the screens, as the pop-ups are.
-    overlay = &Runtime::Ui::CreateCanvas(scene, "Overlay", &input);
-    overlay->sortingOrder = 10;
     panel = &CreateChallengeOverPanel(overlay->Object(), tweens, look);
+    screens->modalPanels.push_back(panel);
     daily = std::make_unique<Chess::Game::DailyChallengeManager>(
         Chess::Game::DailyChallengeManager::Scene{saves, clock, *panel, *screens, reminder}, challenges);
+    daily->Follow(*game);
     daily->OnEnable();
     daily->Start();
     panel->Follow(*daily, *game);
-    calendar = &CreateChallengeScreen(canvas->Object(), tweens, &input, {*screens, *daily, fakes.adverts}, look);
-    calendar->Follow(*game);
+    calendar = &CreateChallengeScreen(canvas->Object(), tweens, &input, {*screens, fakes.adverts}, look);
+    calendar->Follow(*game, *daily);
     Screen& mates = AddPlainScreen("mate_select");
     // The manager has started: park the late screens as its start-up would have.
     for (Screen* late : {static_cast<Screen*>(calendar), &mates}) {
@@ -42,10 +41,7 @@ class ChallengeScene : public GameScreenScene {
     }
     Frames(1);
   }
-  ~ChallengeScene() override {
-    daily->OnDisable();
-    scene.Destroy(overlay->Object());
-  }
+  ~ChallengeScene() override { daily->OnDisable(); }
 
   // The calendar shown from the home screen with `open` challenges open, and settled.
   void ShowCalendar(int open) {
@@ -87,7 +83,6 @@ class ChallengeScene : public GameScreenScene {
   ::ChallengeLevels challenges = Chess::Game::LoadChallengeLevels(Platform::AssetsFolder());
   ChallengeLook look = LoadChallengeLook();
   Platform::Fakes::FixedDeviceClock clock{std::chrono::local_days{std::chrono::year{2026} / 12 / 24} + std::chrono::hours{9}};
-  Runtime::Ui::Canvas* overlay = nullptr;
   ChallengeOverPanelView* panel = nullptr;
   std::unique_ptr<Chess::Game::DailyChallengeManager> daily;
   ChallengeScreen* calendar = nullptr;

@@ -29,14 +29,33 @@ TEST_F(CalendarShots, TheCalendarOnItsTwentySeventhDay) {
   EXPECT_LT(colour.r, 120);
 }
 
+// The calendar slides in and out across the whole width; its next page (challenges 21-40) must
+// never show outside the strip's view meanwhile.
+TEST_F(CalendarShots, OnlyTheCurrentPageShowsWhileTheScreenSlides) {
+  const auto view = [this] {
+    return calendar->selectedPanel().layout->Object().GetComponent<Runtime::Ui::RectTransform>()->ScreenRect();
+  };
+  const auto frame = [this] { Frames(1); };
+  daily->data.completedLevels = 5;
+  screens->show("daily_challenge");
+  int checked = shot.CheckNothingRightOf(view, frame, 20, File("challenge_sliding.png"));
+  ASSERT_EQ(ShownPage(), 0);
+  screens->Back();
+  checked += shot.CheckNothingRightOf(view, frame, 20, File("challenge_sliding.png"));
+  EXPECT_GT(checked, 4) << "the strip's view never stood partly on the screen";
+}
+
 TEST_F(CalendarShots, ThePlayedTodayPanel) {
   daily->data.isLevelPlayed = true;
   screens->show("main");
   Seconds(0.5f);
   daily->startDailyChallenge();
   Seconds(0.5f);
-  shot.Shoot(File("challenge_played_today.png"));
+  const auto surface = shot.Shoot(File("challenge_played_today.png"));
   EXPECT_TRUE(panel->GetParts().panel->Object().ActiveSelf());
+  // The close button's cross, light on the card, where its two strokes meet.
+  const Runtime::Ui::Rect close = panel->GetParts().close->Object().GetComponent<Runtime::Ui::RectTransform>()->ScreenRect();
+  EXPECT_GT(Testing::CanvasShot::Pixel(surface, close.Centre().x, close.Centre().y).r, 120);
 }
 
 }  // namespace

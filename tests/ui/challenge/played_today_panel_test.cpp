@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "puzzle/scores/score_manager.h"
+#include "runtime/canvas/canvas.h"
 #include "ui/challenge/challenge_scene.h"
 #include "ui/mate_select/create_mate_screen.h"
 
@@ -15,7 +18,9 @@ using Chess::Game::ScoreManager;
 class PlayedToday : public ChallengeScene {
  protected:
   PlayedToday() {
-    mates = &CreateMateScreen(canvas->Object(), tweens, {*game, *screens, fakes.adverts, fakes.analytics});
+    mates = &CreateMateScreen(canvas->Object(), tweens, {*screens, fakes.adverts},
+                              static_cast<int>(game->settings.levelData.mates.size()));
+    mates->Follow(*game, fakes.analytics);
     mates->Initialize();
     mates->hide(true, true);
     // Before the plain stand-in of the same id.
@@ -39,7 +44,7 @@ class PlayedToday : public ChallengeScene {
   }
 
   MateScreen* mates = nullptr;
-  ScoreManager scores{saves, *screen, fakes.daily, std::vector<ScoreManager::MateData>(6, ScoreManager::MateData{})};
+  ScoreManager scores{saves, *game, *screen, fakes.daily, std::vector<ScoreManager::MateData>(6, ScoreManager::MateData{})};
 };
 
 TEST_F(PlayedToday, TheDailyButtonSlidesThePanelInAndYesOpensTheCalendar) {
@@ -52,6 +57,40 @@ TEST_F(PlayedToday, TheDailyButtonSlidesThePanelInAndYesOpensTheCalendar) {
   Tap(PanelButton("Yes"));
   EXPECT_FALSE(rect.Object().ActiveSelf());
   EXPECT_EQ(screens->CurrentScreenId(), "daily_challenge");
+}
+
+// The close button, a tap on the dim around the card and the back key each put the panel away and
+// leave the home screen as it was; a tap on the card itself does not.
+TEST_F(PlayedToday, ThePanelClosesByItsButtonATapOutsideOrTheBackKey) {
+  struct Case {
+    const char* story;
+    std::function<void()> close;
+  };
+  const Runtime::ScreenPoint outside{270.0f, 900.0f};
+  const Case cases[] = {
+      {"close button", [this] { Tap(PanelButton("Close")); }},
+      {"tap outside the card",
+       [&] {
+         Frame({Runtime::InputEvent::Down(Runtime::PointerButton::Primary, outside)});
+         Frame({Runtime::InputEvent::Up(Runtime::PointerButton::Primary, outside)});
+       }},
+      {"back key", [this] { Frame({Runtime::InputEvent::KeyDown("escape"), Runtime::InputEvent::KeyUp("escape")}); }},
+  };
+  const Runtime::SceneObject& shown = panel->GetParts().panel->Object();
+  for (const Case& c : cases) {
+    PressDaily();
+    ASSERT_TRUE(shown.ActiveSelf()) << c.story;
+    Tap(*shown.FindChild("Card")->FindChild("Body"));
+    Seconds(0.5f);
+    ASSERT_TRUE(panel->IsModalOpen()) << c.story << ": a tap on the card is not a tap outside it";
+    c.close();
+    EXPECT_FALSE(panel->IsModalOpen()) << c.story << ": deaf from the start of its slide";
+    Seconds(0.5f);
+    EXPECT_FALSE(shown.ActiveSelf()) << c.story;
+    EXPECT_EQ(screens->CurrentScreenId(), "main") << c.story;
+    EXPECT_EQ(screens->ScreenStack.size(), 1u) << c.story;
+    EXPECT_FALSE(Runtime::Ui::CanvasesBlockPointerAt(scene, outside)) << c.story << ": the home screen takes taps";
+  }
 }
 
 TEST_F(PlayedToday, APuzzleReachedThroughMoreIsRecordedAsAPuzzle) {

@@ -9,9 +9,10 @@
 #include "board_view/board_ui.h"
 #include "board_view/game_manager_link.h"
 #include "board_view/hint_arrow_view.h"
-#include "board_view/verdict_tick_view.h"
 #include "board_view/piece_images.h"
+#include "board_view/verdict_tick_view.h"
 #include "platform/core/assets_folder.h"
+#include "puzzle/game/failed_attempt_why.h"
 #include "puzzle/game/game_story.h"
 #include "ui/game_screen/create_game_screen.h"
 #include "ui/screens/screen_manager.h"
@@ -19,9 +20,10 @@
 
 namespace Kora {
 
-// The game screen in a 540×960 scene with the real board, the screen manager with a home screen and
-// a shop, and the real game controller on the recording fakes of the game-flow tests, stepped at 60
-// frames a second on scripted input.
+// The game screen in a 540×960 scene with the real board, the screen manager (on the device back
+// key) with a home screen and a shop, an overlay canvas for the promotion choice and the panels over
+// the screens, and the real game controller on the recording fakes of the game-flow tests, stepped at
+// 60 frames a second on scripted input.
 class GameScreenScene : public Testing::CanvasScene {
  protected:
   explicit GameScreenScene(::LevelData catalogue = Chess::Game::StoryCatalogue(),
@@ -30,26 +32,29 @@ class GameScreenScene : public Testing::CanvasScene {
     board = &scene.CreateObject("Board").AddComponent<Chess::Game::BoardUI>(look, Chess::Game::PieceThemeFromFolder());
     const auto geometry = Chess::Game::BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth());
     tick = &scene.CreateObject("VerdictTick", &board->Object())
-                .AddComponent<Chess::Game::VerdictTickView>(look, geometry.SquareSize());
+                .AddComponent<Chess::Game::VerdictTickView>(*board, geometry.SquareSize());
     arrow = &scene.CreateObject("HintArrow", &board->Object())
                  .AddComponent<Chess::Game::HintArrowView>(look, geometry.SquareSize());
-    screens = &scene.CreateObject("ScreenManager").AddComponent<ScreenManager>();
+    screens = &scene.CreateObject("ScreenManager").AddComponent<ScreenManager>(&input);
+    screens->mobileBackBtnEnable = true;
+    overlay = &Runtime::Ui::CreateCanvas(scene, "Overlay", &input);
+    overlay->sortingOrder = 5;
     Screen& home = AddPlainScreen("main");
-    screen = &CreateGameScreen(canvas->Object(), tweens, *screens, Chess::Game::PieceThemeFromFolder(),
-                               BoardBandOnCanvas(scene.MainCamera(), geometry, *canvas), LoadGameScreenLook(),
-                               std::move(provenance));
+    screen = &CreateGameScreen(canvas->Object(), overlay->Object(), tweens, *screens,
+                               Chess::Game::PieceThemeFromFolder(), BoardBandOnCanvas(scene.MainCamera(), geometry, *canvas),
+                               LoadGameScreenLook(), std::move(provenance));
     Screen& shop = AddPlainScreen("shop");
     screens->screens = {&home, screen, &shop};
+    screens->modalPanels = {screen};
 
     game = std::make_unique<Chess::Game::GameManager>(
-        Chess::Game::GameManagerScene{*board, *screen, *screens, fakes.fader, fakes.network, *tick, *arrow,
-                                      fakes.sounds, fakes.humans, fakes.keys, fakes.daily, fakes.wallet,
-                                      fakes.analytics, fakes.adverts, scene.Scheduler(), saves, preferences,
-                                      fakes.clipboard, fakes.urls},
+        Chess::Game::GameManagerScene{fakes.Views(*board, *screen, *screens, *tick, *arrow), fakes.Managers(fakes.wallet),
+                                      Services()},
         Testing::QuickGameSettings(std::move(catalogue)));
     link = std::make_unique<Chess::Game::GameManagerLink>(*game);
     board->Connect(*link);
-    screen->Follow(*game);
+    why = std::make_unique<Chess::Game::FailedAttemptWhy>(*game);
+    screen->Follow(*game, *why);
     game->Start();
     Frames(1);
   }
@@ -57,7 +62,9 @@ class GameScreenScene : public Testing::CanvasScene {
     // The views leave the controller's events while it still exists, and no later frame runs its
     // routines against them.
     scene.Destroy(canvas->Object());
+    scene.Destroy(overlay->Object());
     scene.Destroy(board->Object());
+    why.reset();
     game.reset();
   }
 
@@ -118,6 +125,9 @@ class GameScreenScene : public Testing::CanvasScene {
 
   std::string Counter() const { return screen->Parts().MateMovesMade->text; }
   float OpacityOf(const PopUpInfo& info) const { return info.group->Opacity(); }
+  Chess::Game::GameServices Services() {
+    return {fakes.adverts, scene.Scheduler(), saves, preferences, fakes.clipboard, fakes.urls};
+  }
   const PopUpInfo& Panel(const std::string& name) const { return *screen->getPopUp(name); }
 
   // The recording fakes of the game-flow tests, but for the board and its companions, the screens and
@@ -132,8 +142,10 @@ class GameScreenScene : public Testing::CanvasScene {
   Chess::Game::VerdictTickView* tick = nullptr;
   Chess::Game::HintArrowView* arrow = nullptr;
   ScreenManager* screens = nullptr;
+  Runtime::Ui::Canvas* overlay = nullptr;
   GameScreen* screen = nullptr;
   std::unique_ptr<Chess::Game::GameManager> game;
+  std::unique_ptr<Chess::Game::FailedAttemptWhy> why;
   std::unique_ptr<Chess::Game::GameManagerLink> link;
 };
 

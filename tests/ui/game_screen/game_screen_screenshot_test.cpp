@@ -101,6 +101,42 @@ TEST_F(GameScreenShots, TheStarsOfASolvedMateInTwo) {
   EXPECT_LT(gold.b, 120);
 }
 
+// The rows of image pixels inside the rectangle that hold any ink, as runs of consecutive rows.
+std::vector<std::pair<int, int>> InkedRows(const Testing::CanvasShot::Surface& surface, const Runtime::Ui::Rect& box) {
+  std::vector<std::pair<int, int>> runs;
+  const int top = static_cast<int>(960 - box.y - box.height);
+  for (int row = top; row < top + static_cast<int>(box.height); ++row) {
+    bool inked = false;
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width) && !inked; ++x)
+      inked = Testing::CanvasShot::ImagePixel(surface, x, row).g > 0x60;
+    if (!inked) continue;
+    if (!runs.empty() && runs.back().second == row - 1) runs.back().second = row;
+    else runs.push_back({row, row});
+  }
+  return runs;
+}
+
+// A caption too long for one line takes two at the caption size, not one shrunk line.
+TEST_F(GameScreenShots, ALongCaptionTakesTwoLinesAtTheCaptionSize) {
+  StartPuzzle(0, LevelWithIdentifier(0, "696380681"));
+  Seconds(0.5f);
+  const Runtime::Ui::Text& caption = *screen->Parts().provenanceText;
+  ASSERT_EQ(caption.text, "Loyd, 1859 \u2014 Frank Leslie's Illustrated Newspaper, Frere's Problem Tournament");
+  EXPECT_EQ(caption.size, screen->Look().type.caption);
+  const Surface shot = Shoot("game_screen_long_caption");
+  const std::vector<std::pair<int, int>> lines = InkedRows(shot, caption.Rect().ScreenRect());
+  ASSERT_EQ(lines.size(), 2u) << "two lines of text";
+  for (const auto& [first, last] : lines) EXPECT_GE(last - first + 1, 11) << "letters of the caption size";
+}
+
+// An author named by a web address shows the name at its end.
+TEST_F(GameScreenShots, AnAuthorsAddressShowsAsTheirName) {
+  StartPuzzle(1, LevelWithIdentifier(1, "576425897"));
+  Seconds(0.5f);
+  EXPECT_EQ(screen->Parts().provenanceText->text, "arex, 2017 \u2014 Lichess Practice: Double Check: Double Check Introduction");
+  Shoot("game_screen_author_name");
+}
+
 TEST_F(GameScreenShots, ThePromotionChoiceOverTheBoard) {
   StartPuzzle(0, LevelWithIdentifier(0, "464499081"));
   screen->SetText("3");

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "chess/piece.h"
 #include "game_screen_fixture.h"
+#include "support/log_capture.h"
 #include "puzzle/catalogue/catalogue_files.h"
+#include "runtime/canvas/canvas.h"
+#include "runtime/canvas/image.h"
+#include "ui/screens/screen_back_button.h"
 
 namespace Kora {
 namespace {
@@ -38,22 +43,47 @@ TEST_F(GameScreenTest, ThePuzzleCounterShowsTheRequiredMovesAndFollowsTheHumanMo
   EXPECT_EQ(Counter(), "1/2") << "the defender's reply is not counted";
 }
 
-TEST_F(GameScreenTest, AFreeGameShowsNoCounterAndHidesTheGraph) {
+// A free game's hints are free and it has no stored line: no wallet, counter or graph, and a
+// side-to-move line that follows the board until the game ends.
+TEST_F(GameScreenTest, AFreeGameShowsWhoseMoveItIsButNoWalletCounterOrGraph) {
   StartPuzzle(mateIn2, 0);
   Seconds(0.5f);
   ASSERT_EQ(screen->Parts().graphGroup->Opacity(), 1.0f);
+  ASSERT_TRUE(screen->Parts().hintCounter->ActiveSelf()) << "a puzzle's hints are paid from the wallet";
   screens->show("main");
   game->setGame(Game_ID::Normal_Play);
   game->SetMode(Modes::Player_Vs_Player);
   game->NewGame(Chess::Game::GameManager::PlayerType::Human, Chess::Game::GameManager::PlayerType::Human);
   screens->show("game");
   Seconds(0.5f);
-  EXPECT_FALSE(screen->Parts().MateMovesMade->Object().ActiveSelf());
-  EXPECT_FALSE(screen->Parts().challengeMovesMade->Object().ActiveSelf());
-  EXPECT_FALSE(screen->Parts().whatToMoveText->Object().Parent()->ActiveSelf());
-  EXPECT_FALSE(screen->Parts().provenanceText->Object().ActiveSelf());
-  EXPECT_EQ(screen->Parts().graphGroup->Opacity(), 0.0f);
+  const GameScreenParts& parts = screen->Parts();
+  EXPECT_FALSE(parts.MateMovesMade->Object().ActiveSelf());
+  EXPECT_FALSE(parts.challengeMovesMade->Object().ActiveSelf());
+  EXPECT_FALSE(parts.hintCounter->ActiveSelf());
+  EXPECT_FALSE(parts.provenanceText->Object().ActiveSelf());
+  EXPECT_EQ(parts.graphGroup->Opacity(), 0.0f);
   EXPECT_EQ(OpacityOf(Panel("NormalInGame")), 1.0f);
+  const Runtime::SceneObject& line = *parts.whatToMoveText->Object().Parent();
+  EXPECT_TRUE(line.ActiveInHierarchy());
+  EXPECT_EQ(parts.whatToMoveText->text, "White to Move");
+
+  // Fool's mate: the line names the side to move after every move, and goes with the mate.
+  const char* moves[] = {"f2f3", "e7e5", "g2g4"};
+  const char* sides[] = {"Black to Move", "White to Move", "Black to Move"};
+  for (int i = 0; i < 3; ++i) {
+    Play(moves[i]);
+    Frames(2);
+    EXPECT_EQ(parts.whatToMoveText->text, sides[i]) << moves[i];
+  }
+  Play("d8h4");
+  Frames(2);
+  EXPECT_FALSE(line.ActiveSelf()) << parts.whatToMoveText->text;
+  EXPECT_EQ(parts.messageText->text, "Black Player\nWin");
+
+  StartPuzzle(mateIn2, 0);
+  Frames(1);
+  EXPECT_TRUE(parts.hintCounter->ActiveSelf());
+  EXPECT_EQ(parts.whatToMoveText->text, "White to Move");
 }
 
 TEST_F(GameScreenTest, APanelNameThatIsNotAPanelSlidesEveryPanelOut) {
@@ -92,6 +122,42 @@ TEST_F(GameScreenTest, AWrongMoveShowsTheFailurePanelAndTheMessageAndRetryPutsTh
   EXPECT_TRUE(game->isPlaying);
 }
 
+// The wrong mark sits on the square the player moved to for as long as that move is what the board
+// shows: a wrong move in a longer puzzle keeps it (no reply follows), a final move that did not mate
+// loses it when the defender's reply is shown, wherever that reply lands.
+TEST_F(GameScreenTest, TheWrongMarkBelongsToTheMoveTheBoardShows) {
+  struct MarkCase {
+    const char* story;
+    int group;
+    const char* move;
+    bool markAfterASecond;
+  };
+  const MarkCase cases[] = {
+      {"a wrong first move of a mate in 2", mateIn2, "a6a8", true},
+      {"a mate in 1 that did not mate", mateIn1, "a1a7", false},
+  };
+  for (const MarkCase& c : cases) {
+    StartPuzzle(c.group, 0);
+    Seconds(0.5f);
+    const Chess::Move move = Named(c.move);
+    Play(c.move);
+    const auto target = Chess::BoardRepresentation::CoordFromIndex(move.TargetSquare());
+    const Chess::Game::WorldPoint centre = board->PositionFromCoord(target, 0.0f);
+    const Chess::Game::WorldPoint mark = tick->Object().Position();
+    ASSERT_TRUE(tick->Shown()) << c.story << ": the mark comes with the move";
+    EXPECT_FALSE(tick->ShowsCorrect()) << c.story;
+    EXPECT_LT(std::abs(mark.x - centre.x), board->squareScale() / 2.0f) << c.story;
+    EXPECT_LT(std::abs(mark.y - centre.y), board->squareScale() / 2.0f) << c.story;
+    Seconds(1.0f);
+    ASSERT_TRUE(screen->levelFailed) << c.story;
+    EXPECT_EQ(tick->Shown(), c.markAfterASecond) << c.story;
+    EXPECT_EQ(game->gameMoves.size(), c.markAfterASecond ? 1u : 2u) << c.story;
+    Tap(ButtonOn("MateAfterGameOver", "retry"));
+    Seconds(0.5f);
+    EXPECT_FALSE(tick->Shown()) << c.story;
+  }
+}
+
 // Hints run out in the middle of a puzzle: the shop opens, and Back returns to the same game.
 TEST_F(GameScreenTest, BackFromTheShopResumesARunningGameWithItsCounter) {
   StartPuzzle(mateIn2, 0);
@@ -124,6 +190,28 @@ TEST_F(GameScreenTest, BackFromTheShopAfterAFailureLeavesTheGameStopped) {
   Seconds(0.5f);
   EXPECT_FALSE(game->isPlaying) << "a failed attempt takes no further moves";
   EXPECT_EQ(OpacityOf(Panel("MateAfterGameOver")), 1.0f);
+}
+
+// The second between the mate and the next level says so, in the good news' colour.
+TEST_F(GameScreenTest, ASolvedPuzzleSaysCheckmateInTheMessageBarUntilTheNextLevel) {
+  StartPuzzle(mateIn2, 0);
+  Frames(1);
+  Play("b1b7");
+  Frames(2);
+  Play("a6a8");
+  ASSERT_TRUE(screen->levelCompleted);
+  const GameScreenParts& parts = screen->Parts();
+  Seconds(screen->Look().motion.message.seconds);
+  EXPECT_EQ(parts.messageText->text, "Checkmate");
+  EXPECT_EQ(parts.messageText->colour, screen->positiveColor());
+  EXPECT_EQ(parts.messageBorder->colour, screen->positiveColor());
+  EXPECT_EQ(parts.messagePanel->AnchoredPosition().y, 0.0f);
+  EXPECT_EQ(parts.messageGroup->Opacity(), 1.0f);
+  EXPECT_EQ(parts.StarsPanel->AnchoredPosition().y, 0.0f) << "with its stars";
+
+  Seconds(2.0f);
+  ASSERT_EQ(game->currentSelectedLevel, 1);
+  EXPECT_EQ(parts.messageGroup->Opacity(), 0.0f) << "the next level starts without it";
 }
 
 TEST_F(GameScreenTest, SolvingBringsTheStarsBannerInWithTheStarsOneAfterAnother) {
@@ -161,10 +249,8 @@ TEST_F(GameScreenTest, TheBookmarkIsSavedAtOnceAndTwoPressesLeaveTheTickAsItWas)
   Chess::Game::Fakes::BoardView otherBoard;
   Chess::Game::Fakes::Screens otherScreens;
   Chess::Game::GameManager reopened(
-      Chess::Game::GameManagerScene{otherBoard, otherScreen, otherScreens, fakes.fader, fakes.network, *tick,
-                                    *arrow, fakes.sounds, fakes.humans, fakes.keys, fakes.daily, fakes.wallet,
-                                    fakes.analytics, fakes.adverts, scene.Scheduler(), saves, preferences,
-                                    fakes.clipboard, fakes.urls},
+      Chess::Game::GameManagerScene{fakes.Views(otherBoard, otherScreen, otherScreens, *tick, *arrow),
+                                    fakes.Managers(fakes.wallet), Services()},
       ReopenedSettings());
   reopened.Start();
   EXPECT_TRUE(reopened.isLevelBookMarked(mateIn2, 0));
@@ -193,6 +279,37 @@ TEST_F(GameScreenTest, OnlyPuzzlePanelsHaveABookmarkAndAChallengeIgnoresOne) {
   Play("b1b7");
   Frames(2);
   EXPECT_EQ(screen->Parts().challengeMovesMade->text, "1/2") << "the challenge counter follows the moves too";
+}
+
+// The buttons' actions are names in the look: skip and home reach the game and the screens, and a
+// name the screen has no action of is said once as the screen is built.
+TEST_F(GameScreenTest, TheLooksButtonsReachTheirActionsAndAnUnknownActionIsLogged) {
+  for (const char* action : {"skip", "home"}) {
+    StartPuzzle(mateIn2, 0);
+    Frames(1);
+    Play("a6a8");
+    Seconds(0.5f);
+    Tap(ButtonOn("MateAfterGameOver", action));
+    Seconds(1.0f);
+  }
+  EXPECT_EQ(screens->CurrentScreenId(), "main");
+  EXPECT_EQ(game->mateSaveData[mateIn2].activeLevels, 2) << "the skip opened the next level";
+
+  GameScreenLook look = LoadGameScreenLook();
+  const BoardBand band = BoardBandOnCanvas(
+      scene.MainCamera(), Chess::Game::BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth()), *canvas);
+  {
+    LogCapture log;
+    CreateGameScreen(canvas->Object(), overlay->Object(), tweens, *screens, Chess::Game::PieceThemeFromFolder(),
+                     band, look, Provenance());
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{}) << "every action of the shipped look is one of the screen's";
+  }
+  look.panels[0].buttons[0].action = "fly";
+  LogCapture log;
+  CreateGameScreen(canvas->Object(), overlay->Object(), tweens, *screens, Chess::Game::PieceThemeFromFolder(),
+                   band, look, Provenance());
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("\"fly\""), std::string::npos) << log.Lines()[0];
 }
 
 TEST_F(GameScreenTest, ThePromotionChoiceShowsOnlyThePiecesOfOneColour) {
@@ -240,6 +357,56 @@ INSTANTIATE_TEST_SUITE_P(GameScreen, PromotionChoiceTest,
                                            PromotionCase{1, Chess::Piece::Rook, true},
                                            PromotionCase{2, Chess::Piece::Bishop, false},
                                            PromotionCase{3, Chess::Piece::Knight, false}));
+
+// The choice is left only by choosing: its dim lies over the shared back button (drawn last on the
+// screens' canvas, as the game draws it) and the back key is the choice's, which ignores it.
+TEST_F(GameScreenTest, ThePromotionChoiceHoldsTheBackButtonAndTheBackKey) {
+  Runtime::SceneObject& back = scene.CreateObject("BackButton", &canvas->Object());
+  back.AddComponent<Runtime::Ui::RectTransform>().Place({0.0f, 1.0f}, {24.0f, -28.0f}, {56.0f, 56.0f});
+  back.AddComponent<Runtime::Ui::Image>();
+  back.AddComponent<Runtime::Ui::Button>();
+  auto& backButton = back.AddComponent<ScreenBackButton>(*screens, tweens);
+  Frames(1);
+  StartPuzzle(mateIn1, 2);
+  Seconds(0.5f);
+  ASSERT_TRUE(backButton.group->interactable);
+  Play("c7c8q");
+  Seconds(0.5f);
+  ASSERT_TRUE(screen->PromotionOpen());
+  Tap(back);
+  Frame({Runtime::InputEvent::KeyDown("escape"), Runtime::InputEvent::KeyUp("escape")});
+  Seconds(0.5f);
+  EXPECT_EQ(screens->CurrentScreenId(), "game");
+  EXPECT_TRUE(screen->PromotionOpen());
+  const Chess::Game::ScreenPoint at = CentreOf(back);
+  const Runtime::Ui::Graphic* hit = Runtime::Ui::TopmostHitAt(scene, {at.x, at.y});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->Object().Name(), "Dim") << "the choice's dim is drawn over the back button";
+
+  Tap(screen->Parts().P_Container->Child(0));
+  Seconds(0.5f);
+  Frame({Runtime::InputEvent::KeyDown("escape"), Runtime::InputEvent::KeyUp("escape")});
+  Frames(1);
+  EXPECT_EQ(screens->CurrentScreenId(), "main") << "once chosen, the back key goes back again";
+}
+
+// The card bounces as it shrinks away; its opacity only falls, every frame, to nothing.
+TEST_F(GameScreenTest, ThePromotionChoiceFadesOutWithoutFlickering) {
+  StartPuzzle(mateIn1, 2);
+  Seconds(0.5f);
+  Play("c7c8q");
+  Seconds(0.5f);
+  ASSERT_TRUE(screen->PromotionOpen());
+  Tap(screen->Parts().P_Container->Child(0));
+  const Runtime::Ui::CanvasGroup& choice = *screen->Parts().promotionPopUp.group;
+  float last = choice.Opacity();
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    EXPECT_LE(choice.Opacity(), last) << "frame " << frame;
+    last = choice.Opacity();
+  }
+  EXPECT_EQ(last, 0.0f);
+}
 
 // A shipped mate-in-1 challenge (c7-c8=N#) that a touch player solves only by under-promoting.
 class UnderPromotionChallengeTest : public GameScreenScene, public ::testing::WithParamInterface<PromotionCase> {};
@@ -290,6 +457,8 @@ TEST(ProvenanceCaption, NamesTheComposerOrPlayersTheYearAndTheSource) {
       {"Брон, Владимир Акимович", "1966", "another defence before the mate of a mate in 3 (problem (Zagreb))",
        "Брон, 1966 \u2014 problem (Zagreb)"},
       {"Baird, Edith Elina Helen", "1907", "", "Baird, 1907"},
+      {"https://lichess.org/@/arex", "2017", "Lichess Practice: Zugzwang #4", "arex, 2017 \u2014 Lichess Practice: Zugzwang #4"},
+      {"https://lichess.org/@/arex/", "", "", "arex"},
       {"", "", "", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ProvenanceCaption(c.authors, c.year, c.origin), c.caption) << c.authors;

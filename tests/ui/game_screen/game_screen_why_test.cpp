@@ -21,8 +21,12 @@ constexpr const char* storyMateIn2 = "8/4k3/R7/8/8/8/8/1R5K w - - 0 1";
 // A Loyd mate in 4 set as a mate in 7: after a spoilt first move, six moves left take the proof far
 // past the computer's thinking time, so there is time to retry or leave under it.
 constexpr int mateIn7 = 6;
+// A mate in 2 (1.Ng5 f3 2.Ra1#) where 1.e4 leaves Black one move, f4xe3 en passant, after which
+// no mate in 1 is left.
+constexpr int enPassantAnswer = 3;
 ::LevelData WithALongProof() {
   ::LevelData data = Chess::Game::StoryCatalogue();
+  data.mates[mateIn2].levels.push_back("301,8/R7/8/8/5p2/5N2/4PK1p/7k w - - 0 1,21,38,0,48,0,0,29,21,0");
   data.mates.resize(mateIn7 + 1);
   std::string record = "901,8/8/8/8/4p3/2N3R1/5p2/K2Rbk2 w - - 0 1";
   for (int triple = 0; triple < 13; ++triple) record += ",22,6,0";
@@ -34,8 +38,8 @@ class GameScreenWhy : public GameScreenScene {
  protected:
   GameScreenWhy() : GameScreenScene(WithALongProof()) {}
 
-  void FailWith(int group, const std::string& move) {
-    StartPuzzle(group, 0);
+  void FailWith(int group, const std::string& move, int level = 0) {
+    StartPuzzle(group, level);
     Frames(1);
     Play(move);
     Seconds(0.5f);
@@ -144,6 +148,19 @@ TEST_F(GameScreenWhy, RetryingOrLeavingWhileTheProofRunsDropsItsAnswer) {
   Seconds(0.5f);
   Tap(ButtonOn("MateAfterGameOver", "why"));
   EXPECT_TRUE(screen->Why().Awaited());
+}
+
+// The answer captures the wrong move's pawn en passant: the mark on its square, now empty, goes with
+// the move that emptied it.
+TEST_F(GameScreenWhy, AnAnswerTakingEnPassantTakesTheWrongMarkWithIt) {
+  FailWith(mateIn2, "e2e4", enPassantAnswer);
+  ASSERT_TRUE(tick->Shown());
+  Tap(ButtonOn("MateAfterGameOver", "why"));
+  WaitForTheAnswer();
+  ASSERT_TRUE(arrow->Shown()) << screen->Parts().messageText->text;
+  EXPECT_TRUE(PieceOn(BoardRepresentation::IndexFromCoord(4, 2))) << "the black pawn on e3";
+  EXPECT_FALSE(PieceOn(BoardRepresentation::IndexFromCoord(4, 3))) << "e4 taken en passant";
+  EXPECT_FALSE(tick->Shown());
 }
 
 // The computer's thinking time bounds the proof: it ends undecided, and the line claims nothing.

@@ -50,19 +50,32 @@ class GraphShots : public GameScreenScene {
     return texts;
   }
 
-  ScoreManager scores{saves, *screen, fakes.daily, std::vector<ScoreManager::MateData>(6, ScoreManager::MateData{})};
+  ScoreManager scores{saves, *game, *screen, fakes.daily, std::vector<ScoreManager::MateData>(6, ScoreManager::MateData{})};
   GraphLook look = LoadGraphLook();
   GraphController* graph = nullptr;
   Testing::CanvasShot shot{scene};
 };
 
+// A fresh player's histories hold only their seeds: the panel is there, with no dot in it.
+TEST_F(GraphShots, AFreshPlayersGraphIsEmpty) {
+  StartPuzzle(1, 0);
+  Seconds(0.5f);
+  ASSERT_EQ(scores.getListByMateIndex(1), (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(graph->graphContainer->Object().ChildCount(), 0);
+  shot.Shoot(std::filesystem::path(ZELVAR_SHOTS_DIR) / "graph_fresh.png");
+}
+
 TEST_F(GraphShots, ThreeScoredMatesInTwo) {
   Solve(0);
   Fail(1);
   Solve(2);
-  // The authored first entry, a solved mate in 2 (3), a failure on the first move (0), a solve.
+  // The message bar says "Checkmate" over the graph until the next level starts.
+  Seconds(2.0f);
+  ASSERT_EQ(game->currentSelectedLevel, 3);
+  // The authored first entry, a solved mate in 2 (3), a failure on the first move (0), a solve; the
+  // chart shows the three played.
   EXPECT_EQ(scores.getListByMateIndex(1), (std::vector<std::int32_t>{0, 3, 0, 3}));
-  EXPECT_EQ(Labels(), (std::vector<std::string>{"0", "3", "0", "3"}));
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"3", "0", "3"}));
   const auto surface = shot.Shoot(std::filesystem::path(ZELVAR_SHOTS_DIR) / "graph_after_three_scores.png");
   // The last dot, a rise, in the accent colour.
   const Runtime::SceneObject& area = graph->graphContainer->Object();
@@ -73,8 +86,8 @@ TEST_F(GraphShots, ThreeScoredMatesInTwo) {
 }
 
 TEST_F(GraphShots, FollowsTheGroupOrTheChallengeThatIsPlayed) {
-  scores.saveData[2].scores = {4, 2};
-  scores.saveData[scores.ChallengeDataIndex()].scores = {7};
+  scores.saveData[2].scores = {0, 4, 2};
+  scores.saveData[scores.ChallengeDataIndex()].scores = {0, 7};
   StartPuzzle(2, 0);
   Frames(1);
   EXPECT_EQ(Labels(), (std::vector<std::string>{"4", "2"}));

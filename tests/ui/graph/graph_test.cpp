@@ -4,21 +4,31 @@
 #include <string>
 #include <vector>
 
-#include "platform/fakes/in_memory_storage.h"
-#include "puzzle/game/fakes/game_scene_fakes.h"
-#include "puzzle/scores/score_manager.h"
 #include "runtime/canvas/image.h"
 #include "runtime/canvas/text.h"
 #include "runtime/canvas/ui_object.h"
 #include "ui/graph/create_graph.h"
+#include "view/score_history.h"
 
 namespace Kora {
 namespace {
 
-using Chess::Game::ScoreManager;
+// Two groups' histories and the challenge's, as a first run leaves them: each holds its seed, 0.
+struct Histories final : Chess::Game::ScoreHistory {
+  struct MateData {
+    std::vector<std::int32_t> scores{0};
+  };
+  int HistoryCount() const override { return static_cast<int>(saveData.size()); }
+  const std::vector<std::int32_t>& getListByMateIndex(int mateIndex) const override {
+    return saveData.at(mateIndex).scores;
+  }
+  int ChallengeDataIndex() const override { return HistoryCount() - 1; }
 
-// The graph in a graph panel of the game screen's size, charting the histories of a score manager
-// that holds two groups and the challenge.
+  std::vector<MateData> saveData = std::vector<MateData>(3);
+};
+
+// The graph in a graph panel of the game screen's size, charting histories of two groups and the
+// challenge.
 class Graph : public ::testing::Test {
  protected:
   Graph() {
@@ -29,8 +39,10 @@ class Graph : public ::testing::Test {
     graph = &CreateGraphController(panel, &scores, look);
   }
 
-  void Chart(std::vector<int> history) {
-    scores.saveData[0].scores = std::move(history);
+  // A history of these played scores after the seed of its first run.
+  void Chart(std::vector<int> played, int seed = 0) {
+    played.insert(played.begin(), seed);
+    scores.saveData[0].scores = std::move(played);
     graph->show(0);
   }
   std::vector<Runtime::SceneObject*> Named(const std::string& name) const {
@@ -58,10 +70,7 @@ class Graph : public ::testing::Test {
   }
   float Height() const { return graph->graphContainer->Size().y; }
 
-  Platform::Fakes::InMemorySaveBackend saves;
-  Chess::Game::Fakes::GameScreen presenter;
-  Chess::Game::Fakes::DailyChallenge daily;
-  ScoreManager scores{saves, presenter, daily, {{0, {}}, {0, {}}, {0, {}}}};
+  Histories scores;
   Runtime::Scene scene{{540, 960}};
   Runtime::Ui::Canvas* canvas = nullptr;
   GraphLook look;
@@ -134,6 +143,21 @@ TEST_F(Graph, DrawingAgainLeavesOnlyTheNewChartAndAnEmptyHistoryDrawsNothing) {
   EXPECT_EQ(graph->graphContainer->Object().ChildCount(), 2 + 2 + 1);
   Chart({});
   EXPECT_EQ(graph->graphContainer->Object().ChildCount(), 0);
+}
+
+// The seed is where a history starts, not a score: a fresh player's chart is empty, a first play
+// is one dot, and a seed of another value changes nothing drawn.
+TEST_F(Graph, TheSeedOfAHistoryIsNeverPlotted) {
+  scores.saveData[0].scores = {0};
+  graph->show(0);
+  EXPECT_EQ(graph->graphContainer->Object().ChildCount(), 0) << "nothing before any play";
+  EXPECT_TRUE(graph->emptyNotice->ActiveSelf()) << "but a line saying what will show";
+  Chart({3}, 7);
+  EXPECT_FALSE(graph->emptyNotice->ActiveSelf());
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"3"}));
+  EXPECT_EQ(DotHeights(), (std::vector{Height()}));
+  Chart({1, 2, 3, 4, 5, 6, 7, 8}, 9);
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "menu_scene.h"
+#include "runtime/canvas/recording_ui_painter.h"
 
 namespace Kora {
 namespace {
@@ -52,14 +57,58 @@ TEST_F(HomeScreen, TheHintCounterShowsTheWalletAndHidesForAFreeGame) {
   EXPECT_TRUE(pill.ActiveSelf());
 }
 
-TEST_F(HomeScreen, TheTitleRisesIntoPlaceWhenShown) {
+// What the painter was asked to draw of the title, as far as the clip in force let it show.
+std::vector<Runtime::Ui::Rect> ShownTitleParts(const Runtime::Scene& scene) {
+  Runtime::Ui::RecordingUiPainter painter;
+  Runtime::Ui::DrawCanvases(scene, painter);
+  std::vector<Runtime::Ui::Rect> shown;
+  std::optional<Runtime::Ui::Rect> clip;
+  for (const auto& call : painter.calls) {
+    if (call.what == "clip" || call.what == "no clip") {
+      clip = call.what == "clip" ? std::optional(call.rect) : std::nullopt;
+    } else if (call.what == "text ZELVAR" || call.what == "text Mate-in-N chess puzzles") {
+      Runtime::Ui::Rect part = call.rect;
+      if (clip) {
+        const float left = std::max(part.x, clip->x), right = std::min(part.x + part.width, clip->x + clip->width);
+        const float bottom = std::max(part.y, clip->y), top = std::min(part.y + part.height, clip->y + clip->height);
+        part = {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+      }
+      if (part.width > 0.0f && part.height > 0.0f) shown.push_back(part);
+    }
+  }
+  return shown;
+}
+
+bool Overlap(const Runtime::Ui::Rect& a, const Runtime::Ui::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// At start-up, on every return home and on leaving, the title moves inside its own area: no frame
+// draws any of it over the menu buttons or the top row.
+TEST_F(HomeScreen, TheTitleDropsIntoItsPlaceWithoutCrossingTheButtons) {
+  std::vector<Runtime::Ui::Rect> others;
+  for (const char* name : {"DailyChallenge", "Puzzles", "PlayComputer", "TwoPlayers", "Currency", "Settings"})
+    others.push_back(Child(*home, name).GetComponent<Runtime::Ui::RectTransform>()->ScreenRect());
+  int framesShown = 0;
+  auto watch = [&](float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+      Frames(1);
+      const std::vector<Runtime::Ui::Rect> parts = ShownTitleParts(scene);
+      framesShown += parts.empty() ? 0 : 1;
+      for (const auto& part : parts)
+        for (const auto& other : others) ASSERT_FALSE(Overlap(part, other)) << "frame " << frame;
+    }
+  };
   TapAndSettle(Child(*home, "Settings"));
   EXPECT_FLOAT_EQ(home->title->AnchoredPosition().y, home->titleOffsetY) << "sent away with the screen";
+  EXPECT_EQ(home->titleGroup->Opacity(), 0.0f);
   screens->Back();
-  Frames(1);
-  EXPECT_LT(home->title->AnchoredPosition().y, -300.0f);
-  Seconds(home->titleAnimTime + 0.1f);
+  watch(home->titleAnimTime + 0.1f);
   EXPECT_FLOAT_EQ(home->title->AnchoredPosition().y, 0.0f);
+  EXPECT_EQ(home->titleGroup->Opacity(), 1.0f);
+  Tap(Child(*home, "Settings"));
+  watch(home->titleAnimTime + 0.1f);
+  EXPECT_GT(framesShown, 20);
 }
 
 TEST_F(HomeScreen, TheMusicPlaysFromTheFirstShowingOnAndIsNotRestarted) {

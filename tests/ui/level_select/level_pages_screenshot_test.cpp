@@ -71,5 +71,23 @@ TEST_F(LevelPagesShots, TheBookmarkStripAndItsNoticeWhenEmpty) {
   EXPECT_TRUE(levels->noBookmarkText->ActiveSelf());
 }
 
+// The screen slides in and out across the whole width; the page beside the current one (levels
+// 21-40, laid out one view to the right) must never show outside the strip's view meanwhile.
+TEST_F(LevelPagesShots, OnlyTheCurrentPageShowsWhileTheScreenSlides) {
+  const auto view = [this] { return View().GetComponent<Runtime::Ui::RectTransform>()->ScreenRect(); };
+  const auto frame = [this] { Frames(1); };
+  const std::filesystem::path file = std::filesystem::path(ZELVAR_LEVEL_PAGES_SHOTS_DIR) / "level_pages_sliding.png";
+  screens->show("mate_select");
+  Seconds(0.5f);
+  controller->currentSelectedMate = 0;
+  controller->currentSelectedLevel = 0;
+  screens->show("level_select");
+  int checked = camera.CheckNothingRightOf(view, frame, 20, file);
+  ASSERT_EQ(CurrentPage(), 0);
+  screens->Back();
+  checked += camera.CheckNothingRightOf(view, frame, 20, file);
+  EXPECT_GT(checked, 4) << "the strip's view never stood partly on the screen";
+}
+
 }  // namespace
 }  // namespace Kora

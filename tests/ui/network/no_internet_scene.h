@@ -8,15 +8,19 @@
 namespace Chess::Game {
 
 // The game screen on the shipped catalogue with the no-internet panel over it and the checker on a
-// reachability the test switches. The game flow calls its own recording check where the real one is
-// called; `MoveOn` answers that call with the checker, as the composition root wires it.
+// reachability the test switches, for an advertising service whose adverts need a network (a
+// phone's; `fakes.adverts`, which the test may turn into a stand-in). The game flow calls its own
+// recording check where the real one is called; `MoveOn` answers that call with the checker, as the
+// composition root wires it. The panel takes the back key as the game lists it.
 class NoInternetScene : public Kora::GameScreenScene {
  protected:
   NoInternetScene()
       : GameScreenScene(LoadLevelData(Platform::AssetsFolder()), Kora::LevelProvenance::Load(Kora::LevelProvenance::AssetPath())),
         box(CreateNoInternetBox(scene, nullptr, &input, tweens, network, look)),
-        checker(network, box, look.checkAboveLevelIndex) {
+        checker(network, fakes.adverts, *screens, box, look.checkAboveLevelIndex) {
+    fakes.adverts.networkAdverts = true;
     checker.Follow(*game);
+    screens->modalPanels.push_back(&box);
   }
 
   // From the level before `level` of the group on to `level`, by a skip and the wait of the next-level step.

@@ -122,6 +122,88 @@ TEST(ScreenManagerBackKey, GoesBackOnlyWhenEnabled) {
   }
 }
 
+// Two presses of the player's back a few frames apart, on the back button or the back key: the second
+// lands while the screens of the first still slide and is dropped, as a second tap on any button is.
+TEST(ScreenManagerBackPressed, ASecondPressWhileTheScreensMoveIsIgnored) {
+  struct Case {
+    const char* story;
+    std::function<void(ScreenStackFixture&)> request;
+  };
+  const Case cases[] = {
+      {"back button", [](ScreenStackFixture& f) { f.backButton->OnButtonClick(); }},
+      {"back key",
+       [](ScreenStackFixture& f) {
+         f.input.Push(Runtime::InputEvent::KeyDown("escape"));
+         f.input.Push(Runtime::InputEvent::KeyUp("escape"));
+       }},
+  };
+  for (const Case& c : cases) {
+    ScreenStackFixture f;
+    for (const char* id : {"mate_select", "level_select", "game"}) f.manager.show(id);
+    f.Run(0.5f);
+    c.request(f);
+    f.Frame();
+    f.Frame();
+    c.request(f);
+    f.Run(0.5f);
+    EXPECT_EQ(f.History(), (Ids{"main", "mate_select", "level_select"})) << c.story;
+    EXPECT_TRUE(ScreenStackFixture::IsLive(*f.screens["level_select"])) << c.story;
+    c.request(f);
+    f.Frame();
+    EXPECT_EQ(f.manager.CurrentScreenId(), "mate_select") << c.story << ": once still, back goes back again";
+  }
+}
+
+TEST(ScreenManagerBackPressed, IsIgnoredWhileAForwardSwitchSlides) {
+  ScreenStackFixture f;
+  f.manager.show("mate_select");
+  f.Run(0.1f);
+  ASSERT_TRUE(f.manager.IsSwitching());
+  f.manager.OnBackPressed();
+  EXPECT_EQ(f.manager.CurrentScreenId(), "mate_select");
+  f.Run(0.5f);
+  EXPECT_FALSE(f.manager.IsSwitching());
+  f.manager.OnBackPressed();
+  EXPECT_EQ(f.manager.CurrentScreenId(), "main");
+}
+
+// A panel the test opens and closes, that records the back keys it took.
+struct TestPanel final : Kora::ModalPanel {
+  bool IsModalOpen() const override { return open; }
+  void OnBackKey() override { ++backKeys; }
+  bool open = false;
+  int backKeys = 0;
+};
+
+// An open modal panel takes the player's back: the topmost open one gets it, and the screens behind stay.
+TEST(ScreenManagerBackPressed, AnOpenModalPanelTakesIt) {
+  ScreenStackFixture f;
+  TestPanel lower;
+  TestPanel upper;
+  f.manager.modalPanels = {&lower, &upper};
+  f.manager.show("mate_select");
+  f.Run(0.5f);
+  auto escape = [&] {
+    f.input.Push(Runtime::InputEvent::KeyDown("escape"));
+    f.input.Push(Runtime::InputEvent::KeyUp("escape"));
+    f.Run(0.5f);
+  };
+  lower.open = upper.open = true;
+  escape();
+  EXPECT_EQ(upper.backKeys, 1);
+  EXPECT_EQ(lower.backKeys, 0) << "only the topmost takes it";
+  upper.open = false;
+  escape();
+  EXPECT_EQ(lower.backKeys, 1);
+  f.backButton->OnButtonClick();
+  EXPECT_EQ(lower.backKeys, 2) << "the back button is the same back";
+  EXPECT_EQ(f.manager.CurrentScreenId(), "mate_select");
+  lower.open = false;
+  escape();
+  EXPECT_EQ(f.manager.CurrentScreenId(), "main");
+  EXPECT_EQ(upper.backKeys + lower.backKeys, 3);
+}
+
 TEST(ScreenManagerBackKey, TheShippedDataEnablesIt) {
   ScreenStackFixture f;
   EXPECT_TRUE(f.manager.mobileBackBtnEnable);

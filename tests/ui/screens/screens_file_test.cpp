@@ -6,7 +6,7 @@
 
 #include "support/fresh_data_folder.h"
 #include "support/log_capture.h"
-#include "ui/screens/screens_file.h"
+#include "ui/screens_file/screens_file.h"
 
 namespace {
 
@@ -46,16 +46,24 @@ TEST(ScreensFile, AnEntryOverridesTheDefaultsItNames) {
   EXPECT_EQ(file.ScreenMotionFor("unlisted").animType, Kora::AnimType::slide);
 }
 
-TEST(ScreensFile, AMalformedFileGivesTheBuiltInValuesAndOneLogLine) {
-  for (const char* text : {R"({"screens": {"game": {"animationInEase": "wobble"}}})",
-                           R"({"popUps": {"game_over": {"animType": "spin"}}})",
-                           R"({"fader": {"fadeDuration": "slow"}})", "{ not json", "[]"}) {
+TEST(ScreensFile, ABadValueKeepsItsBuiltInValueWithOneLogLine) {
+  const Kora::ScreensFile builtIn;
+  const auto check = [](const char* text, const char* logged) {
     LogCapture log;
     const Kora::ScreensFile file = Kora::LoadScreensFile(Write("bad", text));
     EXPECT_EQ(log.Lines().size(), 1u) << text;
-    EXPECT_TRUE(file.screens.empty()) << text;
-    EXPECT_EQ(file.faderDuration, 0.4f) << text;
-  }
+    EXPECT_TRUE(log.Contains(logged)) << text;
+    return file;
+  };
+  EXPECT_EQ(check(R"({"screens": {"game": {"animationInEase": "wobble"}}})", "screens.game.animationInEase")
+                .ScreenMotionFor("game").animationInEase,
+            builtIn.screenDefaults.animationInEase);
+  EXPECT_EQ(check(R"({"popUps": {"game_over": {"animType": "spin"}}})", "popUps.game_over.animType")
+                .PopUpMotionFor("game_over").animType,
+            builtIn.popUpDefaults.animType);
+  EXPECT_EQ(check(R"({"fader": {"fadeDuration": "slow"}})", "fader.fadeDuration").faderDuration, 0.4f);
+  EXPECT_EQ(check(R"({"fader": {"fadeDuration": 1e9}})", "from 0 to 30").faderDuration, 0.4f);
+  for (const char* text : {"{ not json", "[]"}) EXPECT_TRUE(check(text, "not used").screens.empty());
 }
 
 }  // namespace

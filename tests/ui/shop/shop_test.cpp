@@ -5,6 +5,9 @@ namespace {
 
 class HintShop : public MenuScene {
  protected:
+  // As the game lists it: the stand-in is the topmost panel.
+  HintShop() { screens->modalPanels = {standIn}; }
+
   void OpenShop() {
     screens->show("shop");
     Seconds(0.6f);
@@ -41,6 +44,7 @@ TEST_F(HintShop, AnAdvertClosedEarlyGivesNothing) {
   EXPECT_FALSE(AdvertOnScreen());
   Seconds(2.5f);
   EXPECT_EQ(currency->getAmount("hint"), startingHints);
+  EXPECT_TRUE(shop->GetParts().watchAd->interactable) << "the next advert is ready";
 }
 
 TEST_F(HintShop, AnInterstitialStaysUntilClosed) {
@@ -51,6 +55,35 @@ TEST_F(HintShop, AnInterstitialStaysUntilClosed) {
   Tap(*standIn->GetParts().panel->Object().FindChild("Card")->FindChild("Close"));
   EXPECT_FALSE(adverts.IsInterstitialShowing());
   EXPECT_FALSE(AdvertOnScreen());
+}
+
+// The back key over an advert is its close button: the advert goes, unpaid, and the shop stays.
+TEST_F(HintShop, TheBackKeyClosesAnAdvertAndLeavesTheShopShown) {
+  struct Case {
+    const char* story;
+    bool rewarded;
+  };
+  for (const Case c : {Case{"rewarded", true}, Case{"interstitial", false}}) {
+    OpenShop();
+    if (c.rewarded) {
+      TapAndSettle(Child(*shop, "WatchAd"));
+    } else {
+      adverts.RequestInterstitial();
+      adverts.ShowInterstitial();
+      Frames(1);
+    }
+    ASSERT_TRUE(AdvertOnScreen()) << c.story;
+    Frame({Runtime::InputEvent::KeyDown("escape"), Runtime::InputEvent::KeyUp("escape")});
+    Seconds(0.6f);
+    EXPECT_FALSE(AdvertOnScreen()) << c.story;
+    EXPECT_FALSE(adverts.IsRewardedShowing() || adverts.IsInterstitialShowing()) << c.story;
+    EXPECT_EQ(Current(), "shop") << c.story;
+    Seconds(2.5f);
+    EXPECT_EQ(currency->getAmount("hint"), startingHints) << c.story << ": closed early, it earns nothing";
+    Frame({Runtime::InputEvent::KeyDown("escape"), Runtime::InputEvent::KeyUp("escape")});
+    Seconds(0.6f);
+    EXPECT_EQ(Current(), "main") << c.story << ": with the advert gone, the key goes back";
+  }
 }
 
 TEST_F(HintShop, FollowingGivesTwoHintsOnce) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,9 +48,38 @@ class CanvasShot {
     return {line[column * 4], line[column * 4 + 1], line[column * 4 + 2], line[column * 4 + 3]};
   }
 
+  // Runs `frames` frames through `frame`; at each one where the rectangle (screen points) stands
+  // partly on the screen, shoots and fails the test at the first point right of it, across its
+  // height to the screen's edge, that is not the plain background: what a clipped strip sliding
+  // with its screen let show beside itself. Returns the number of frames checked.
+  int CheckNothingRightOf(const std::function<Runtime::Ui::Rect()>& rect, const std::function<void()>& frame,
+                          int frames, const std::filesystem::path& file) {
+    int checked = 0;
+    for (int i = 0; i < frames; ++i) {
+      frame();
+      const Runtime::Ui::Rect shown = rect();
+      const float right = shown.x + shown.width;
+      if (right < 8.0f || right > static_cast<float>(display_.LogicalSize().x) - 8.0f) continue;
+      const Surface surface = Shoot(file);
+      ++checked;
+      for (float y = shown.y + 4.0f; y < shown.y + shown.height; y += 8.0f)
+        for (float x = right + 2.0f; x < display_.LogicalSize().x; x += 6.0f) {
+          const SDL_Color pixel = Pixel(surface, x, y);
+          if (pixel.r != Channel(background.r) || pixel.g != Channel(background.g) || pixel.b != Channel(background.b)) {
+            ADD_FAILURE() << file.filename() << " frame " << i << ": (" << x << ", " << y << ") is drawn beside the "
+                          << "rectangle ending at x " << right;
+            return checked;
+          }
+        }
+    }
+    return checked;
+  }
+
   static constexpr Chess::Game::Colour background{0x1E / 255.0f, 0x22 / 255.0f, 0x2B / 255.0f, 1.0f};
 
  private:
+  static Uint8 Channel(float value) { return static_cast<Uint8>(value * 255.0f + 0.5f); }
+
   const Runtime::Scene& scene_;
   Runtime::SdlSession session_{true};
   Runtime::Display display_{{{540, 960}, true}};

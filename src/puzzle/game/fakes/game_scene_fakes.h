@@ -7,12 +7,12 @@
 #include "chess/board_representation.h"
 #include "platform/device/clipboard.h"
 #include "platform/device/url_opener.h"
-#include "puzzle/analytics/game_analytics.h"
-#include "puzzle/currency/hint_wallet.h"
-#include "puzzle/daily/daily_challenge_source.h"
+#include "puzzle/game/daily_challenge_source.h"
+#include "puzzle/game/hint_wallet.h"
 #include "puzzle/game/human_player_factory.h"
 #include "view/board_presenter.h"
 #include "view/developer_keys.h"
+#include "view/game_analytics.h"
 #include "view/game_screen_presenter.h"
 #include "view/hint_arrow.h"
 #include "view/level_completion_network_check.h"
@@ -121,27 +121,37 @@ class Keys final : public DeveloperKeys {
 };
 
 // A person at the board: the story says which move they choose.
+// Like the real player, it ends its search when it goes; each end is written to a log the test
+// shares, so a test sees whether the board was reloaded under a search still running. (It must not
+// read the search board itself: the computer's search may still be running on it.)
 class HumanPlayer final : public Player {
  public:
+  explicit HumanPlayer(std::vector<std::string>& log) : log_(log) {}
+  ~HumanPlayer() override { EndSearch(); }
   void Update() override {}
   void NotifyTurnToMove(bool) override { turns++; }
   void OnHintUse() override { hintRequests++; }
-  void EndSearch() override {}
+  void EndSearch() override { log_.push_back("search ended"); }
   void Play(Move move) { ChoseMove(move); }
   void DeliverHint(Move move) { humanPlayerSearchComplete(move); }
 
   int turns = 0;
   int hintRequests = 0;
+
+ private:
+  std::vector<std::string>& log_;
 };
 
 class Humans final : public HumanPlayerFactory {
  public:
   std::unique_ptr<Player> CreateHuman(Board&, AISettings&) override {
-    auto human = std::make_unique<HumanPlayer>();
+    auto human = std::make_unique<HumanPlayer>(log);
     created.push_back(human.get());
     return human;
   }
   std::vector<HumanPlayer*> created;
+  // "search ended" for each person's search ended; a test may add its own entries beside them.
+  std::vector<std::string> log;
 };
 
 class DailyChallenge final : public DailyChallengeSource {

@@ -103,13 +103,27 @@ void SdlUiPainter::DrawImage(const std::string& file, const Rect& rect, float ro
   SDL_RenderCopyExF(display_.Renderer(), texture, nullptr, &to, -rotation, nullptr, SDL_FLIP_NONE);
 }
 
+void SdlUiPainter::SetClip(const std::optional<Rect>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(display_.Renderer(), nullptr);
+    return;
+  }
+  // Whole pixels the rectangle covers at least half of, so a strip's edge lands where its shapes end.
+  const PixelRect pixels = ToPixels(*clip);
+  const int left = static_cast<int>(std::lround(pixels.x));
+  const int top = static_cast<int>(std::lround(pixels.y));
+  const SDL_Rect rect{left, top, std::max(0, static_cast<int>(std::lround(pixels.x + pixels.width)) - left),
+                      std::max(0, static_cast<int>(std::lround(pixels.y + pixels.height)) - top)};
+  SDL_RenderSetClipRect(display_.Renderer(), &rect);
+}
+
 void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
                             bool wrap) {
   int pixelSize = static_cast<int>(std::lround(style.size * display_.Scale()));
   if (text.empty() || pixelSize <= 0 || style.colour.a <= 0.0f) return;
   const PixelRect pixels = ToPixels(box);
-  const std::string lines = wrap ? fitter_.Wrap(std::string(text), pixelSize, style.bold, static_cast<int>(pixels.width))
-                                 : std::string(text);
+  const std::string lines =
+      fitter_.Fit(std::string(text), pixelSize, style.bold, static_cast<int>(pixels.width), wrap, style.maxLines);
   const int column = ColumnOf(alignment);
   const auto align = column == 0 ? TextureCache::TextAlign::Left
                      : column == 1 ? TextureCache::TextAlign::Centre
@@ -119,9 +133,9 @@ void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, con
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  // A line that may not wrap is drawn at the size that fits its box (a long title beside the hint
-  // counter), rendered anew at that size so it stays sharp.
-  if (!wrap && static_cast<float>(width) > pixels.width && width > 0) {
+  // A line that may not wrap and has no line limit to shorten it is drawn at the size that fits its
+  // box (a long title beside the hint counter), rendered anew at that size so it stays sharp.
+  if (!wrap && style.maxLines <= 0 && static_cast<float>(width) > pixels.width && width > 0) {
     pixelSize = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * pixels.width / static_cast<float>(width)));
     texture = textures_.Text(lines, pixelSize, style.bold, align);
     if (!texture) return;

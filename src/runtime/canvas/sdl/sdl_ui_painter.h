@@ -19,6 +19,7 @@ class SdlUiPainter final : public UiPainter {
   void DrawImage(const std::string& file, const Rect& rect, float rotation, Colour tint) override;
   void DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
                 bool wrap) override;
+  void SetClip(const std::optional<Rect>& clip) override;
 
  private:
   // Output pixels, y down, of a screen rectangle.

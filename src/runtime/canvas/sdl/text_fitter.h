@@ -24,19 +24,25 @@ class TextFitter {
   TextFitter& operator=(const TextFitter&) = delete;
   ~TextFitter();
 
-  // The text with line breaks put at spaces so no line is wider than `width` pixels where a break
-  // can help; a single word wider than that keeps a line of its own.
-  std::string Wrap(const std::string& text, int pixelSize, bool bold, int width);
+  // The lines of a text as drawn in a box `width` pixels wide. With `wrap`, line breaks are put at
+  // spaces so no line is wider than the box where a break can help (a single word wider than that
+  // keeps a line of its own). With `maxLines` > 0, at most that many lines: the last one kept takes
+  // what is left and, like any line too wide, is cut to end with "…" within the width.
+  std::string Fit(const std::string& text, int pixelSize, bool bold, int width, bool wrap, int maxLines);
   Metrics MetricsOf(int pixelSize, bool bold);
 
  private:
   TTF_Font* Font(int pixelSize, bool bold);
   int WidthOf(TTF_Font* font, const std::string& line) const;
+  std::string Wrap(TTF_Font* font, const std::string& text, int width) const;
+  std::string Limit(TTF_Font* font, const std::string& lines, int width, int maxLines) const;
+  // The line, or its longest start that fits `width` with "…" after it.
+  std::string Shortened(TTF_Font* font, std::string line, int width) const;
 
   std::filesystem::path fonts_;
   std::map<std::pair<int, bool>, TTF_Font*> fontsBySize_;
-  // Texts are wrapped once per size and width; the map is emptied when it grows large.
-  std::map<std::tuple<std::string, int, bool, int>, std::string> wrapped_;
+  // Texts are fitted once per size, width and limit; the map is emptied when it grows large.
+  std::map<std::tuple<std::string, int, bool, int, bool, int>, std::string> fitted_;
 };
 
 }  // namespace Runtime::Ui
