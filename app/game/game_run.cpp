@@ -110,11 +110,11 @@ class GameFrames {
     }
     Runtime::Ui::DrawCanvases(scene_, uiPainter_);
     textures_.EndFrame();
-    stats_.FrameEnds(game_.ComputerToMove());
-    // A test's screenshot is not the game's work: it stays out of the frame's figures.
-    if (auto file = probe_.TakeScreenshotRequest()) display_.SavePng(*file);
+    // A test's screenshot is not the game's work: its frame stays out of the figures.
+    const std::optional<std::filesystem::path> screenshot = probe_.TakeScreenshotRequest();
+    if (screenshot) display_.SavePng(*screenshot);
     display_.Present();
-    stats_.FramePresented();
+    stats_.FrameEnds(game_.ComputerToMove(), screenshot.has_value());
     audio_.Open();
     return true;
   }

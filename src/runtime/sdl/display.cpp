@@ -7,12 +7,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "runtime/sdl/colour_channel.h"
+
 namespace Runtime {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
-
-Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
 

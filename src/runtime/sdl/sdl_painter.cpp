@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "runtime/sdl/colour_channel.h"
+
 namespace Runtime {
 namespace {
-
-Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 SDL_Color ToSdl(Colour colour) { return {Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)}; }
 
