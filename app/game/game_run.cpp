@@ -52,7 +52,8 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
 
   const Runtime::Vec2 size{static_cast<float>(options.width), static_cast<float>(options.height)};
   Runtime::SdlSession session(options.headless);
-  Runtime::Display display({size, options.headless});
+  Runtime::Display display({size, options.headless, options.pixelRatio});
+  display.SetSafeArea(options.safeArea);
   Runtime::TextureCache textures(display.Renderer(), Platform::AssetsFolder(), Runtime::FontsFolder());
   Runtime::SdlAudio audio(Platform::AssetsFolder());
   Platform::DesktopPlatform platform(arguments, Platform::PersistentDataFolder(), givenClock.get());
@@ -60,7 +61,7 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
 
   // Before the scene: its components kill their tweens when they are destroyed.
   Runtime::TweenManager tweens;
-  Runtime::Scene scene(size);
+  Runtime::Scene scene(display.LogicalSize());
   scene.SetTweens(&tweens);
   Runtime::Input input;
   GameScene game(scene, {platform, clock, input, tweens, audio.Effects(), audio.Music()}, options);
@@ -96,6 +97,11 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
       }
     }
 
+    // The window's shape, whatever it became since the last frame: the canvases lay themselves
+    // out again when it changed.
+    display.ReadSizes();
+    scene.MainCamera().SetScreenSize(display.LogicalSize());
+    scene.MainCamera().SetSafeArea(display.Safe());
     input.BeginFrame();
     // A panel, a pop-up's dimming or a fade under the pointer keeps it from the board.
     const bool overUi = input.HasPointer() && Runtime::Ui::CanvasesBlockPointerAt(scene, input.PointerPosition());

@@ -25,6 +25,7 @@
 #include "ui/screens/screen_back_button.h"
 #include "ui/settings/create_settings_screen.h"
 #include "ui/shop/create_shop_screen.h"
+#include "ui/widgets/screen_layout.h"
 
 namespace Zelvar {
 namespace {
@@ -56,9 +57,8 @@ UiScene::UiScene(UiSceneServices services, int groups)
   overlay.sortingOrder = kOverlayOrder;
   overlayObject_ = &overlay.Object();
   const Chess::Game::PieceTheme pieces = Chess::Game::PieceThemeFromFolder();
-  const auto geometry = Chess::Game::BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth());
   gameScreen_ = &Kora::CreateGameScreen(*canvasObject_, *overlayObject_, tweens, *screens_, pieces,
-                                        Kora::BoardBandOnCanvas(scene.MainCamera(), geometry, canvas));
+                                        Chess::Game::BoardGeometry::Reference());
   modes_ = &Kora::CreateColorSelectScreen(*canvasObject_, tweens, *screens_, pieces);
   home_ = &Kora::CreateMainScreen(*canvasObject_, tweens, {*screens_, *modes_, services_.audio, platform.adverts},
                                   services_.musicClip);
@@ -138,9 +138,11 @@ std::optional<float> UiScene::BoardShift() const {
 
 void UiScene::CreateBackButton() {
   // In the top-left corner of the title row, which every screen leaves free for it.
-  Runtime::Ui::Button& button = Kora::Menu::RoundButton(*canvasObject_, "BackButton", theme_, "icons/back.svg", {0.0f, 1.0f},
-                                                         {theme_.layout.margin, -(theme_.layout.topRowCentre -
-                                                                                 theme_.layout.roundButtonSize * 0.5f)});
+  Runtime::Ui::Button& button = Kora::Menu::RoundButton(*canvasObject_, "BackButton", theme_, "icons/back.svg", {0.0f, 0.0f},
+                                                         {0.0f, 0.0f});
+  const float size = theme_.layout.roundButtonSize;
+  Kora::Widgets::Pin(button.Object(), {0.0f, 1.0f}, {theme_.layout.margin, -(theme_.layout.topRowCentre - size * 0.5f)},
+                     {size, size});
   auto& back = button.Object().AddComponent<Kora::ScreenBackButton>(*screens_, services_.tweens);
   screensFile_.ApplyTo(back);
 }

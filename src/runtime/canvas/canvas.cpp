@@ -9,6 +9,7 @@
 #include "runtime/canvas/graphic.h"
 #include "runtime/canvas/pointer_handler.h"
 #include "runtime/canvas/rect_mask.h"
+#include "runtime/canvas/relayout.h"
 #include "runtime/canvas/rect_transform.h"
 #include "runtime/canvas/ui_painter.h"
 #include "runtime/scene.h"
@@ -64,6 +65,13 @@ const Graphic* HitInTree(const SceneObject& object, Vec2 screen) {
   return nullptr;
 }
 
+// Parents first, so a child's layout sees its parent's new rectangle; hidden parts too, so a panel
+// is laid out for the shape before it is shown.
+void LayOutTree(SceneObject& object, const CanvasShape& shape) {
+  if (auto* relayout = object.GetComponent<Relayout>()) relayout->Apply(shape);
+  for (int i = 0; i < object.ChildCount(); ++i) LayOutTree(object.Child(i), shape);
+}
+
 bool IsWithin(const SceneObject* object, const SceneObject& root) {
   for (; object; object = object->Parent())
     if (object == &root) return true;
@@ -100,13 +108,34 @@ std::vector<const Canvas*> CanvasesByOrder(const Scene& scene) {
 
 float Canvas::ScaleFactor() const {
   const Vec2 screen = GetScene().MainCamera().ScreenSize();
-  if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
-  const float byWidth = std::log2(screen.x / referenceResolution.x);
-  const float byHeight = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(byWidth + (byHeight - byWidth) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
+  if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f)
+    return 1.0f;
+  const bool landscape = screen.x > screen.y;
+  const Vec2 reference = landscape ? Vec2{referenceResolution.y, referenceResolution.x} : referenceResolution;
+  return std::min(screen.x / reference.x, screen.y / reference.y);
 }
 
 Vec2 Canvas::Size() const { return GetScene().MainCamera().ScreenSize() * (1.0f / ScaleFactor()); }
+
+CanvasShape Canvas::Shape() const {
+  const Camera& camera = GetScene().MainCamera();
+  const float toCanvas = 1.0f / ScaleFactor();
+  const Vec2 size = Size();
+  const SafeArea& inset = camera.Safe();
+  // Insets larger than the screen leave an empty rectangle, never a negative one.
+  const float left = std::min(inset.left * toCanvas, size.x);
+  const float bottom = std::min(inset.bottom * toCanvas, size.y);
+  const Rect safe{left, bottom, std::max(size.x - left - inset.right * toCanvas, 0.0f),
+                  std::max(size.y - bottom - inset.top * toCanvas, 0.0f)};
+  const Vec2 screen = camera.ScreenSize();
+  return {size, safe, screen.x > screen.y};
+}
+
+void Canvas::LayOut() {
+  const CanvasShape shape = Shape();
+  laidOutFor_ = shape;
+  LayOutTree(Object(), shape);
+}
 
 const Graphic* Canvas::HitAt(Vec2 screen) const {
   if (!IsActiveAndEnabled()) return nullptr;
@@ -118,6 +147,7 @@ void Canvas::Draw(UiPainter& painter) const {
 }
 
 void Canvas::Update() {
+  if (laidOutFor_ != Shape()) LayOut();
   if (!input_) return;
   const Chess::Game::ScreenPoint pointer = input_->PointerPosition();
   const Vec2 screen{pointer.x, pointer.y};

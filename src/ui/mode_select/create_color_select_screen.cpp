@@ -1,6 +1,9 @@
 #include "ui/mode_select/create_color_select_screen.h"
 
+#include <array>
+
 #include "ui/home/menu_widgets.h"
+#include "ui/widgets/screen_layout.h"
 
 namespace Kora {
 namespace {
@@ -32,18 +35,28 @@ ModeSelectScreen& CreateColorSelectScreen(SceneObject& canvasObject, Runtime::Tw
   const MenuLook::Layout& l = look.layout;
   SceneObject& screen = Menu::ScreenObject(canvasObject, "ColorSelectScreen", look);
   Menu::TitleRow(screen, look.Text("title"), look);
-  const float width = screen.GetComponent<Runtime::Ui::RectTransform>()->Size().x - 2.0f * l.margin;
+  // The question and the two cards under it, as one group in the middle of the room under the
+  // top row.
+  SceneObject& group = Menu::Node(screen, "Choice", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
   const float questionTop = look.Number("questionTop", 200.0f);
-  Menu::Label(Menu::Node(screen, "Question", {0.5f, 1.0f}, {0.0f, -questionTop}, {width, 48.0f}),
-              look.Text("question"), look.type.heading, true, look.colours.text);
-  Menu::Label(Menu::Node(screen, "Hint", {0.5f, 1.0f}, {0.0f, -questionTop - 48.0f}, {width, 32.0f}),
-              look.Text("subtitle"), look.type.caption, false, look.colours.secondaryText);
+  const float cardTop = look.Number("cardTop", 320.0f) - questionTop;
+  const float cardHeight = look.Number("cardHeight", 300.0f);
+  Menu::Label(Menu::Across(group, "Question", l.margin, 0.0f, 48.0f), look.Text("question"), look.type.heading, true,
+              look.colours.text);
+  Menu::Label(Menu::Across(group, "Hint", l.margin, 48.0f, 32.0f), look.Text("subtitle"), look.type.caption, false,
+              look.colours.secondaryText);
 
-  const float cardTop = look.Number("cardTop", 320.0f);
   const float offset = (look.Number("cardWidth", 234.0f) + l.spacing * 1.5f) * 0.5f;
   ModeSelectScreen::Parts parts;
-  parts.white = &SideCard(screen, "White", look, -offset, cardTop, pieces.whitePieces.king.file, look.Text("white"), true);
-  parts.black = &SideCard(screen, "Black", look, offset, cardTop, pieces.blackPieces.king.file, look.Text("black"), false);
+  parts.white = &SideCard(group, "White", look, -offset, cardTop, pieces.whitePieces.king.file, look.Text("white"), true);
+  parts.black = &SideCard(group, "Black", look, offset, cardTop, pieces.blackPieces.king.file, look.Text("black"), false);
+  const float height = cardTop + cardHeight;
+  const float below = l.topRowCentre + l.roundButtonSize * 0.5f;
+  Widgets::FollowShape(group, [&group, height, below, margin = l.margin](const Widgets::CanvasShape& shape) {
+    const Widgets::Rect& safe = shape.safe;
+    const float top = Widgets::TopsDown(safe.y + safe.height - below, safe.y, std::array{height}, margin, true)[0];
+    Widgets::PlaceRect(group, {safe.x, top - height, safe.width, height});
+  });
   return screen.AddComponent<ModeSelectScreen>(tweens, screens, parts);
 }
 

@@ -24,10 +24,8 @@ int RowOf(Alignment alignment) { return static_cast<int>(alignment) / 3; }
 
 SdlUiPainter::PixelRect SdlUiPainter::ToPixels(const Rect& rect) const {
   const float scale = display_.Scale();
-  const Vec2 origin = display_.Origin();
   const float screenHeight = display_.LogicalSize().y;
-  return {origin.x + rect.x * scale, origin.y + (screenHeight - rect.y - rect.height) * scale, rect.width * scale,
-          rect.height * scale};
+  return {rect.x * scale, (screenHeight - rect.y - rect.height) * scale, rect.width * scale, rect.height * scale};
 }
 
 void SdlUiPainter::DrawMask(const ShapeTextures::Mask& mask, PixelRect shape, Colour colour) {
