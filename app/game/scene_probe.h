@@ -1,6 +1,8 @@
 #pragma once
 #include "game_scene.h"
+#include "runtime/canvas/layout_audit.h"
 #include "runtime/scene.h"
+#include "runtime/sdl/display.h"
 #include "script_runner.h"
 
 namespace Zelvar {
@@ -9,7 +11,9 @@ namespace Zelvar {
 // buttons count when a player could see them: active, not faded out, on the screen.
 class SceneProbe final : public ScriptTarget {
  public:
-  SceneProbe(Runtime::Scene& scene, const GameScene& game) : scene_(scene), game_(game) {}
+  SceneProbe(Runtime::Scene& scene, const GameScene& game, Runtime::Display& display,
+             Runtime::Ui::TextMeasure& measure)
+      : scene_(scene), game_(game), display_(display), measure_(measure) {}
 
   Runtime::Vec2 ScreenSize() const override { return scene_.MainCamera().ScreenSize(); }
   ScreenPoint SquareOnScreen(int square) const override;
@@ -26,6 +30,10 @@ class SceneProbe final : public ScriptTarget {
   // What the event pump does on the window's minimise and restore events, which a headless run
   // never gets.
   void SetMinimised(bool minimised) override { scene_.AppPaused(minimised); }
+  void Resize(Runtime::Vec2 size) override { display_.Resize(size); }
+  // The canvases' widgets and, while the game screen shows, the board drawn under them.
+  std::vector<std::string> LayoutProblems() const override;
+  bool ShowNoInternet() override;
 
   // The screenshot asked for since the last call, if any.
   std::optional<std::filesystem::path> TakeScreenshotRequest() { return std::exchange(screenshot_, std::nullopt); }
@@ -33,6 +41,8 @@ class SceneProbe final : public ScriptTarget {
  private:
   Runtime::Scene& scene_;
   const GameScene& game_;
+  Runtime::Display& display_;
+  Runtime::Ui::TextMeasure& measure_;
   std::optional<std::filesystem::path> screenshot_;
 };
 

@@ -14,7 +14,7 @@ const std::map<std::string, int>& Arity() {
       {"wait", 1},         {"wait-computer", 0}, {"frames", 1},        {"tap", 2},           {"tap-square", 1}, {"drag", 2},
       {"rdrag", 2},        {"key", -1},          {"press", -1},        {"expect-text", -1}, {"expect-text-in", -2},
       {"expect-square", 2}, {"expect-screen", 1}, {"screenshot", 1},   {"quit", 0},
-      {"minimise", 0},     {"restore", 0}};
+      {"minimise", 0},     {"restore", 0},       {"resize", 2},        {"expect-layout", 0}, {"show-no-internet", 0}};
   return arity;
 }
 

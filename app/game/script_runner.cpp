@@ -23,6 +23,8 @@ std::string OneLine(std::string text) {
 constexpr float kTolerance = 1e-5f;
 // A computer move takes a second of search at most; ten is a computer that never moves.
 constexpr float kLongestComputerWait = 10.0f;
+// A failed layout names this many of its faults.
+constexpr std::size_t kFaultsShown = 12;
 
 }  // namespace
 
@@ -147,6 +149,23 @@ bool ScriptRunner::Begin(const ScriptStep& step) {
       // Taken once the coming frame is drawn.
       target_.RequestScreenshot(step.text);
       framesLeft_ = 1;
+    } else if (verb == "resize") {
+      const float width = std::stof(words[0]);
+      const float height = std::stof(words[1]);
+      if (width < 1.0f || height < 1.0f || width > 8192.0f || height > 8192.0f)
+        return Fail(step, "a size takes whole pixels from 1 to 8192");
+      target_.Resize({width, height});
+      // The window takes its new size on the coming frame, and is laid out for it on the one after.
+      framesLeft_ = 2;
+    } else if (verb == "expect-layout") {
+      const std::vector<std::string> problems = target_.LayoutProblems();
+      if (!problems.empty()) {
+        std::string seen = std::to_string(problems.size()) + " faults:";
+        for (std::size_t i = 0; i < problems.size() && i < kFaultsShown; ++i) seen += " [" + problems[i] + "]";
+        return Fail(step, seen);
+      }
+    } else if (verb == "show-no-internet") {
+      if (!target_.ShowNoInternet()) return Fail(step, "there is no no-internet panel");
     } else if (verb == "minimise" || verb == "restore") {
       target_.SetMinimised(verb == "minimise");
     } else if (verb == "quit") {

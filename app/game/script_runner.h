@@ -36,6 +36,13 @@ class ScriptTarget {
   virtual void RequestScreenshot(const std::filesystem::path& file) = 0;
   // The window minimised or restored: the app going to the background or coming back.
   virtual void SetMinimised(bool minimised) = 0;
+  // The window given another logical size, as a person drags its edge or turns a phone.
+  virtual void Resize(Runtime::Vec2 size) = 0;
+  // What is wrong with the layout as the next frame draws it: overlaps, clipped or shrunk texts.
+  virtual std::vector<std::string> LayoutProblems() const = 0;
+  // Opens the no-internet panel, as the connectivity check does on a phone that is offline; false
+  // when there is none.
+  virtual bool ShowNoInternet() = 0;
 };
 
 // Plays a script one frame at a time: gestures become input events spread over frames, waits
@@ -43,7 +50,10 @@ class ScriptTarget {
 // pixels from the top-left corner, as a screenshot shows them. Beside the steps a player takes,
 // `wait-computer` waits until the computer is no longer to move (at most ten seconds of frames);
 // `expect-text-in <object> <text>` looks only at the texts on one object (a counter, a panel);
-// `minimise` and `restore` send the app to the background and back, as the window's buttons do.
+// `minimise` and `restore` send the app to the background and back, as the window's buttons do;
+// `resize <w> <h>` gives the window another logical size; `expect-layout` fails on any fault of the
+// layout the layout audit finds (overlapping widgets, clipped or shrunk texts); `show-no-internet`
+// opens the no-internet panel, which the desktop's stand-in adverts never need.
 class ScriptRunner {
  public:
   enum class Status { Running, Finished, Quit, Failed };

@@ -258,7 +258,8 @@ void BoardUI::ResetPiecePosition(Coord square) {
 void BoardUI::OnRetryEvent(int /*mate*/, int /*level*/) { ResetSquareColours(false); }
 
 void BoardUI::OnSquareHover(bool over) {
-  if (game_) game_->showMouseOver(over);
+  hoveredSquares_ = std::max(hoveredSquares_ + (over ? 1 : -1), 0);
+  if (game_) game_->showMouseOver(hoveredSquares_ > 0);
 }
 
 void BoardUI::Repaint() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "runtime/canvas/ui_geometry.h"
 #include "runtime/component.h"
@@ -28,9 +29,9 @@ struct CanvasShape {
 
 // The root of a UI tree, on an object with a RectTransform. Its rectangle is the screen in canvas
 // units: the scale is the largest at which the reference resolution (portrait; turned on a screen
-// wider than tall) fits the screen, so the canvas is the reference grown along one side, and every
-// layout has at least the reference's room in both directions. The safe area of the main camera's
-// screen is kept out of `Shape().safe`.
+// wider than tall) fits the safe part of the screen (the main camera's screen less its safe-area
+// insets), so the safe rectangle is the reference grown along one side, and every layout has at
+// least the reference's room in both directions. `Shape().safe` is that rectangle.
 //
 // Each frame (Update) it first lays its tree out again when the shape has changed since the last
 // time (every `Relayout` below it, parents first; the first frame always), then routes the pointer
@@ -72,6 +73,7 @@ class Canvas final : public Component {
 // All live canvases of the scene: the query the frame loop asks before giving the pointer to the
 // world, and their drawing, lowest sorting order first.
 bool CanvasesBlockPointerAt(const Scene& scene, Chess::Game::ScreenPoint screen);
+std::vector<const Canvas*> CanvasesInDrawingOrder(const Scene& scene);
 const Graphic* TopmostHitAt(const Scene& scene, Vec2 screen);
 void DrawCanvases(const Scene& scene, UiPainter& painter);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/canvas/composite.h"
 #include "runtime/scene.h"
 #include "runtime/scene_object.h"
 #include "ui/game_screen/game_screen_layout.h"
@@ -30,6 +31,9 @@ Text& Label(SceneObject& object, float size, bool bold, Colour colour, Runtime::
   text.wrap = true;
   return text;
 }
+
+// Between a round button and its caption.
+constexpr float kCaptionGap = 4.0f;
 
 // A node that its slot's width stretches across, at `height`, resting at anchored position 0 in the
 // slot's middle: the banners and panels slide up and down from there.
@@ -89,7 +93,7 @@ class Builder {
     PlaceRect(*placed.panels, layout.panels);
     for (const auto& captions : placed.captions)
       for (RectTransform* caption : captions)
-        caption->SetSizeDelta({layout.panels.width / static_cast<float>(captions.size()), l.buttonLabelHeight});
+        caption->SetSizeDelta({layout.panels.width / static_cast<float>(captions.size()), l.buttonLabelHeight - kCaptionGap});
     // The choice's card stands over the middle of the board.
     const Rect card{layout.board.Centre().x - l.promotionCardWidth * 0.5f, layout.board.Centre().y - l.promotionCardHeight * 0.5f,
                     l.promotionCardWidth, l.promotionCardHeight};
@@ -174,6 +178,8 @@ class Builder {
     parts_.graphGroup = &Group(graph, 0.0f);
 
     SceneObject& panel = Filling(slot, "MessagePanel");
+    // Its border is a ring of two fills, one inside the other.
+    panel.AddComponent<Composite>();
     parts_.messagePanel = panel.GetComponent<RectTransform>();
     parts_.messageGroup = &Group(panel, 0.0f);
     parts_.messageBorder = &Fill(Filling(panel, "Border"), c_.negative, l_.buttonRadius);
@@ -215,7 +221,9 @@ class Builder {
       tick.SetActive(false);
       parts_.bookMarkTicks.push_back(&tick);
     }
-    SceneObject& label = Node(object, "Label", {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -4.0f}, {l_.buttonSize, l_.buttonLabelHeight});
+    // Under the button, a little apart from it, within the panel's height.
+    SceneObject& label = Node(object, "Label", {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -kCaptionGap},
+                              {l_.buttonSize, l_.buttonLabelHeight - kCaptionGap});
     Label(label, look_.type.caption, false, c_.secondaryText, Runtime::Alignment::Centre).text = entry.label;
     return *label.GetComponent<RectTransform>();
   }

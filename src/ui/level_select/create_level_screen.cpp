@@ -5,6 +5,7 @@
 
 #include "runtime/canvas/button.h"
 #include "runtime/canvas/canvas_group.h"
+#include "runtime/canvas/composite.h"
 #include "runtime/canvas/digits_field.h"
 #include "runtime/canvas/image.h"
 #include "runtime/canvas/page_scroll_view.h"
@@ -55,6 +56,8 @@ class Builder {
     const auto& c = look_.colours;
     SceneObject& object = Box(parent, "0", 0, 0, l.cellSize, l.cellSize);
     Widgets::Fill(object, c.surface, l.buttonRadius, true);
+    // The earned stars lie over their empty slots.
+    object.AddComponent<Runtime::Ui::Composite>();
     // A locked level has its own face colour; the button's usual half-fade would hide it.
     object.AddComponent<Runtime::Ui::Button>().disabledAlpha = 1.0f;
     Label(Box(object, "Number", 0, 0, l.cellSize, l.cellSize - 20.0f), "1", look_.type.number, true, c.text);

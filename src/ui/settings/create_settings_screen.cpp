@@ -1,5 +1,6 @@
 #include "ui/settings/create_settings_screen.h"
 
+#include "runtime/canvas/composite.h"
 #include "runtime/scene.h"
 #include "ui/home/menu_widgets.h"
 
@@ -23,6 +24,8 @@ Runtime::Ui::Slider& VolumeRow(SceneObject& card, std::string name, const MenuLo
   // A touch target 56 high around a thin track.
   SceneObject& slider = Menu::Across(row, "Slider", 0.0f, 32.0f, 56.0f);
   Menu::Fill(slider, {0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
+  // The knob sits on the track.
+  slider.AddComponent<Runtime::Ui::Composite>();
   const float track = look.Number("trackHeight", 8.0f);
   SceneObject& background = Menu::Filling(slider, "Track");
   background.GetComponent<Runtime::Ui::RectTransform>()->Stretch(0.0f, (56.0f - track) * 0.5f, 0.0f, (56.0f - track) * 0.5f);

@@ -35,9 +35,12 @@ ShopScreen& CreateShopScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   const float balanceHeight = look.Number("balanceHeight", 208.0f);
   SceneObject& balance = Menu::Card(balanceColumn, "Balance", look, balanceTop, balanceHeight);
   Menu::Picture(Menu::Node(balance, "Bulb", {0.5f, 1.0f}, {-56.0f, -32.0f}, {72.0f, 72.0f}), "icons/hint.svg", c.star);
-  SceneObject& amount = Menu::Node(balance, "Amount", {0.5f, 1.0f}, {40.0f, -32.0f}, {120.0f, 72.0f});
+  // As tall as its lines are drawn, level with the bulb.
+  const float amountSize = look.Number("amountSize", 64.0f);
+  SceneObject& amount = Menu::Node(balance, "Amount", {0.5f, 1.0f}, {0.5f, 0.5f}, {40.0f, -32.0f - 36.0f},
+                                   {120.0f, amountSize * 1.25f});
   auto counter = std::make_unique<CurrencyCounterText>(
-      Menu::Label(amount, "0", look.Number("amountSize", 64.0f), true, c.text, Runtime::Alignment::Left));
+      Menu::Label(amount, "0", amountSize, true, c.text, Runtime::Alignment::Left));
   Menu::Label(Menu::Node(balance, "Caption", {0.5f, 0.0f}, {0.0f, 40.0f}, {400.0f, 32.0f}), look.Text("balanceCaption"),
               look.type.body, false, c.secondaryText);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace Runtime::Ui {
 namespace {
@@ -115,10 +116,10 @@ void SdlUiPainter::SetClip(const std::optional<Rect>& clip) {
   SDL_RenderSetClipRect(display_.Renderer(), &rect);
 }
 
-void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
-                            bool wrap) {
+std::optional<SdlUiPainter::PlacedText> SdlUiPainter::PlaceText(std::string_view text, const UiTextStyle& style,
+                                                                const Rect& box, Alignment alignment, bool wrap) {
   int pixelSize = static_cast<int>(std::lround(style.size * display_.Scale()));
-  if (text.empty() || pixelSize <= 0 || style.colour.a <= 0.0f) return;
+  if (text.empty() || pixelSize <= 0) return std::nullopt;
   const PixelRect pixels = ToPixels(box);
   const std::string lines =
       fitter_.Fit(std::string(text), pixelSize, style.bold, static_cast<int>(pixels.width), wrap, style.maxLines);
@@ -127,7 +128,7 @@ void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, con
                      : column == 1 ? TextureCache::TextAlign::Centre
                                    : TextureCache::TextAlign::Right;
   SDL_Texture* texture = textures_.Text(lines, pixelSize, style.bold, align);
-  if (!texture) return;
+  if (!texture) return std::nullopt;
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -136,7 +137,7 @@ void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, con
   if (!wrap && style.maxLines <= 0 && static_cast<float>(width) > pixels.width && width > 0) {
     pixelSize = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * pixels.width / static_cast<float>(width)));
     texture = textures_.Text(lines, pixelSize, style.bold, align);
-    if (!texture) return;
+    if (!texture) return std::nullopt;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   }
   const float x = column == 0   ? pixels.x
@@ -159,9 +160,31 @@ void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, con
                                 : static_cast<float>(height) * 0.5f;
     y = pixels.y + pixels.height * 0.5f - inkMiddle;
   }
-  Tint(texture, style.colour);
-  const SDL_FRect to{std::round(x), std::round(y), static_cast<float>(width), static_cast<float>(height)};
-  SDL_RenderCopyF(display_.Renderer(), texture, nullptr, &to);
+  const bool shortened = lines.find("\u2026") != std::string::npos && text.find("\u2026") == std::string_view::npos;
+  return PlacedText{texture, pixelSize, {std::round(x), std::round(y), static_cast<float>(width), static_cast<float>(height)},
+                    shortened};
+}
+
+void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
+                            bool wrap) {
+  if (style.colour.a <= 0.0f) return;
+  const std::optional<PlacedText> placed = PlaceText(text, style, box, alignment, wrap);
+  if (!placed) return;
+  Tint(placed->texture, style.colour);
+  const SDL_FRect to{placed->to.x, placed->to.y, placed->to.width, placed->to.height};
+  SDL_RenderCopyF(display_.Renderer(), placed->texture, nullptr, &to);
+}
+
+TextFit SdlUiPainter::Fit(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
+                          bool wrap) {
+  const std::optional<PlacedText> placed = PlaceText(text, style, box, alignment, wrap);
+  if (!placed) return {};
+  const float scale = display_.Scale();
+  const PixelRect& to = placed->to;
+  // Output pixels, y down, back to screen points, y up.
+  const Rect drawn{to.x / scale, display_.LogicalSize().y - (to.y + to.height) / scale, to.width / scale,
+                   to.height / scale};
+  return {drawn, static_cast<float>(placed->pixelSize) / scale, placed->shortened};
 }
 
 }  // namespace Runtime::Ui
