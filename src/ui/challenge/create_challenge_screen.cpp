@@ -4,6 +4,7 @@
 #include <string>
 
 #include "puzzle/daily/daily_challenge_manager.h"
+#include "runtime/canvas/composite.h"
 #include "runtime/canvas/digits_field.h"
 #include "runtime/canvas/page_scroll_view.h"
 #include "runtime/canvas/rect_mask.h"
@@ -37,6 +38,8 @@ LevelBtn& ChallengeButton(SceneObject& pool, const ChallengeLook& look) {
   SceneObject& object = Node(pool, "0", {0.5f, 0.5f}, {0.0f, 0.0f}, {l.cellSize, l.cellSize});
   // A locked challenge has its own face colour; the button's usual half-fade would hide it.
   MakeButton(object, c.surface, l.buttonRadius).disabledAlpha = 1.0f;
+  // The number over its lock, the tick in a corner: the face is one picture.
+  object.AddComponent<Runtime::Ui::Composite>();
   Label(Filling(object, "Number"), look.type.number, true, c.text, Runtime::Alignment::Centre);
   const Vec2 icon{l.iconSize, l.iconSize};
   Picture(Node(object, "Tick", {1.0f, 1.0f}, {-10.0f, -10.0f}, icon), look.icons.tick, c.accent).hitTarget = false;

@@ -1,6 +1,6 @@
 #include "ui/mode_select/create_color_select_screen.h"
 
-#include <array>
+#include <algorithm>
 
 #include "ui/home/menu_widgets.h"
 #include "ui/widgets/screen_layout.h"
@@ -35,27 +35,31 @@ ModeSelectScreen& CreateColorSelectScreen(SceneObject& canvasObject, Runtime::Tw
   const MenuLook::Layout& l = look.layout;
   SceneObject& screen = Menu::ScreenObject(canvasObject, "ColorSelectScreen", look);
   Menu::TitleRow(screen, look.Text("title"), look);
-  // The question and the two cards under it, as one group in the middle of the room under the
-  // top row.
-  SceneObject& group = Menu::Node(screen, "Choice", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-  const float questionTop = look.Number("questionTop", 200.0f);
-  const float cardTop = look.Number("cardTop", 320.0f) - questionTop;
+  // The question over the two cards, together in the middle of the room under the top row; the gap
+  // between them is the authored one where the height allows it.
+  SceneObject& question = Menu::Node(screen, "Question", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  SceneObject& cards = Menu::Node(screen, "Cards", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  constexpr float questionHeight = 80.0f;
+  const float gap = look.Number("cardTop", 320.0f) - look.Number("questionTop", 200.0f) - questionHeight;
   const float cardHeight = look.Number("cardHeight", 300.0f);
-  Menu::Label(Menu::Across(group, "Question", l.margin, 0.0f, 48.0f), look.Text("question"), look.type.heading, true,
+  Menu::Label(Menu::Across(question, "Question", l.margin, 0.0f, 48.0f), look.Text("question"), look.type.heading, true,
               look.colours.text);
-  Menu::Label(Menu::Across(group, "Hint", l.margin, 48.0f, 32.0f), look.Text("subtitle"), look.type.caption, false,
+  Menu::Label(Menu::Across(question, "Hint", l.margin, 48.0f, 32.0f), look.Text("subtitle"), look.type.caption, false,
               look.colours.secondaryText);
 
   const float offset = (look.Number("cardWidth", 234.0f) + l.spacing * 1.5f) * 0.5f;
   ModeSelectScreen::Parts parts;
-  parts.white = &SideCard(group, "White", look, -offset, cardTop, pieces.whitePieces.king.file, look.Text("white"), true);
-  parts.black = &SideCard(group, "Black", look, offset, cardTop, pieces.blackPieces.king.file, look.Text("black"), false);
-  const float height = cardTop + cardHeight;
+  parts.white = &SideCard(cards, "White", look, -offset, 0.0f, pieces.whitePieces.king.file, look.Text("white"), true);
+  parts.black = &SideCard(cards, "Black", look, offset, 0.0f, pieces.blackPieces.king.file, look.Text("black"), false);
   const float below = l.topRowCentre + l.roundButtonSize * 0.5f;
-  Widgets::FollowShape(group, [&group, height, below, margin = l.margin](const Widgets::CanvasShape& shape) {
+  Widgets::FollowShape(screen, [&question, &cards, gap, cardHeight, below, margin = l.margin](const Widgets::CanvasShape& shape) {
     const Widgets::Rect& safe = shape.safe;
-    const float top = Widgets::TopsDown(safe.y + safe.height - below, safe.y, std::array{height}, margin, true)[0];
-    Widgets::PlaceRect(group, {safe.x, top - height, safe.width, height});
+    const float room = safe.height - below;
+    const float between = std::clamp(room - 2.0f * margin - questionHeight - cardHeight, margin * 0.5f, gap);
+    const float height = questionHeight + between + cardHeight;
+    const float top = safe.y + (room + height) * 0.5f;
+    Widgets::PlaceRect(question, {safe.x, top - questionHeight, safe.width, questionHeight});
+    Widgets::PlaceRect(cards, {safe.x, top - height, safe.width, cardHeight});
   });
   return screen.AddComponent<ModeSelectScreen>(tweens, screens, parts);
 }
