@@ -68,7 +68,7 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
   Runtime::SdlPainter painter(display, textures, scene.MainCamera());
   Runtime::Ui::SdlUiPainter uiPainter(display, textures, Runtime::FontsFolder());
   Runtime::EventPump pump;
-  SceneProbe probe(scene, game, display, uiPainter);
+  SceneProbe probe(scene, game, {[&display](Runtime::Vec2 size) { display.Resize(size); }, &uiPainter});
   std::optional<ScriptRunner> script;
   if (steps) script.emplace(std::move(*steps), input, probe);
 

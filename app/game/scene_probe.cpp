@@ -102,6 +102,7 @@ std::vector<std::string> SceneProbe::VisibleButtons() const {
 }
 
 std::vector<std::string> SceneProbe::LayoutProblems() const {
+  if (!window_.measure) return {"nothing is drawn: there are no texts to measure"};
   std::vector<Runtime::Ui::WorldWidget> world;
   if (const std::optional<float> shift = game_.BoardShift()) {
     // The board's eight squares as the camera draws them, moved along with the sliding game screen.
@@ -113,7 +114,7 @@ std::vector<std::string> SceneProbe::LayoutProblems() const {
     const ScreenPoint high = camera.WorldToScreenPoint({centre.x + half + *shift, centre.y + half, 0.0f});
     world.push_back({"Board", {low.x, low.y, high.x - low.x, high.y - low.y}});
   }
-  return Runtime::Ui::AuditLayout(scene_, measure_, {Kora::Widgets::TypeScale{}.caption}, world);
+  return Runtime::Ui::AuditLayout(scene_, *window_.measure, {Kora::Widgets::TypeScale{}.caption}, world);
 }
 
 bool SceneProbe::ShowNoInternet() {

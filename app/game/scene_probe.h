@@ -1,8 +1,9 @@
 #pragma once
+#include <functional>
+
 #include "game_scene.h"
 #include "runtime/canvas/layout_audit.h"
 #include "runtime/scene.h"
-#include "runtime/sdl/display.h"
 #include "script_runner.h"
 
 namespace Zelvar {
@@ -11,9 +12,16 @@ namespace Zelvar {
 // buttons count when a player could see them: active, not faded out, on the screen.
 class SceneProbe final : public ScriptTarget {
  public:
-  SceneProbe(Runtime::Scene& scene, const GameScene& game, Runtime::Display& display,
-             Runtime::Ui::TextMeasure& measure)
-      : scene_(scene), game_(game), display_(display), measure_(measure) {}
+  // What the window gives a run that draws: a way to resize it, and the painter's measure of texts
+  // for the layout audit. A test's scene that is never drawn has neither.
+  struct Window {
+    std::function<void(Runtime::Vec2)> resize;
+    Runtime::Ui::TextMeasure* measure = nullptr;
+  };
+
+  SceneProbe(Runtime::Scene& scene, const GameScene& game, Window window)
+      : scene_(scene), game_(game), window_(std::move(window)) {}
+  SceneProbe(Runtime::Scene& scene, const GameScene& game) : SceneProbe(scene, game, Window{}) {}
 
   Runtime::Vec2 ScreenSize() const override { return scene_.MainCamera().ScreenSize(); }
   ScreenPoint SquareOnScreen(int square) const override;
@@ -30,7 +38,9 @@ class SceneProbe final : public ScriptTarget {
   // What the event pump does on the window's minimise and restore events, which a headless run
   // never gets.
   void SetMinimised(bool minimised) override { scene_.AppPaused(minimised); }
-  void Resize(Runtime::Vec2 size) override { display_.Resize(size); }
+  void Resize(Runtime::Vec2 size) override {
+    if (window_.resize) window_.resize(size);
+  }
   // The canvases' widgets and, while the game screen shows, the board drawn under them.
   std::vector<std::string> LayoutProblems() const override;
   bool ShowNoInternet() override;
@@ -41,8 +51,7 @@ class SceneProbe final : public ScriptTarget {
  private:
   Runtime::Scene& scene_;
   const GameScene& game_;
-  Runtime::Display& display_;
-  Runtime::Ui::TextMeasure& measure_;
+  Window window_;
   std::optional<std::filesystem::path> screenshot_;
 };
 

@@ -60,7 +60,7 @@ struct GameScreenLook {
     float sideColumnMin = 420.0f;
     float sideColumnMax = 540.0f;
     float topRowCentre = 56.0f;
-    float captionCentre = 104.0f;
+    float captionCentre = 112.0f;
     // Room for the caption's lines: a longer one ends with "…".
     float captionHeight = 44.0f;
     float captionLines = 2.0f;
@@ -74,7 +74,8 @@ struct GameScreenLook {
     float buttonSize = 64.0f;
     float iconSize = 28.0f;
     float buttonLabelHeight = 24.0f;
-    float panelBottom = 24.0f;
+    // Room under the buttons for the advert banner.
+    float panelBottom = 48.0f;
     float starSize = 32.0f;
     float starSpacing = 8.0f;
     float promotionCardWidth = 456.0f;
