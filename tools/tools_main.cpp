@@ -14,6 +14,8 @@
 #include "match.h"
 #include "platform/core/assets_folder.h"
 #include "run_levels.h"
+#include "solve_command.h"
+#include "tag_catalogue.h"
 
 namespace {
 
@@ -29,7 +31,9 @@ int Usage() {
                "                          [--time MS] [--inc MS] [--margin MS] [--concurrency N]\n"
                "                          [--openings FILE] [--book FILE] [--plies N] [--seed N]\n"
                "       zelvar-tools book show [--book FILE] [FEN | MOVE...]\n"
-               "       zelvar-tools book check [--book FILE]\n";
+               "       zelvar-tools book check [--book FILE]\n"
+               "       zelvar-tools solve FEN [N]\n"
+               "       zelvar-tools tag [--assets DIR] [--check]\n";
   return 2;
 }
 
@@ -160,6 +164,11 @@ int main(int argc, char** argv) {
     if (command == "make-book") return MakeBook(arguments);
     if (command == "run-levels") return RunLevels(arguments);
     if (command == "match") return Match(arguments);
+    if (command == "solve") return Tools::SolveCommand(arguments, std::cout, std::cerr);
+    if (command == "tag") {
+      const int status = Tools::TagCommand(static_cast<int>(arguments.size()), arguments.data());
+      return status == 2 ? Usage() : status;
+    }
     if (command == "book") {
       const int status = Tools::BookCommand(arguments, std::cout, std::cerr);
       return status == 2 ? Usage() : status;

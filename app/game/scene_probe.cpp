@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chess/fen_utility.h"
 #include "chess/piece.h"
 #include "runtime/canvas/button.h"
 #include "runtime/canvas/canvas.h"
@@ -128,10 +129,7 @@ bool SceneProbe::ShowNoInternet() {
 
 char SceneProbe::PieceOn(int square) const {
   const int piece = game_.Game().board.Square[square];
-  if (piece == Chess::Piece::None) return '-';
-  static constexpr char letters[] = {'-', 'k', 'p', 'n', '-', 'b', 'r', 'q'};
-  const char letter = letters[Chess::Piece::PieceType(piece)];
-  return Chess::Piece::IsColour(piece, Chess::Piece::White) ? static_cast<char>(letter - 'a' + 'A') : letter;
+  return piece == Chess::Piece::None ? '-' : Chess::FenUtility::SymbolFromPiece(piece);
 }
 
 }  // namespace Zelvar

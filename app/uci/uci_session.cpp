@@ -19,12 +19,6 @@
 namespace Uci {
 namespace {
 
-char PieceLetter(int piece) {
-  const char letters[] = " kpn?brq";
-  const char letter = letters[Chess::Piece::PieceType(piece)];
-  return Chess::Piece::IsColour(piece, Chess::Piece::White) ? static_cast<char>(letter - 'a' + 'A') : letter;
-}
-
 // The settings a search runs with. A GUI's depth or mate bounds it; otherwise it deepens as the
 // options say, to the deepest the table holds when they set no depth. Settings that would search
 // nothing at all, depth 0 without iterative deepening or as the fixed depth (the first legal move
@@ -297,7 +291,7 @@ void UciSession::HandleDisplay() {
   text << separator;
   for (int rank = 7; rank >= 0; rank--) {
     text << " |";
-    for (int file = 0; file < 8; file++) text << ' ' << PieceLetter(board.Square[rank * 8 + file]) << " |";
+    for (int file = 0; file < 8; file++) text << ' ' << Chess::FenUtility::SymbolFromPiece(board.Square[rank * 8 + file]) << " |";
     text << ' ' << rank + 1 << '\n' << separator;
   }
   text << "   a   b   c   d   e   f   g   h\n\n";

@@ -1,6 +1,7 @@
 #include "board_view/tile.h"
 
 #include "board_view/board_ui.h"
+#include "chess/board_representation.h"
 #include "runtime/scene_object.h"
 
 namespace Chess::Game {
@@ -44,8 +45,8 @@ void Tile::setCoord(int x, int y, Colour textColor, bool showDebugIndex) {
 void Tile::changePrespective(bool whitePOV) {
   const int bottomRank = whitePOV ? 0 : 7;
   const int leftFile = whitePOV ? 0 : 7;
-  if (placeText) placeText->text = yPos == bottomRank ? std::string(1, static_cast<char>('a' + xPos)) : "";
-  if (cornerText) cornerText->text = xPos == leftFile ? std::string(1, static_cast<char>('1' + yPos)) : "";
+  if (placeText) placeText->text = yPos == bottomRank ? std::string(1, BoardRepresentation::fileNames[xPos]) : "";
+  if (cornerText) cornerText->text = xPos == leftFile ? std::string(1, BoardRepresentation::rankNames[yPos]) : "";
 }
 
 void Tile::heighlightMove(bool state, bool capture) {

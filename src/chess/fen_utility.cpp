@@ -114,6 +114,19 @@ FenUtility::LoadedPositionInfo FenUtility::PositionFromFen(std::string_view fen)
   return info;
 }
 
+char FenUtility::SymbolFromPiece(int piece) {
+  char letter = ' ';
+  switch (Piece::PieceType(piece)) {
+    case Piece::Rook: letter = 'R'; break;
+    case Piece::Knight: letter = 'N'; break;
+    case Piece::Bishop: letter = 'B'; break;
+    case Piece::Queen: letter = 'Q'; break;
+    case Piece::King: letter = 'K'; break;
+    case Piece::Pawn: letter = 'P'; break;
+  }
+  return Piece::IsColour(piece, Piece::White) ? letter : static_cast<char>(std::tolower(letter));
+}
+
 std::string FenUtility::CurrentFen(const Board& board) {
   std::string fen;
   for (int rank = 7; rank >= 0; rank--) {
@@ -128,16 +141,7 @@ std::string FenUtility::CurrentFen(const Board& board) {
         fen += std::to_string(numEmptyFiles);
         numEmptyFiles = 0;
       }
-      char letter = ' ';
-      switch (Piece::PieceType(piece)) {
-        case Piece::Rook: letter = 'R'; break;
-        case Piece::Knight: letter = 'N'; break;
-        case Piece::Bishop: letter = 'B'; break;
-        case Piece::Queen: letter = 'Q'; break;
-        case Piece::King: letter = 'K'; break;
-        case Piece::Pawn: letter = 'P'; break;
-      }
-      fen += Piece::IsColour(piece, Piece::White) ? letter : static_cast<char>(std::tolower(letter));
+      fen += SymbolFromPiece(piece);
     }
     if (numEmptyFiles != 0) fen += std::to_string(numEmptyFiles);
     if (rank != 0) fen += '/';

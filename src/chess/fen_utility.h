@@ -35,6 +35,8 @@ struct FenUtility {
 
   // Piece type of a lower-case letter (k p n b r q), or 0 for any other character.
   static int PieceTypeFromSymbol(char lowerCaseSymbol);
+  // The piece's FEN letter: upper case for White ("K", "p"), ' ' for an empty square.
+  static char SymbolFromPiece(int piece);
 };
 
 }  // namespace Chess

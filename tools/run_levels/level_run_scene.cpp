@@ -37,9 +37,9 @@ LevelRunScene::LevelRunScene(GameManagerSettings settings, const ChallengeLevels
   daily.today = static_cast<int>(challenges.levels.size()) - 1;
   // Fades and adverts between levels belong to a person playing, not to a run.
   settings.developerTestRun = true;
-  const GameManagerScene scene{boardView, gameScreen, screens, fader,    network,     tick,      arrow,
-                               sounds,    humans,     keys,    daily,    wallet,      analytics, adverts,
-                               scheduler, saves,      preferences,       clipboard,   urls};
+  const GameManagerScene scene{{boardView, gameScreen, screens, fader, network, tick, arrow, sounds, keys},
+                               {humans, daily, wallet, analytics},
+                               {adverts, scheduler, saves, preferences, clipboard, urls}};
   game = std::make_unique<GameManager>(scene, std::move(settings));
   game->Start();
   // The pointer rests over the board, as over a board tile in the game.

@@ -1,9 +1,7 @@
 #include <algorithm>
 
 #include "chess/board_representation.h"
-#include "chess/fen_utility.h"
 #include "chess/move_generator.h"
-#include "chess/pgn_creator.h"
 #include "platform/core/log.h"
 #include "puzzle/game/game_manager.h"
 
@@ -54,59 +52,78 @@ GameManager::Result GameManager::GetGameState() {
 }
 
 void GameManager::CheckGameResult(Result result) {
-  const bool mated = result == Result::WhiteIsMated || result == Result::BlackIsMated;
-  if (currentSelectedGame == Game_ID::Daily_Challenge) {
-    if (!mated || IsAIPlayer(playerToMove)) return;
-    scene.gameScreen.levelCompleted = true;
-    scene.gameScreen.levelFailed = false;
-    OpenPopUp("ChallengeAfterWin");
-    OnGameComplete.Raise(hintString);
-    retryCount = 0;
-    activateTick(true, true, SquarePosition(gameMoves.back().TargetSquare()));
-    const int challengeIndex = scene.dailyChallenge.currentChallengeIndex();
-    scene.dailyChallenge.LevelComplete(challengeIndex);
-    scene.analytics.AnalyticsDailyChallengeComplete(challengeIndex);
-    return;
+  const bool solverMated = (result == Result::WhiteIsMated || result == Result::BlackIsMated) &&
+                           !IsAIPlayer(playerToMove);
+  switch (currentSelectedGame) {
+    case Game_ID::Daily_Challenge:
+      if (solverMated) ChallengeSolved();
+      return;
+    case Game_ID::Checkmate_Puzzle:
+      if (solverMated) PuzzleSolved();
+      return;
+    case Game_ID::Normal_Play: AnnounceFreePlayResult(result); return;
   }
+}
 
-  if (currentSelectedGame == Game_ID::Checkmate_Puzzle) {
-    if (!mated || IsAIPlayer(playerToMove)) return;
-    scene.gameScreen.levelCompleted = true;
-    scene.gameScreen.levelFailed = false;
-    OpenPopUp("MateAfterGameWin");
-    OnGameComplete.Raise(hintString);
+void GameManager::ChallengeSolved() {
+  scene.gameScreen.levelCompleted = true;
+  scene.gameScreen.levelFailed = false;
+  OpenPopUp("ChallengeAfterWin");
+  OnGameComplete.Raise(hintString);
+  retryCount = 0;
+  activateTick(true, true, SquarePosition(gameMoves.back().TargetSquare()));
+  const int challengeIndex = scene.dailyChallenge.currentChallengeIndex();
+  scene.dailyChallenge.LevelComplete(challengeIndex);
+  scene.analytics.AnalyticsDailyChallengeComplete(challengeIndex);
+}
 
-    SaveData::MateSaveDate& group = mateSaveData[currentSelectedMate];
-    const int wonLevel = currentSelectedLevel;
-    lastWinAdvancedLevel = wonLevel < getTotalLevelsCount(currentSelectedMate) - 1;
-    if (lastWinAdvancedLevel) {
-      currentSelectedLevel = wonLevel + 1;
-      if (currentSelectedLevel >= group.activeLevels) group.activeLevels += 1;
+void GameManager::PuzzleSolved() {
+  scene.gameScreen.levelCompleted = true;
+  scene.gameScreen.levelFailed = false;
+  OpenPopUp("MateAfterGameWin");
+  OnGameComplete.Raise(hintString);
+
+  const int wonLevel = currentSelectedLevel;
+  OpenLevelAfter(wonLevel);
+  const int stars = StarsForWin();
+  SaveData::LevelSaveData& record = LevelProgress(currentSelectedMate, wonLevel);
+  if (stars >= record.stars) OnStarsRewarded.Raise(stars);
+  retryCount = 0;
+  activateTick(true, true, SquarePosition(gameMoves.back().TargetSquare()));
+  record.stars = std::max(record.stars, stars);
+  scene.analytics.AnalyticsLevelUp(currentSelectedLevel, currentSelectedMate, stars);
+  scene.scheduler.InvokeAfter(0.3f, [this] { saveData(); }, this);
+}
+
+// The next level becomes the current one, and opens if it was not yet; a group's last level has
+// none, and stays current.
+void GameManager::OpenLevelAfter(int wonLevel) {
+  SaveData::MateSaveDate& group = mateSaveData[currentSelectedMate];
+  lastWinAdvancedLevel = wonLevel < getTotalLevelsCount(currentSelectedMate) - 1;
+  if (!lastWinAdvancedLevel) return;
+  currentSelectedLevel = wonLevel + 1;
+  if (currentSelectedLevel >= group.activeLevels) group.activeLevels += 1;
+}
+
+// Three stars for a first try, two after one retry, none after more; each hint costs one, and any
+// hint in a mate in 1 costs all.
+int GameManager::StarsForWin() {
+  int stars = retryCount <= 0 ? 3 : (retryCount == 1 ? 2 : 0);
+  if (hintUsed) {
+    if (currentSelectedMate != 0) {
+      stars = std::max(0, stars - hintUsedCount);
+      hintUsedCount = 0;
+    } else {
+      stars = 0;
     }
-
-    int stars = retryCount <= 0 ? 3 : (retryCount == 1 ? 2 : 0);
-    if (hintUsed) {
-      if (currentSelectedMate != 0) {
-        stars = std::max(0, stars - hintUsedCount);
-        hintUsedCount = 0;
-      } else {
-        stars = 0;
-      }
-    }
-    hintUsed = false;
-
-    SaveData::LevelSaveData& record = LevelProgress(currentSelectedMate, wonLevel);
-    if (stars >= record.stars) OnStarsRewarded.Raise(stars);
-    retryCount = 0;
-    activateTick(true, true, SquarePosition(gameMoves.back().TargetSquare()));
-    record.stars = std::max(record.stars, stars);
-    scene.analytics.AnalyticsLevelUp(currentSelectedLevel, currentSelectedMate, stars);
-    scene.scheduler.InvokeAfter(0.3f, [this] { saveData(); }, this);
-    return;
   }
+  hintUsed = false;
+  return stars;
+}
 
-  // The texts are shown letter for letter: "CheckMate" beside the puzzles' "Checkmate" and
-  // "Repetion" are the game's own spelling, not slips to correct.
+// The texts are shown letter for letter: "CheckMate" beside the puzzles' "Checkmate" and
+// "Repetion" are the game's own spelling, not slips to correct.
+void GameManager::AnnounceFreePlayResult(Result result) {
   const bool againstComputer = currentSelectedMode == Modes::Player_Vs_Ai;
   const Colour positive = scene.gameScreen.positiveColor();
   switch (result) {
@@ -182,53 +199,6 @@ void GameManager::OpenPopUp(const std::string& id) {
     return;
   }
   scene.gameScreen.showPopUp(id);
-}
-
-void GameManager::ShowAds() {
-  const int count = scene.preferences.GetInt("Interstitial Show Count", 1);
-  // Per group: the count above which an interstitial is shown, and when one is requested instead.
-  struct Cadence {
-    int showAbove;
-    bool (*requestWhen)(int count);
-  };
-  static constexpr Cadence cadences[] = {
-      {2, [](int c) { return c == 1; }},
-      {1, [](int c) { return c == 0; }},
-      {1, [](int c) { return c == 0; }},
-      {0, [](int) { return true; }},
-  };
-  if (currentSelectedMate < 0 || currentSelectedMate > 3) return;
-  const Cadence& cadence = cadences[currentSelectedMate];
-  if (count > cadence.showAbove) {
-    scene.adverts.ShowInterstitial();
-    return;
-  }
-  if (cadence.requestWhen(count)) scene.adverts.RequestInterstitial();
-  scene.preferences.SetInt("Interstitial Show Count", count + 1);
-}
-
-// Movetext from the position the game started in; a puzzle's own position goes into FEN tags, as
-// its moves do not follow from the standard start.
-std::string GameManager::GamePGN() const {
-  const std::string startFen = loadCustomPosition ? customPosition : std::string(FenUtility::startFen);
-  std::string pgn;
-  if (startFen != FenUtility::startFen) pgn = "[SetUp \"1\"]\n[FEN \"" + startFen + "\"]\n\n";
-  Board replay;
-  replay.LoadPosition(startFen);
-  for (size_t ply = 0; ply < gameMoves.size(); ply++) {
-    const std::string notation = PGNCreator::NotationFromMove(replay, gameMoves[ply]);
-    if (ply == 0 && !replay.WhiteToMove) pgn += std::to_string(replay.plyCount / 2 + 1) + "... ";
-    else if (replay.WhiteToMove) pgn += std::to_string(replay.plyCount / 2 + 1) + ". ";
-    pgn += notation + " ";
-    replay.MakeMove(gameMoves[ply]);
-  }
-  return pgn;
-}
-
-void GameManager::ExportGame() {
-  const std::string pgn = GamePGN();
-  scene.clipboard.SetText(pgn);
-  scene.urls.Open(settings.analysisPageUrl + "?pgn=" + Platform::EscapeUrlComponent(pgn));
 }
 
 }  // namespace Chess::Game

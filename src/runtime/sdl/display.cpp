@@ -69,6 +69,10 @@ Chess::Game::ScreenPoint Display::NormalisedToScreen(float x, float y) const {
   return {x * logicalSize_.x, logicalSize_.y - y * logicalSize_.y};
 }
 
+Vec2 Display::ScreenToNormalised(Chess::Game::ScreenPoint point) const {
+  return {point.x / logicalSize_.x, (logicalSize_.y - point.y) / logicalSize_.y};
+}
+
 void Display::SavePng(const std::filesystem::path& file) const {
   int width = 0;
   int height = 0;

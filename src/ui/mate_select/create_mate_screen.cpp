@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "puzzle/game/game_manager.h"
 #include "runtime/canvas/layout_group.h"
 #include "runtime/scene.h"
 #include "ui/widgets/screen_layout.h"
@@ -44,7 +43,7 @@ SceneObject& Band(SceneObject& entry, const char* name, float left, float right,
 // A card: the title (first child, written by the screen), the progress caption and bar on the left,
 // the bookmark and play buttons on the right; the card itself is a button too. Its parts keep to
 // their edges, so the card may take any width the list gives it.
-MateBtn& BuildEntry(SceneObject& container, const MateSelectLook& look, MateSelectServices services) {
+MateBtn& BuildEntry(SceneObject& container, const MateSelectLook& look, const MateSelectServices& services) {
   const auto& c = look.colours;
   const auto& l = look.layout;
   SceneObject& entry = Node(container, "Entry", {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, l.entryHeight});
@@ -78,7 +77,7 @@ MateBtn& BuildEntry(SceneObject& container, const MateSelectLook& look, MateSele
 }  // namespace
 
 MateScreen& CreateMateScreen(SceneObject& canvasObject, Runtime::TweenManager& tweens, MateSelectServices services,
-                             const MateSelectLook& look) {
+                             int groups, const MateSelectLook& look) {
   const auto& l = look.layout;
   SceneObject& object = canvasObject.GetScene().CreateObject("MateScreen", &canvasObject);
   object.AddComponent<Runtime::Ui::RectTransform>().Stretch(0, 0, 0, 0);
@@ -107,12 +106,20 @@ MateScreen& CreateMateScreen(SceneObject& canvasObject, Runtime::TweenManager& t
     layout.Apply();
   });
   auto& screen = object.AddComponent<MateScreen>(
-      tweens, services, [look, services](SceneObject& container) -> MateBtn& { return BuildEntry(container, look, services); },
+      tweens, services,
+      [look](SceneObject& container, const MateSelectServices& on) -> MateBtn& { return BuildEntry(container, look, on); },
       look.texts.entryPrefix);
   screen.screenId = "mate_select";
   screen.container = &list;
-  screen.generateButtons(static_cast<int>(services.game.settings.levelData.mates.size()));
+  screen.generateButtons(groups);
   layout.Apply();
+  return screen;
+}
+
+Screen& BuildMateScreen(ScreenSite& site, const std::filesystem::path& look) {
+  MateScreen& screen = CreateMateScreen(site.canvas, site.tweens, {site.screens, site.adverts}, site.groups,
+                                        LoadMateSelectLook(look));
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.catalogue, with.analytics); });
   return screen;
 }
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/home/menu_widgets.h"
+#include "board_view/piece_images.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/widgets/screen_layout.h"
 
 namespace Kora {
@@ -62,6 +63,13 @@ ModeSelectScreen& CreateColorSelectScreen(SceneObject& canvasObject, Runtime::Tw
     Widgets::PlaceRect(cards, {safe.x, top - height, safe.width, cardHeight});
   });
   return screen.AddComponent<ModeSelectScreen>(tweens, screens, parts);
+}
+
+Screen& BuildColorSelectScreen(ScreenSite& site, const std::filesystem::path& look) {
+  ModeSelectScreen& screen = CreateColorSelectScreen(site.canvas, site.tweens, site.screens,
+                                                     Chess::Game::PieceThemeFromFolder(), LoadMenuLook(look));
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.freePlay); });
+  return screen;
 }
 
 }  // namespace Kora

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/widgets/screen_layout.h"
 
 namespace Kora {
@@ -51,6 +51,10 @@ RateUsScreen& CreateRateUsScreen(SceneObject& canvasObject, Runtime::TweenManage
   rateUs.popUpDelay = look.Number("popUpDelay", rateUs.popUpDelay);
   rateUs.popUpStartScale = look.Number("popUpStartScale", rateUs.popUpStartScale);
   return rateUs;
+}
+
+Screen& BuildRateUsScreen(ScreenSite& site, const std::filesystem::path& look) {
+  return CreateRateUsScreen(site.canvas, site.tweens, site.screens, site.urls, site.preferences, LoadMenuLook(look));
 }
 
 }  // namespace Kora

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/shop/hint_pill.h"
 #include "ui/widgets/screen_layout.h"
 
@@ -91,6 +91,13 @@ ShopScreen& CreateShopScreen(SceneObject& canvasObject, Runtime::TweenManager& t
     Widgets::PlaceRect(offersColumn, {safe.x + safe.width * 0.5f, safe.y, half, safe.height - balanceTop});
   });
   return screen.AddComponent<ShopScreen>(tweens, adverts, preferences, std::move(parts));
+}
+
+Screen& BuildShopScreen(ScreenSite& site, const std::filesystem::path& look) {
+  ShopScreen& screen = CreateShopScreen(site.canvas, site.tweens, site.adverts, site.preferences, LoadMenuLook(look));
+  site.addCounter(screen.Counter());
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.shop); });
+  return screen;
 }
 
 }  // namespace Kora

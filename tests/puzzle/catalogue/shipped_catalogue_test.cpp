@@ -18,6 +18,7 @@
 #include "puzzle/catalogue/catalogue_files.h"
 #include "puzzle/catalogue/level_record.h"
 #include "source_text.h"
+#include "tag_catalogue.h"
 
 namespace Chess::Game {
 namespace {
@@ -104,6 +105,16 @@ class ShippedCatalogue : public testing::Test {
 };
 LevelData* ShippedCatalogue::levels = nullptr;
 ChallengeLevels* ShippedCatalogue::challenges = nullptr;
+
+// The motif tags are the tagger's, from the records as shipped: a record changed, added or tagged by
+// hand shows here.
+TEST_F(ShippedCatalogue, TheMotifTagsAreWhatTheLinesGive) {
+  std::ifstream file(Tools::TagsFilePath(Platform::AssetsFolder()));
+  std::stringstream shipped;
+  shipped << file.rdbuf();
+  EXPECT_EQ(shipped.str(), Tools::CatalogueTagsText(Platform::AssetsFolder()))
+      << "run build/release/tools/zelvar-tools tag";
+}
 
 TEST_F(ShippedCatalogue, HasTheGroupsAndDaysTheGameNeeds) {
   const size_t minimum[] = {600, 600, 500, 300};

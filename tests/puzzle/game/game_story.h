@@ -78,10 +78,9 @@ class GameStory : public testing::Test {
       settings.aiSettings.endlessSearchMode = true;
     }
     settings.showRateUsAfterEach = rateEvery;
-    GameManagerScene scene{boardView,    gameScreen,  screens, fader,      network,
-                           tick,         arrow,       sounds,  humans,     keys,
-                           *dailySource, *hintWallet, *gameAnalytics,      adverts,
-                           scheduler,    *storage,    preferences,         clipboard, urls};
+    const GameManagerScene scene{{boardView, gameScreen, screens, fader, network, tick, arrow, sounds, keys},
+                                 {humans, *dailySource, *hintWallet, *gameAnalytics},
+                                 {adverts, scheduler, *storage, preferences, clipboard, urls}};
     game = std::make_unique<GameManager>(scene, std::move(settings));
     game->Start();
   }

@@ -5,6 +5,7 @@
 
 #include "chess/piece.h"
 #include "game_screen_fixture.h"
+#include "support/log_capture.h"
 #include "puzzle/catalogue/catalogue_files.h"
 #include "runtime/canvas/canvas.h"
 #include "runtime/canvas/image.h"
@@ -248,10 +249,8 @@ TEST_F(GameScreenTest, TheBookmarkIsSavedAtOnceAndTwoPressesLeaveTheTickAsItWas)
   Chess::Game::Fakes::BoardView otherBoard;
   Chess::Game::Fakes::Screens otherScreens;
   Chess::Game::GameManager reopened(
-      Chess::Game::GameManagerScene{otherBoard, otherScreen, otherScreens, fakes.fader, fakes.network, *tick,
-                                    *arrow, fakes.sounds, fakes.humans, fakes.keys, fakes.daily, fakes.wallet,
-                                    fakes.analytics, fakes.adverts, scene.Scheduler(), saves, preferences,
-                                    fakes.clipboard, fakes.urls},
+      Chess::Game::GameManagerScene{fakes.Views(otherBoard, otherScreen, otherScreens, *tick, *arrow),
+                                    fakes.Managers(fakes.wallet), Services()},
       ReopenedSettings());
   reopened.Start();
   EXPECT_TRUE(reopened.isLevelBookMarked(mateIn2, 0));
@@ -280,6 +279,36 @@ TEST_F(GameScreenTest, OnlyPuzzlePanelsHaveABookmarkAndAChallengeIgnoresOne) {
   Play("b1b7");
   Frames(2);
   EXPECT_EQ(screen->Parts().challengeMovesMade->text, "1/2") << "the challenge counter follows the moves too";
+}
+
+// The buttons' actions are names in the look: skip and home reach the game and the screens, and a
+// name the screen has no action of is said once as the screen is built.
+TEST_F(GameScreenTest, TheLooksButtonsReachTheirActionsAndAnUnknownActionIsLogged) {
+  for (const char* action : {"skip", "home"}) {
+    StartPuzzle(mateIn2, 0);
+    Frames(1);
+    Play("a6a8");
+    Seconds(0.5f);
+    Tap(ButtonOn("MateAfterGameOver", action));
+    Seconds(1.0f);
+  }
+  EXPECT_EQ(screens->CurrentScreenId(), "main");
+  EXPECT_EQ(game->mateSaveData[mateIn2].activeLevels, 2) << "the skip opened the next level";
+
+  GameScreenLook look = LoadGameScreenLook();
+  const Chess::Game::BoardGeometry board = Chess::Game::BoardGeometry::Reference();
+  {
+    LogCapture log;
+    CreateGameScreen(canvas->Object(), overlay->Object(), tweens, *screens, Chess::Game::PieceThemeFromFolder(),
+                     board, look, Provenance());
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{}) << "every action of the shipped look is one of the screen's";
+  }
+  look.panels[0].buttons[0].action = "fly";
+  LogCapture log;
+  CreateGameScreen(canvas->Object(), overlay->Object(), tweens, *screens, Chess::Game::PieceThemeFromFolder(),
+                   board, look, Provenance());
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("\"fly\""), std::string::npos) << log.Lines()[0];
 }
 
 TEST_F(GameScreenTest, ThePromotionChoiceShowsOnlyThePiecesOfOneColour) {

@@ -59,10 +59,9 @@ class MenuScene : public Testing::CanvasScene {
     Chess::Game::GameManagerSettings gameSettings = Testing::QuickGameSettings(Chess::Game::StoryCatalogue());
     gameSettings.showRateUsAfterEach = rateEvery;
     game = std::make_unique<Chess::Game::GameManager>(
-        Chess::Game::GameManagerScene{fakes.board, fakes.gameScreen, *navigator, fakes.fader, fakes.network,
-                                      fakes.tick, fakes.arrow, fakes.sounds, fakes.humans, fakes.keys, fakes.daily,
-                                      *currency, fakes.analytics, adverts, scene.Scheduler(), saves, preferences,
-                                      clipboard, urls},
+        Chess::Game::GameManagerScene{fakes.Views(fakes.board, fakes.gameScreen, *navigator, fakes.tick, fakes.arrow),
+                                      fakes.Managers(*currency),
+                                      {adverts, scene.Scheduler(), saves, preferences, clipboard, urls}},
         std::move(gameSettings));
     home->Follow(*game);
     modes->Follow(*game);

@@ -43,10 +43,9 @@ class LevelPagesScene : public Testing::CanvasScene {
     screens->screens = {&home, &mates, levels, &game};
 
     controller = std::make_unique<Chess::Game::GameManager>(
-        Chess::Game::GameManagerScene{fakes.board, fakes.gameScreen, *screens, fakes.fader, fakes.network, fakes.tick,
-                                      fakes.arrow, fakes.sounds, fakes.humans, fakes.keys, fakes.daily, fakes.wallet,
-                                      fakes.analytics, fakes.adverts, scene.Scheduler(), saves, preferences,
-                                      fakes.clipboard, fakes.urls},
+        Chess::Game::GameManagerScene{fakes.Views(fakes.board, fakes.gameScreen, *screens, fakes.tick, fakes.arrow),
+                                      fakes.Managers(fakes.wallet),
+                                      {fakes.adverts, scene.Scheduler(), saves, preferences, fakes.clipboard, fakes.urls}},
         Testing::QuickGameSettings(PagesCatalogue({150, 30})));
     levels->Follow(*controller, [this] { return bookmarkMode; });
     controller->Start();

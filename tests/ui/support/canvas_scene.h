@@ -43,6 +43,14 @@ struct FlowFakes {
   Chess::Game::Fakes::Keys keys;
   Chess::Game::Fakes::DailyChallenge daily;
   Chess::Game::Fakes::Analytics analytics;
+
+  // The controller's views, these fakes beside the board, screen, screens, tick and arrow a scene has.
+  Chess::Game::GameViews Views(Chess::Game::BoardPresenter& board, Chess::Game::GameScreenPresenter& screen,
+                               Chess::Game::ScreenNavigator& screens, Chess::Game::VerdictTick& tick,
+                               Chess::Game::HintArrow& arrow) {
+    return {board, screen, screens, fader, network, tick, arrow, sounds, keys};
+  }
+  Chess::Game::GameManagers Managers(Chess::Game::HintWallet& wallet) { return {humans, daily, wallet, analytics}; }
 };
 
 // A 540×960 scene with one canvas on scripted input, stepped at 60 frames a second. The storage

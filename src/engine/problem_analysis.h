@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "chess/board.h"
+#include "chess/move.h"
+#include "engine/mate_solver.h"
+
+namespace Chess {
+
+// What a position is as a mate problem, every claim proven by the exact solver: the shortest forced
+// mate within the limit, every key (a first move that keeps it), and for a problem with one key its
+// duals (a defence the attacker can answer in more than one way and still mate in time) and its
+// threat (what the key threatens if the defender could pass). Several keys make the problem cooked.
+struct ProblemAnalysis {
+  int mateIn = 0;  // 0: no forced mate within the limit
+  std::vector<Move> keys;
+  // (the second, third... mating answer, the defence it answers), after the single key.
+  std::vector<std::pair<Move, Move>> duals;
+  // The threat after a single quiet key, when there is one.
+  std::optional<Move> threat;
+
+  bool Sound() const { return keys.size() == 1 && duals.empty(); }
+};
+
+// Throws what the solver throws when stopped or out of budget; `board` is given back as it came.
+ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver);
+
+}  // namespace Chess
