@@ -14,11 +14,8 @@ turn, on the home, level and game screens.
 """
 
 import argparse
-import atexit
-import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -27,9 +24,10 @@ sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "screens"))
 
 import catalogue  # noqa: E402
-from catalogue import PROMOTION_KEY, Position, square_name  # noqa: E402
-from puzzle_e2e import Script, plain  # noqa: E402
-from screens_e2e import SCREEN, SKIPPED, go, offline_possible, play_line, wrong_move  # noqa: E402
+from catalogue import PROMOTION_KEY, square_name  # noqa: E402
+from puzzle_e2e import Script  # noqa: E402
+from screens_e2e import (SCREEN, SKIPPED, Run, assets_with_scene_settings, go, run_game,  # noqa: E402
+                         solve_todays_challenge, wrong_move)
 from stockfish import Stockfish  # noqa: E402
 
 
@@ -108,12 +106,7 @@ def promotion(assets, script):
 
 def played_today(assets, script):
     """Today's challenge solved, then the daily button again: the "played today" panel."""
-    challenge = catalogue.challenges(assets)[0][1]
-    if not plain(challenge):
-        raise SystemExit("the first challenge must be played with ordinary moves")
-    go(script, "game", "Daily challenge")
-    play_line(script, challenge, Position(challenge.fen), range(len(challenge.solver)))
-    script.step("wait 1")
+    solve_todays_challenge(assets, script)
     check(script, "challenge_solved")
     script.step("key escape")
     script.step("wait %g" % SCREEN)
@@ -140,38 +133,14 @@ def resized(sizes, script):
     each_size("puzzle")
 
 
-def assets_without_hints(assets):
-    """A copy of the authored files whose wallet starts empty: the first hint asked for leads to the
-    shop."""
-    copy = tempfile.mkdtemp(prefix="zelvar-assets-")
-    atexit.register(shutil.rmtree, copy, True)
-    shutil.copytree(assets, copy, dirs_exist_ok=True)
-    settings_file = os.path.join(copy, "game", "scene_settings.json")
-    with open(settings_file) as source:
-        settings = json.load(source)
-    settings["startingHints"] = 0
-    with open(settings_file, "w") as target:
-        json.dump(settings, target)
-    return copy
-
-
-def run(zelvar, script, number, options, out, assets=None, offline=False):
+def run(zelvar, out, number, run_of_script):
+    """One start of the game on a fresh data folder: its exit code."""
     data = tempfile.mkdtemp(prefix="zelvar-layout-")
     try:
-        script_file = os.path.join(out, "%s_%d.script" % (script.name, number))
+        script_file = os.path.join(out, "%s_%d.script" % (run_of_script.script.name, number))
         with open(script_file, "w") as target:
-            target.write(script.text())
-        command = [zelvar, "--headless", "--data-dir", data, "--fixed-step", str(1 / 60), "--date", "2026-03-01T10:00",
-                   "--script", script_file] + options
-        if offline:
-            command = ["unshare", "-n"] + command
-        print(" ".join(command), flush=True)
-        environment = dict(os.environ, ZELVAR_ASSETS_DIR=assets) if assets else None
-        game = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=environment,
-                              timeout=300)
-        failures = [line for line in game.stdout.splitlines() if "script line" in line]
-        print("\n".join(failures) if failures else "" if game.returncode == 0 else game.stdout[-3000:])
-        return game.returncode
+            target.write(run_of_script.script.text())
+        return run_game(zelvar, data, script_file, run_of_script, stats=False)
     finally:
         shutil.rmtree(data, ignore_errors=True)
 
@@ -196,7 +165,7 @@ def main():
     if args.resize:
         script = Script("resize", out)
         resized(args.sizes, script)
-        return run(args.zelvar, script, 1, start, out)
+        return run(args.zelvar, out, 1, Run(script, start))
 
     oracle = Stockfish()
     try:
@@ -210,18 +179,12 @@ def main():
     played_today(args.assets, today)
     offline = Script(tag, out)
     free = no_internet(offline)
-    runs = [(screens, start, assets_without_hints(args.assets), False), (choice, start + level, None, False),
-            (today, start, None, False)]
-    if offline_possible():
-        runs.append((offline, start + free, None, True))
-    for number, (script, options, assets, cut_off) in enumerate(runs, 1):
-        code = run(args.zelvar, script, number, options, out, assets, cut_off)
-        if code != 0:
-            return code
-    if not offline_possible():
-        print("the no-internet panel skipped: no network namespace can be made here")
-        return SKIPPED
-    return 0
+    # The wallet starts empty, so the first hint asked for leads to the shop.
+    runs = [Run(screens, start, assets=assets_with_scene_settings(args.assets, startingHints=0)),
+            Run(choice, start + level), Run(today, start), Run(offline, start + free, offline=True)]
+    codes = [run(args.zelvar, out, number, each) for number, each in enumerate(runs, 1)]
+    failed = [code for code in codes if code not in (0, SKIPPED)]
+    return failed[0] if failed else SKIPPED if SKIPPED in codes else 0
 
 
 if __name__ == "__main__":

@@ -6,21 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "ui/support/rects.h"
+
 namespace Kora {
 namespace {
 
 using Runtime::Ui::CanvasShape;
 using Runtime::Ui::Rect;
 
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x - 0.01f && inner.y >= outer.y - 0.01f &&
-         inner.x + inner.width <= outer.x + outer.width + 0.01f && inner.y + inner.height <= outer.y + outer.height + 0.01f;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x + a.width > b.x + 0.01f && b.x + b.width > a.x + 0.01f && a.y + a.height > b.y + 0.01f &&
-         b.y + b.height > a.y + 0.01f;
-}
+using Testing::Inside;
+using Testing::Overlap;
 
 struct Shape {
   const char* name;
