@@ -100,16 +100,11 @@ class Builder {
     PlaceRect(*placed.promotionCard, card);
     // The camera shows the board's world box where the screen rests; the world rides along with
     // the screen as it slides.
-    const float scale = ScaleOf(screen);
+    const Canvas* canvas = Widgets::CanvasOf(screen);
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     screen.GetScene().MainCamera().Frame(placed.boardWorldCentre, placed.boardWorldSide,
                                          {layout.board.Centre().x * scale, layout.board.Centre().y * scale},
                                          layout.board.width * scale);
-  }
-
-  static float ScaleOf(const SceneObject& object) {
-    for (const SceneObject* node = &object; node; node = node->Parent())
-      if (const auto* canvas = node->GetComponent<Canvas>()) return canvas->ScaleFactor();
-    return 1.0f;
   }
 
   SceneObject& Slot(const std::string& name) { return Node(screen_, name, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}); }

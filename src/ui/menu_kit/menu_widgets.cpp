@@ -24,7 +24,6 @@ SceneObject& ScreenObject(SceneObject& canvasObject, std::string name, const Men
   return screen;
 }
 
-// Across its parent between the margins, its top `top` below the parent's top.
 SceneObject& Across(SceneObject& parent, std::string name, float margin, float top, float height) {
   SceneObject& object = parent.GetScene().CreateObject(std::move(name), &parent);
   auto& rect = object.AddComponent<RectTransform>();

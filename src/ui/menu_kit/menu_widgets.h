@@ -25,8 +25,8 @@ Runtime::Ui::Text& Label(Runtime::SceneObject& object, std::string text, float s
 // target, so nothing behind a shown menu (the board) takes the pointer.
 Runtime::SceneObject& ScreenObject(Runtime::SceneObject& canvasObject, std::string name, const MenuLook& look);
 
-// A strip across its parent between `margin`s on either side, its top `top` below the parent's top,
-// as wide as the parent is.
+// A strip across its parent, `margin` in from either side, its top `top` below the parent's top: it
+// keeps to the parent's width whatever that becomes.
 Runtime::SceneObject& Across(Runtime::SceneObject& parent, std::string name, float margin, float top, float height);
 
 // The screen's title, centred on the top row of the safe rectangle, clear of its corner buttons.

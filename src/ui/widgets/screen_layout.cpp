@@ -37,10 +37,15 @@ std::vector<float> TopsDown(float top, float bottom, std::span<const float> heig
   return tops;
 }
 
-CanvasShape ShapeOf(const Runtime::SceneObject& object) {
+const Runtime::Ui::Canvas* CanvasOf(const Runtime::SceneObject& object) {
   for (const Runtime::SceneObject* node = &object; node; node = node->Parent())
-    if (const auto* canvas = node->GetComponent<Runtime::Ui::Canvas>()) return canvas->Shape();
-  return {};
+    if (const auto* canvas = node->GetComponent<Runtime::Ui::Canvas>()) return canvas;
+  return nullptr;
+}
+
+CanvasShape ShapeOf(const Runtime::SceneObject& object) {
+  const Runtime::Ui::Canvas* canvas = CanvasOf(object);
+  return canvas ? canvas->Shape() : CanvasShape{};
 }
 
 void FollowShape(Runtime::SceneObject& object, Runtime::Ui::Relayout::Place place) {

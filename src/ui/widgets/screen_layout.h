@@ -31,7 +31,8 @@ std::vector<float> Spread(float length, std::span<const float> sizes, float gap,
 // The rows' top edges (y up) when they are spread down from `top` to `bottom`.
 std::vector<float> TopsDown(float top, float bottom, std::span<const float> heights, float gap, bool ends);
 
-// The shape of the canvas the object is on; a default shape (no room) when it is on none.
+// The canvas the object is on, if any, and its shape (a default shape, no room, when it is on none).
+const Runtime::Ui::Canvas* CanvasOf(const Runtime::SceneObject& object);
 CanvasShape ShapeOf(const Runtime::SceneObject& object);
 
 // Gives the object the placing as its Relayout and places it at once, for the canvas it is on.
