@@ -18,6 +18,7 @@
 #include "difficulty.h"
 #include "mate_in_one_supply.h"
 #include "mirror.h"
+#include "rate_catalogue.h"
 #include "tag_catalogue.h"
 #include "olv_reader.h"
 #include "pgn_puzzle_reader.h"
@@ -296,6 +297,7 @@ int ImportProblems(const ImportOptions& options) {
   const ShippedCatalogue shipped = AllocateCatalogue(std::move(pools), options.challengeDays, maxLevels);
   WriteCatalogue(shipped, options.assets);
   std::ofstream(TagsFilePath(options.assets)) << CatalogueTagsText(options.assets);
+  std::ofstream(RatingsFilePath(options.assets)) << CatalogueRatingsText(options.assets);
   PrintSummary(tally, shipped);
 
   const std::array<size_t, groupCount> minimum = {600, 600, 500, 300};

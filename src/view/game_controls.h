@@ -16,6 +16,8 @@ class GameControls {
   // The buttons.
   virtual void OnHintPressed() = 0;
   virtual void OnRetryPressed() = 0;
+  // After a failed puzzle: the position before the wrong move, the moves before it kept.
+  virtual void OnRetryFromHerePressed() = 0;
   virtual void OnReplayPressed() = 0;
   virtual void SkipLevel() = 0;
   virtual void NextLevel() = 0;

@@ -172,6 +172,9 @@ TEST_F(GameSceneStartedOnALevel, AFailedSaveIsToldOnTheGameScreen) {
 // Saving fails while the home screen is up (the reminders save as the app goes to the
 // background); the bar is cleared when a level is set up, so the player is told on reaching it.
 TEST_F(GameSceneRun, ASaveFailedAwayFromTheGameIsToldWhenTheGameScreenOpens) {
+  // The start's own saves are written first: a temporary file of theirs would stand where the
+  // blocking folders go.
+  platform.saveWriter.Flush();
   for (const char* name : {"Game_Helper_Data", "SAVE_FILE_KEY", "Chess Save", "Daily Challenge Key", "Currency"})
     std::filesystem::create_directories(Platform::PersistentDataFolder() / (std::string(name) + ".dat.tmp") / "x");
   scene.AppPaused(true);

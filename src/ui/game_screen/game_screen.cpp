@@ -80,6 +80,7 @@ const GameScreen::Action* GameScreen::FindAction(std::string_view name) {
       {"home", true, [](GameScreen& screen) { screen.navigator_.show("main"); }},
       {"hint", false, [](GameScreen& screen) { screen.game_->OnHintPressed(); }},
       {"retry", false, [](GameScreen& screen) { screen.game_->OnRetryPressed(); }},
+      {"retryFromHere", false, [](GameScreen& screen) { screen.game_->OnRetryFromHerePressed(); }},
       {"replay", false, [](GameScreen& screen) { screen.game_->OnReplayPressed(); }},
       {"skip", false, [](GameScreen& screen) { screen.game_->SkipLevel(); }},
       {"next", false, [](GameScreen& screen) { screen.game_->NextLevel(); }},

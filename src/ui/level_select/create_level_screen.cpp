@@ -51,7 +51,8 @@ class Builder {
   }
 
   // A level button: a rounded face with its number, three star slots with the stars over them, the
-  // bookmark tick in the top-right corner and the lock where the stars would be.
+  // bookmark tick in the top-right corner, the mastery mark in the top-left one and the lock where
+  // the stars would be.
   LevelBtn& LevelButton(SceneObject& parent) const {
     const auto& l = look_.layout;
     const auto& c = look_.colours;
@@ -74,6 +75,9 @@ class Builder {
     Icon(object, "Lock", 0.0f, starsY, l.lockSize, look_.icons.lock, c.lockedText);
     SceneObject& tick = Icon(object, "Tick", 0.0f, 0.0f, l.tickSize, look_.icons.bookmark, c.accent);
     tick.GetComponent<RectTransform>()->Place({1.0f, 1.0f}, {-10.0f, -4.0f}, {l.tickSize, l.tickSize});
+    SceneObject& mastery = Icon(object, "Mastery", 0.0f, 0.0f, l.masterySize, look_.icons.mastery, c.mastery);
+    mastery.GetComponent<RectTransform>()->Place({0.0f, 1.0f}, {10.0f, -6.0f}, {l.masterySize, l.masterySize});
+    mastery.SetActive(false);
     auto& button = object.AddComponent<LevelBtn>();
     button.LockedTextColor = c.lockedText;
     button.UnLockedTextColor = c.text;

@@ -60,6 +60,7 @@ MateBtn& BuildEntry(SceneObject& container, const MateSelectLook& look, const Ma
   SceneObject& caption = Band(entry, "Progress", l.entryPadding, right, l.entryPadding + titleHeight + 8.0f,
                               look.type.caption + 8.0f);
   mateBtn.levelText = &Label(caption, look.type.caption, false, c.secondaryText, Alignment::Left);
+  mateBtn.masteredText = look.texts.mastered;
 
   SceneObject& track = Band(entry, "ProgressBar", l.entryPadding, right, l.entryPadding, l.barHeight, true);
   Fill(track, c.track, l.barHeight * 0.5f);

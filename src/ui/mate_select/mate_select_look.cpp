@@ -30,7 +30,8 @@ void ReadMateSelectLook(Fields& json, MateSelectLook& look) {
                  {"maxContentWidth", &l.maxContentWidth}});
   });
   json.Section("texts", [&](Fields& texts) {
-    Each<std::string>(texts, TextValue, {{"title", &look.texts.title}, {"entryPrefix", &look.texts.entryPrefix}});
+    Each<std::string>(texts, TextValue, {{"title", &look.texts.title}, {"entryPrefix", &look.texts.entryPrefix},
+                                            {"mastered", &look.texts.mastered}});
   });
   json.Section("icons", [&](Fields& icons) {
     Each<std::string>(icons, TextValue, {{"play", &look.playIcon}, {"bookmark", &look.bookmarkIcon}});

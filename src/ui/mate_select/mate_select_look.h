@@ -44,6 +44,8 @@ struct MateSelectLook {
     std::string title = "Puzzles";
     // Followed by the group's number, from 1.
     std::string entryPrefix = "Mate ";
+    // After the group's count of mastered levels.
+    std::string mastered = "mastered";
   } texts;
 
   std::string playIcon = "icons/play.svg";
