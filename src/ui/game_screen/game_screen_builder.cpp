@@ -34,6 +34,8 @@ Text& Label(SceneObject& object, float size, bool bold, Colour colour, Runtime::
 
 // Between a round button and its caption.
 constexpr float kCaptionGap = 4.0f;
+// How wide a caption's box is, in shares of its button's part of the row.
+constexpr float kCaptionReach = 1.5f;
 
 // A node that its slot's width stretches across, at `height`, resting at anchored position 0 in the
 // slot's middle: the banners and panels slide up and down from there.
@@ -91,9 +93,12 @@ class Builder {
     PlaceRect(*placed.status, layout.status);
     PlaceRect(*placed.band, layout.band);
     PlaceRect(*placed.panels, layout.panels);
+    // A caption may reach past its button's share of the row into the neighbours' (a long word beside
+    // short ones in a row of six); the layout audit sees to it that no two captions' letters meet.
     for (const auto& captions : placed.captions)
       for (RectTransform* caption : captions)
-        caption->SetSizeDelta({layout.panels.width / static_cast<float>(captions.size()), l.buttonLabelHeight - kCaptionGap});
+        caption->SetSizeDelta({kCaptionReach * layout.panels.width / static_cast<float>(captions.size()),
+                               l.buttonLabelHeight - kCaptionGap});
     // The choice's card stands over the middle of the board.
     const Rect card{layout.board.Centre().x - l.promotionCardWidth * 0.5f, layout.board.Centre().y - l.promotionCardHeight * 0.5f,
                     l.promotionCardWidth, l.promotionCardHeight};
