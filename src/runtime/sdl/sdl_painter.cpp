@@ -69,7 +69,7 @@ int VerticalOf(Alignment alignment) {
 Vec2 SdlPainter::ToPixels(float x, float y) const {
   const ScreenPoint screen = camera_.WorldToScreenPoint({x, y, 0.0f});
   const float scale = display_.Scale();
-  return {display_.Origin().x + screen.x * scale, display_.Origin().y + (display_.LogicalSize().y - screen.y) * scale};
+  return {screen.x * scale, (display_.LogicalSize().y - screen.y) * scale};
 }
 
 void SdlPainter::DrawSprite(const Sprite& sprite, WorldPoint centre, float scale, Colour tint) {

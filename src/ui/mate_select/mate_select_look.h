@@ -36,6 +36,8 @@ struct MateSelectLook {
     float iconSize = 28.0f;
     float buttonGap = 12.0f;
     float barHeight = 6.0f;
+    // A card grows no wider than this; lying, the cards stand two to a row.
+    float maxContentWidth = 492.0f;
   } layout;
 
   struct Texts {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace Runtime::Ui {
 namespace {
@@ -24,10 +25,8 @@ int RowOf(Alignment alignment) { return static_cast<int>(alignment) / 3; }
 
 SdlUiPainter::PixelRect SdlUiPainter::ToPixels(const Rect& rect) const {
   const float scale = display_.Scale();
-  const Vec2 origin = display_.Origin();
   const float screenHeight = display_.LogicalSize().y;
-  return {origin.x + rect.x * scale, origin.y + (screenHeight - rect.y - rect.height) * scale, rect.width * scale,
-          rect.height * scale};
+  return {rect.x * scale, (screenHeight - rect.y - rect.height) * scale, rect.width * scale, rect.height * scale};
 }
 
 void SdlUiPainter::DrawMask(const ShapeTextures::Mask& mask, PixelRect shape, Colour colour) {
@@ -117,10 +116,10 @@ void SdlUiPainter::SetClip(const std::optional<Rect>& clip) {
   SDL_RenderSetClipRect(display_.Renderer(), &rect);
 }
 
-void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
-                            bool wrap) {
+std::optional<SdlUiPainter::PlacedText> SdlUiPainter::PlaceText(std::string_view text, const UiTextStyle& style,
+                                                                const Rect& box, Alignment alignment, bool wrap) {
   int pixelSize = static_cast<int>(std::lround(style.size * display_.Scale()));
-  if (text.empty() || pixelSize <= 0 || style.colour.a <= 0.0f) return;
+  if (text.empty() || pixelSize <= 0) return std::nullopt;
   const PixelRect pixels = ToPixels(box);
   const std::string lines =
       fitter_.Fit(std::string(text), pixelSize, style.bold, static_cast<int>(pixels.width), wrap, style.maxLines);
@@ -129,17 +128,22 @@ void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, con
                      : column == 1 ? TextureCache::TextAlign::Centre
                                    : TextureCache::TextAlign::Right;
   SDL_Texture* texture = textures_.Text(lines, pixelSize, style.bold, align);
-  if (!texture) return;
+  if (!texture) return std::nullopt;
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   // A line that may not wrap and has no line limit to shorten it is drawn at the size that fits its
   // box (a long title beside the hint counter), rendered anew at that size so it stays sharp.
+  // Glyphs hinted at the smaller size may come out a pixel or two wider than in proportion: the
+  // size steps down until the line fits.
   if (!wrap && style.maxLines <= 0 && static_cast<float>(width) > pixels.width && width > 0) {
-    pixelSize = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * pixels.width / static_cast<float>(width)));
-    texture = textures_.Text(lines, pixelSize, style.bold, align);
-    if (!texture) return;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    int fitting = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * pixels.width / static_cast<float>(width)));
+    do {
+      pixelSize = fitting--;
+      texture = textures_.Text(lines, pixelSize, style.bold, align);
+      if (!texture) return std::nullopt;
+      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    } while (static_cast<float>(width) > pixels.width && fitting >= 1);
   }
   const float x = column == 0   ? pixels.x
                   : column == 2 ? pixels.x + pixels.width - static_cast<float>(width)
@@ -161,9 +165,31 @@ void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, con
                                 : static_cast<float>(height) * 0.5f;
     y = pixels.y + pixels.height * 0.5f - inkMiddle;
   }
-  Tint(texture, style.colour);
-  const SDL_FRect to{std::round(x), std::round(y), static_cast<float>(width), static_cast<float>(height)};
-  SDL_RenderCopyF(display_.Renderer(), texture, nullptr, &to);
+  const bool shortened = lines.find("\u2026") != std::string::npos && text.find("\u2026") == std::string_view::npos;
+  return PlacedText{texture, pixelSize, {std::round(x), std::round(y), static_cast<float>(width), static_cast<float>(height)},
+                    shortened};
+}
+
+void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
+                            bool wrap) {
+  if (style.colour.a <= 0.0f) return;
+  const std::optional<PlacedText> placed = PlaceText(text, style, box, alignment, wrap);
+  if (!placed) return;
+  Tint(placed->texture, style.colour);
+  const SDL_FRect to{placed->to.x, placed->to.y, placed->to.width, placed->to.height};
+  SDL_RenderCopyF(display_.Renderer(), placed->texture, nullptr, &to);
+}
+
+TextFit SdlUiPainter::Fit(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
+                          bool wrap) {
+  const std::optional<PlacedText> placed = PlaceText(text, style, box, alignment, wrap);
+  if (!placed) return {};
+  const float scale = display_.Scale();
+  const PixelRect& to = placed->to;
+  // Output pixels, y down, back to screen points, y up.
+  const Rect drawn{to.x / scale, display_.LogicalSize().y - (to.y + to.height) / scale, to.width / scale,
+                   to.height / scale};
+  return {drawn, static_cast<float>(placed->pixelSize) / scale, placed->shortened};
 }
 
 }  // namespace Runtime::Ui

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "runtime/canvas/layout_audit.h"
 #include "runtime/canvas/sdl/shape_textures.h"
 #include "runtime/canvas/sdl/text_fitter.h"
 #include "runtime/canvas/ui_painter.h"
@@ -9,7 +12,7 @@ namespace Runtime::Ui {
 
 // The canvas painter of a real frame: screen points onto the display's output pixels, shapes from
 // anti-aliased corner masks, icons and texts rasterised at their physical size by the texture cache.
-class SdlUiPainter final : public UiPainter {
+class SdlUiPainter final : public UiPainter, public TextMeasure {
  public:
   SdlUiPainter(Display& display, TextureCache& textures, const std::filesystem::path& fontsFolder)
       : display_(display), textures_(textures), shapes_(display.Renderer()), fitter_(fontsFolder) {}
@@ -20,6 +23,8 @@ class SdlUiPainter final : public UiPainter {
   void DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
                 bool wrap) override;
   void SetClip(const std::optional<Rect>& clip) override;
+  // Where DrawText would put the text, for the layout audit.
+  TextFit Fit(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment, bool wrap) override;
 
  private:
   // Output pixels, y down, of a screen rectangle.
@@ -27,6 +32,15 @@ class SdlUiPainter final : public UiPainter {
     float x, y, width, height;
   };
   PixelRect ToPixels(const Rect& rect) const;
+  // A text fitted to its box: its texture at the size it fitted at, and where it goes (output pixels).
+  struct PlacedText {
+    SDL_Texture* texture;
+    int pixelSize;
+    PixelRect to;
+    bool shortened;
+  };
+  std::optional<PlacedText> PlaceText(std::string_view text, const UiTextStyle& style, const Rect& box,
+                                      Alignment alignment, bool wrap);
   void DrawMask(const ShapeTextures::Mask& mask, PixelRect shape, Colour colour);
   void FillRotated(const Rect& rect, float rotation, Colour colour);
 
