@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "chess/bitboard_utility.h"
 #include "chess/piece.h"
 #include "chess/precomputed_move_data.h"
 #include "chess/slider_attacks.h"
@@ -12,8 +13,6 @@ namespace Chess {
 namespace {
 
 using Tables = PrecomputedMoveData;
-
-constexpr uint64_t Bit(int square) { return uint64_t{1} << square; }
 
 struct LineTables {
   std::array<std::array<uint64_t, 64>, 64> line{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "chess/bitboard_utility.h"
 #include "chess/piece.h"
 #include "chess/precomputed_move_data.h"
 #include "chess/square_attacks.h"
@@ -15,8 +16,6 @@ namespace Chess {
 namespace {
 // The clock is read only every few thousand nodes; the flag alone would be cheap enough for every node.
 constexpr uint64_t stopCheckInterval = 4096;
-
-constexpr uint64_t Bit(int square) { return uint64_t{1} << square; }
 
 // Rough worth of a captured piece, by type, for ordering only.
 constexpr int captureValue[8] = {0, 0, 1, 3, 0, 3, 5, 9};

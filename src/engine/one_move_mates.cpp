@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "chess/bitboard_utility.h"
 #include "chess/piece.h"
 #include "chess/precomputed_move_data.h"
 #include "chess/slider_attacks.h"
@@ -10,8 +11,6 @@ namespace Chess {
 namespace {
 
 using Tables = PrecomputedMoveData;
-
-constexpr uint64_t Bit(int square) { return uint64_t{1} << square; }
 
 uint64_t SquaresOf(const PieceList& list) {
   uint64_t squares = 0;

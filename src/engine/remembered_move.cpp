@@ -1,5 +1,6 @@
 #include "engine/remembered_move.h"
 
+#include "chess/bitboard_utility.h"
 #include "chess/piece.h"
 #include "chess/precomputed_move_data.h"
 #include "chess/slider_attacks.h"
@@ -9,8 +10,6 @@ namespace Chess {
 namespace {
 
 using Tables = PrecomputedMoveData;
-
-constexpr uint64_t Bit(int square) { return uint64_t{1} << square; }
 
 bool PawnCanPlay(const Board& board, int from, int to, int flag, uint64_t occupancy, uint64_t enemies) {
   const bool white = board.WhiteToMove;

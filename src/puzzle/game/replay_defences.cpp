@@ -8,11 +8,11 @@
 namespace Chess::Game {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // The proof on a copy of the board; nothing when it did not settle.
 template <typename Result, typename Proof>
-std::optional<Result> Proven(const Board& position, const std::atomic<bool>* stop, Clock::time_point until,
+std::optional<Result> Proven(const Board& position, const std::atomic<bool>* stop, SteadyClock::time_point until,
                              Proof proof) {
   Board board = position;
   MateSolver solver;
@@ -26,12 +26,12 @@ std::optional<Result> Proven(const Board& position, const std::atomic<bool>* sto
   }
 }
 
-Clock::time_point ProofDeadline() { return Clock::now() + ReplayDefences::proofTime; }
+SteadyClock::time_point ProofDeadline() { return SteadyClock::now() + ReplayDefences::proofTime; }
 
 }  // namespace
 
 std::optional<ReplyOutcomes> ReplayDefences::Outcomes(const Board& board, int solverMovesLeft,
-                                                      const std::atomic<bool>* stop, Clock::time_point until) {
+                                                      const std::atomic<bool>* stop, SteadyClock::time_point until) {
   return Proven<ReplyOutcomes>(board, stop, until, [solverMovesLeft](MateSolver& solver, Board& position) {
     return solver.ReplyOutcomes(position, solverMovesLeft);
   });
