@@ -89,7 +89,8 @@ void UiScene::BuildScreens(int groups) {
                         services_.musicClip,
                         groups,
                         [this](Kora::CurrencyCounter& counter) { counters_.Add(counter); },
-                        [this](std::function<void(const Ports&)> follow) { follows_.push_back(std::move(follow)); }};
+                        [this](std::function<void(const Ports&)> follow) { follows_.push_back(std::move(follow)); },
+                        services_.boardSettings};
   const std::filesystem::path looks = Platform::AssetsFolder() / "ui";
   for (const Kora::ScreenRow& row : Kora::ScreenTable()) {
     Kora::Screen& screen = row.build(site, looks / row.look);

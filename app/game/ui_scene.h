@@ -37,6 +37,7 @@ struct UiSceneServices {
   Kora::AudioManager& audio;
   // Looped from the first time the home screen shows.
   std::string musicClip;
+  Chess::Game::BoardSettingsPort& boardSettings;
 };
 
 // The screens of the game scene and what moves between them: the screen manager with every screen of

@@ -10,18 +10,23 @@ namespace Kora {
 GameScreen& CreateGameScreen(Runtime::SceneObject& canvasObject, Runtime::SceneObject& overlayObject,
                              Runtime::TweenManager& tweens, Chess::Game::ScreenNavigator& navigator,
                              const Chess::Game::PieceTheme& pieces,
-                             const Chess::Game::BoardGeometry& board, GameScreenLook look, LevelProvenance provenance) {
+                             const Chess::Game::BoardGeometry& board, GameScreenLook look, LevelProvenance provenance,
+                             const Chess::Game::BoardSettingsPort* boardSettings) {
   Runtime::SceneObject& object = canvasObject.GetScene().CreateObject("GameScreen", &canvasObject);
   object.AddComponent<Runtime::Ui::RectTransform>().Stretch(0.0f, 0.0f, 0.0f, 0.0f);
   object.AddComponent<Runtime::Ui::CanvasGroup>();
-  GameScreenParts parts = BuildGameScreenParts(object, overlayObject, look, board, pieces);
+  GameScreenParts parts = BuildGameScreenParts(object, overlayObject, look, board, pieces, boardSettings);
   return object.AddComponent<GameScreen>(tweens, std::move(look), std::move(parts), std::move(provenance), navigator);
 }
 
 Screen& BuildGameScreen(ScreenSite& site, const std::filesystem::path& look) {
   GameScreen& screen =
       CreateGameScreen(site.canvas, site.overlay, site.tweens, site.screens, Chess::Game::PieceThemeFromFolder(),
-                       Chess::Game::BoardGeometry::Reference(), LoadGameScreenLook(look));
+                       Chess::Game::BoardGeometry::Reference(), LoadGameScreenLook(look),
+                       LevelProvenance::Load(LevelProvenance::AssetPath()), &site.boardSettings);
+  site.boardSettings.OnChanged().Add([&canvas = site.canvas](const Chess::Game::BoardSettings&) {
+    if (auto* laidOut = canvas.GetComponent<Runtime::Ui::Canvas>()) laidOut->LayOut();
+  });
   // The promotion choice holds the back key; it is drawn under every other panel.
   site.screens.modalPanels.push_back(&screen);
   site.addCounter(screen);
