@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Each board setting chosen on the settings screen as a player chooses it, then the first puzzle of
+"Mate in 2" played to its defender's reply, so the board shows its last-move colours, its pieces,
+its labels and, turned by hand, the other side at the bottom. Each picture stays in the artefacts
+folder for a person to look at; the game's layout audit checks the settings screen and the game
+screen with each choice, standing and lying. A second start in the same data folder shows the
+choices kept.
+
+  board_settings_e2e.py --zelvar BIN --assets DIR --out DIR
+"""
+
+import argparse
+import os
+import shutil
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+sys.path.insert(0, os.path.join(HERE, "..", "screens"))
+
+import catalogue  # noqa: E402
+from catalogue import Position  # noqa: E402
+from puzzle_e2e import Script  # noqa: E402
+from screens_e2e import REPLY, SCREEN, Run, expect_saved, go, play_line, run_game  # noqa: E402
+
+# Each choice by its button's caption (a swatch by its name), what it is stored as, and its picture.
+CHOICES = [
+    ("Walnut", {"Board Colours": "1"}, "walnut"),
+    ("Slate", {"Board Colours": "2"}, "slate"),
+    ("Colour safe", {"Board Colours": "3"}, "colour_safe"),
+    ("Flat", {"Piece Set": "1"}, "flat_pieces"),
+    ("Outside", {"Board Coordinates": "1"}, "coordinates_outside"),
+    ("Off", {"Board Coordinates": "2"}, "coordinates_off"),
+    ("Fast", {"Move Animation": "1"}, "animation_fast"),
+    ("On", {"Board Flipped": "1"}, "flipped"),
+]
+
+
+def choose(script, caption, name):
+    """On the settings screen, reached from home: the choice made, the screen audited standing and
+    lying, then back home."""
+    go(script, "settings", "Settings")
+    # "Off" names three buttons: the coordinates' comes first.
+    script.step("press %s" % caption)
+    script.step("wait 0.2")
+    script.step("expect-layout")
+    script.screenshot("settings_%s" % name)
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    script.step("expect-screen main")
+
+
+def puzzle(script, record, name):
+    """The first puzzle with its first move and the defender's reply on the board, audited standing
+    and lying, then back home."""
+    go(script, "game", "Puzzles", "Mate 2", "1")
+    script.step("wait 0.5")
+    play_line(script, record, Position(record.fen), [0])
+    script.step("expect-layout")
+    script.screenshot(name)
+    script.step("resize 960 540")
+    script.step("wait 0.3")
+    script.step("expect-layout")
+    script.screenshot(name + "_lying")
+    script.step("resize 540 960")
+    script.step("wait 0.3")
+    for screen in ("level_select", "mate_select", "main"):
+        script.step("key escape")
+        script.step("wait %g" % SCREEN)
+        script.step("expect-screen %s" % screen)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--zelvar", required=True)
+    parser.add_argument("--assets", required=True)
+    parser.add_argument("--out", required=True, help="folder for the scripts and screenshots")
+    args = parser.parse_args()
+    out = os.path.abspath(args.out)
+    os.makedirs(out, exist_ok=True)
+    record = catalogue.levels(args.assets, 1)[0]
+
+    first = Script("board", out)
+    puzzle(first, record, "green")
+    stored = {}
+    for caption, values, name in CHOICES:
+        choose(first, caption, name)
+        puzzle(first, record, name)
+        stored.update(values)
+    again = Script("board_kept", out)
+    go(again, "settings", "Settings")
+    again.screenshot("settings")
+    runs = [Run(first, check=expect_saved(preferences_prefs=stored)), Run(again)]
+    data = tempfile.mkdtemp(prefix="zelvar-board-")
+    try:
+        for number, run in enumerate(runs, 1):
+            script_file = os.path.join(out, "board_settings_%d.script" % number)
+            with open(script_file, "w") as target:
+                target.write(run.script.text())
+            code = run_game(args.zelvar, data, script_file, run, stats=False)
+            if code != 0:
+                return code
+            failure = run.check and run.check(data)
+            if failure:
+                print("after run %d: %s" % (number, failure))
+                return 1
+        return 0
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
