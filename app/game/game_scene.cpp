@@ -122,6 +122,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   auto& remindersHost = child("GameHelper").AddComponent<Hosted<GameHelper>>();
   auto& audioHost = child("AudioManager").AddComponent<Hosted<Kora::AudioManager>>();
   keys_ = &child("DesktopKeys").AddComponent<DesktopKeys>(services_.input);
+  typing_ = &child("MoveTypingKeys").AddComponent<MoveTypingKeys>(services_.input);
 
   // The managers, in the order their constructors need one another.
   boardSettings_ = std::make_unique<StoredBoardSettings>(platform.preferences);
@@ -169,6 +170,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   board_->Connect(*boardLink_);
   ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
+  typing_->Follow(*game_, ui_->TypedMove(), [this] { return ui_->MoveTypingApplies(); });
   child("Launcher").AddComponent<Launcher>(*this, options);
   child("SavesFlushedOnLeaving").AddComponent<SavesFlushedOnLeaving>(platform.saveWriter);
   root_->SetActive(true);
