@@ -15,14 +15,16 @@ using Chess::Game::BoardSettings;
 using Runtime::SceneObject;
 using Runtime::Vec2;
 
-constexpr float kChoiceRowHeight = 52.0f;
-constexpr float kChoiceRowGap = 8.0f;
 constexpr float kChoiceLabelWidth = 136.0f;
 constexpr float kSegmentGap = 6.0f;
 constexpr int kChoiceRows = 5;
 
+// The board card's rows, as the look authors them.
+float RowHeight(const MenuLook& look) { return look.Number("choiceRowHeight", 52.0f); }
+float RowGap(const MenuLook& look) { return look.Number("choiceRowGap", 8.0f); }
+
 float BoardCardHeight(const MenuLook& look) {
-  return kChoiceRows * kChoiceRowHeight + (kChoiceRows - 1) * kChoiceRowGap + 2.0f * look.layout.spacing;
+  return kChoiceRows * RowHeight(look) + (kChoiceRows - 1) * RowGap(look) + 2.0f * look.layout.spacing;
 }
 
 // A row of the board card: its name on the left, `count` equal cells on the right.
@@ -39,8 +41,8 @@ struct ChoiceRow {
 };
 
 ChoiceRow BoardRow(SceneObject& card, const std::string& name, const MenuLook& look, int row, int count) {
-  const float top = look.layout.spacing + row * (kChoiceRowHeight + kChoiceRowGap);
-  SceneObject& strip = Menu::Across(card, name, look.layout.spacing, top, kChoiceRowHeight);
+  const float top = look.layout.spacing + row * (RowHeight(look) + RowGap(look));
+  SceneObject& strip = Menu::Across(card, name, look.layout.spacing, top, RowHeight(look));
   SceneObject& label = Menu::Filling(strip, "Label");
   label.GetComponent<Runtime::Ui::RectTransform>()->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
   label.GetComponent<Runtime::Ui::RectTransform>()->SetSizeDelta({kChoiceLabelWidth, 0.0f});
@@ -72,9 +74,10 @@ BoardChoice Swatch(const ChoiceRow& row, int index, const std::string& name, con
   SceneObject& cell = row.Cell(index, name);
   BoardChoice choice;
   choice.idleFace = look.colours.surface;
-  SceneObject& ring = Menu::Node(cell, "Ring", {0.5f, 0.5f}, {0.0f, 0.0f}, {kChoiceRowHeight, kChoiceRowHeight});
+  const float ringSide = RowHeight(look);
+  SceneObject& ring = Menu::Node(cell, "Ring", {0.5f, 0.5f}, {0.0f, 0.0f}, {ringSide, ringSide});
   choice.face = &Menu::Fill(ring, choice.idleFace, 12.0f, true);
-  const float side = kChoiceRowHeight - 10.0f;
+  const float side = ringSide - 10.0f;
   SceneObject& board = Menu::Node(ring, "Squares", {0.5f, 0.5f}, {0.0f, 0.0f}, {side, side});
   Menu::Fill(board, squares.lightSquares.normal, 8.0f);
   for (const Vec2 corner : {Vec2{0.0f, 1.0f}, Vec2{1.0f, 0.0f}})

@@ -16,9 +16,7 @@ dropped with Escape, the mate typed in coordinates, and an under-promotion typed
 
 import argparse
 import os
-import shutil
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
@@ -27,7 +25,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "screens"))
 import catalogue  # noqa: E402
 from catalogue import PROMOTION_KEY, Position, square_name  # noqa: E402
 from puzzle_e2e import Script  # noqa: E402
-from screens_e2e import REPLY, SCREEN, Run, expect_saved, go, play_line, run_game  # noqa: E402
+from screens_e2e import REPLY, SCREEN, Run, expect_saved, go, play_line, run_all  # noqa: E402
 
 # Each choice by its button's caption (a swatch by its name), what it is stored as, and its picture.
 CHOICES = [
@@ -167,23 +165,7 @@ def main():
     args = parser.parse_args()
     out = os.path.abspath(args.out)
     os.makedirs(out, exist_ok=True)
-    runs = SCENARIOS[args.scenario](args.assets, out)
-    data = tempfile.mkdtemp(prefix="zelvar-board-")
-    try:
-        for number, run in enumerate(runs, 1):
-            script_file = os.path.join(out, "%s_%d.script" % (args.scenario, number))
-            with open(script_file, "w") as target:
-                target.write(run.script.text())
-            code = run_game(args.zelvar, data, script_file, run, stats=False)
-            if code != 0:
-                return code
-            failure = run.check and run.check(data)
-            if failure:
-                print("after run %d: %s" % (number, failure))
-                return 1
-        return 0
-    finally:
-        shutil.rmtree(data, ignore_errors=True)
+    return run_all(args.zelvar, out, args.scenario, SCENARIOS[args.scenario](args.assets, out))
 
 
 if __name__ == "__main__":
