@@ -15,6 +15,7 @@ constexpr float kWidth = 380.0f;
 constexpr float kHeight = 76.0f;
 // Between the top of the squares and the box.
 constexpr float kInset = 10.0f;
+constexpr float kDim = 0.16f;
 
 }  // namespace
 
@@ -30,7 +31,11 @@ void TypedMoveBox::ShowTypedMove(std::string_view text, bool refused) {
 TypedMoveBox& CreateTypedMoveBox(Runtime::SceneObject& overlay, const Chess::Game::BoardSettingsPort& boardSettings,
                                  GameScreenLook look) {
   const GameScreenLook::Colours& c = look.colours;
-  Runtime::SceneObject& box = Widgets::Node(overlay, "TypedMove", {0.0f, 0.0f}, {0.0f, 0.0f}, {kWidth, kHeight});
+  // A faint dim over the screen marks the keyboard as the box's while it is open; the board stays
+  // plain to see, and to play on.
+  Runtime::SceneObject& panel = Widgets::Filling(overlay, "TypedMove");
+  Widgets::Fill(panel, {0.0f, 0.0f, 0.0f, kDim}, 0.0f);
+  Runtime::SceneObject& box = Widgets::Node(panel, "Box", {0.0f, 0.0f}, {0.0f, 0.0f}, {kWidth, kHeight});
   auto& fill = Widgets::Fill(box, c.surface, 16.0f);
   fill.shadow = Runtime::Ui::Shadow{{0.0f, -3.0f}, 10.0f, {0.0f, 0.0f, 0.0f, 0.4f}};
   TypedMoveBox::Parts parts;
@@ -46,8 +51,8 @@ TypedMoveBox& CreateTypedMoveBox(Runtime::SceneObject& overlay, const Chess::Gam
     Widgets::PlaceRect(box, {squares.Centre().x - width * 0.5f, squares.y + squares.height - kInset - kHeight, width,
                              kHeight});
   });
-  auto& component = box.AddComponent<TypedMoveBox>(parts, std::move(look));
-  box.SetActive(false);
+  auto& component = panel.AddComponent<TypedMoveBox>(parts, std::move(look));
+  panel.SetActive(false);
   return component;
 }
 
