@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "chess/long_algebraic.h"
 #include "chess/move_generator.h"
 #include "chess/perft.h"
 #include "engine/mate_solver.h"
