@@ -62,14 +62,17 @@ struct Placed {
   std::vector<std::vector<RectTransform*>> captions;
   Vec2 boardWorldCentre;
   float boardWorldSide = 0.0f;
+  const Chess::Game::BoardSettingsPort* boardSettings = nullptr;
 };
 
 class Builder {
  public:
-  Builder(SceneObject& screen, SceneObject& overlay, const GameScreenLook& look, const Chess::Game::BoardGeometry& board)
+  Builder(SceneObject& screen, SceneObject& overlay, const GameScreenLook& look, const Chess::Game::BoardGeometry& board,
+          const Chess::Game::BoardSettingsPort* boardSettings)
       : screen_(screen), overlay_(overlay), look_(look), l_(look.layout), c_(look.colours) {
     placed_.boardWorldCentre = board.BoardCentre();
     placed_.boardWorldSide = board.BoardSide();
+    placed_.boardSettings = boardSettings;
   }
 
   GameScreenParts Build(const Chess::Game::PieceTheme& pieces) {
@@ -86,7 +89,10 @@ class Builder {
 
  private:
   static void Place(const Placed& placed, const GameScreenLook::Layout& l, const CanvasShape& shape, SceneObject& screen) {
-    const GameScreenLayout layout = LayOutGameScreen(l, shape);
+    const bool labelsOutside =
+        placed.boardSettings && placed.boardSettings->Current().coordinates == Chess::Game::Coordinates::Outside;
+    const GameScreenLayout layout =
+        LayOutGameScreen(l, shape, labelsOutside ? Chess::Game::BoardGeometry::outsideLabelBand : 0.0f);
     PlaceRect(*placed.title, layout.title);
     PlaceRect(*placed.caption, layout.caption);
     PlaceRect(*placed.hintPill, layout.hintPill);
@@ -108,8 +114,8 @@ class Builder {
     const Canvas* canvas = Widgets::CanvasOf(screen);
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     screen.GetScene().MainCamera().Frame(placed.boardWorldCentre, placed.boardWorldSide,
-                                         {layout.board.Centre().x * scale, layout.board.Centre().y * scale},
-                                         layout.board.width * scale);
+                                         {layout.squares.Centre().x * scale, layout.squares.Centre().y * scale},
+                                         layout.squares.width * scale);
   }
 
   SceneObject& Slot(const std::string& name) { return Node(screen_, name, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}); }
@@ -280,8 +286,9 @@ class Builder {
 }  // namespace
 
 GameScreenParts BuildGameScreenParts(SceneObject& screen, SceneObject& overlay, const GameScreenLook& look,
-                                     const Chess::Game::BoardGeometry& board, const Chess::Game::PieceTheme& pieces) {
-  return Builder(screen, overlay, look, board).Build(pieces);
+                                     const Chess::Game::BoardGeometry& board, const Chess::Game::PieceTheme& pieces,
+                                     const Chess::Game::BoardSettingsPort* boardSettings) {
+  return Builder(screen, overlay, look, board, boardSettings).Build(pieces);
 }
 
 }  // namespace Kora

@@ -69,8 +69,13 @@ GameScreenLayout Lying(const GameScreenLook::Layout& l, const Rect& safe) {
 
 }  // namespace
 
-GameScreenLayout LayOutGameScreen(const GameScreenLook::Layout& layout, const Runtime::Ui::CanvasShape& shape) {
-  return shape.landscape ? Lying(layout, shape.safe) : Standing(layout, shape.safe);
+GameScreenLayout LayOutGameScreen(const GameScreenLook::Layout& layout, const Runtime::Ui::CanvasShape& shape,
+                                  float labelBand) {
+  GameScreenLayout out = shape.landscape ? Lying(layout, shape.safe) : Standing(layout, shape.safe);
+  // Eight squares and one band fill the board's side.
+  const float band = out.board.width * labelBand / (8.0f + labelBand);
+  out.squares = {out.board.x + band, out.board.y + band, out.board.width - band, out.board.height - band};
+  return out;
 }
 
 }  // namespace Kora

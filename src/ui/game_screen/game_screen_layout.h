@@ -16,12 +16,18 @@ struct GameScreenLayout {
   Runtime::Ui::Rect title;
   Runtime::Ui::Rect caption;
   Runtime::Ui::Rect hintPill;
+  // The board with its labels when they stand outside it; the squares take the rest, up against
+  // its top-right corner, the labels in the bands left of and under them.
   Runtime::Ui::Rect board;
+  Runtime::Ui::Rect squares;
   Runtime::Ui::Rect status;
   Runtime::Ui::Rect band;
   Runtime::Ui::Rect panels;
 };
 
-GameScreenLayout LayOutGameScreen(const GameScreenLook::Layout& layout, const Runtime::Ui::CanvasShape& shape);
+// `labelBand`: the width of the band of outside labels, in squares (0 when the labels are inside or
+// off).
+GameScreenLayout LayOutGameScreen(const GameScreenLook::Layout& layout, const Runtime::Ui::CanvasShape& shape,
+                                  float labelBand = 0.0f);
 
 }  // namespace Kora

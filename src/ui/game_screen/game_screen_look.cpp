@@ -58,7 +58,8 @@ void ReadLook(Fields& json, GameScreenLook& look) {
     Each<std::string>(texts, TextValue,
                       {{"promotionTitle", &look.texts.promotionTitle},
                        {"counterSeparator", &look.texts.counterSeparator}, {"whiteToMove", &look.texts.whiteToMove},
-                       {"blackToMove", &look.texts.blackToMove}, {"solved", &look.texts.solved}});
+                       {"blackToMove", &look.texts.blackToMove}, {"solved", &look.texts.solved},
+                       {"typedMoveHelp", &look.texts.typedMoveHelp}, {"typedMoveRefused", &look.texts.typedMoveRefused}});
   });
   auto& m = look.motion;
   json.Section("motion", [&](Fields& motion) {

@@ -93,6 +93,9 @@ struct GameScreenLook {
     std::string blackToMove = "Black to Move";
     // The message bar's word for a solved puzzle or challenge.
     std::string solved = "Checkmate";
+    // Under a move being typed on the keyboard, and when Enter finds no move of that name.
+    std::string typedMoveHelp = "Enter plays \u00b7 Backspace edits \u00b7 Esc clears";
+    std::string typedMoveRefused = "No such move here";
   } texts;
 
   struct Motions {

@@ -61,5 +61,25 @@ TEST(GameScreenLayout, TheBoardTakesWhatTheShapeAllowsAndNothingOverlapsOrLeaves
   }
 }
 
+// With the labels outside, the board keeps its place and the squares give the labels a band along
+// its left and bottom edges, as wide as the band's share of a square.
+TEST(GameScreenLayout, LabelsOutsideTakeABandOfTheBoardsPlace) {
+  const GameScreenLook::Layout look = LoadGameScreenLook().layout;
+  constexpr float band = 0.5f;
+  for (const Shape& s : kShapes) {
+    SCOPED_TRACE(s.name);
+    const GameScreenLayout inside = LayOutGameScreen(look, s.shape);
+    const GameScreenLayout outside = LayOutGameScreen(look, s.shape, band);
+    EXPECT_EQ(inside.squares.width, inside.board.width);
+    EXPECT_EQ(outside.board.x, inside.board.x);
+    EXPECT_EQ(outside.board.width, inside.board.width);
+    const float square = outside.squares.width / 8.0f;
+    EXPECT_NEAR(outside.squares.x - outside.board.x, band * square, 0.01f);
+    EXPECT_NEAR(outside.squares.y - outside.board.y, band * square, 0.01f);
+    EXPECT_FLOAT_EQ(outside.squares.x + outside.squares.width, outside.board.x + outside.board.width);
+    EXPECT_FLOAT_EQ(outside.squares.y + outside.squares.height, outside.board.y + outside.board.height);
+  }
+}
+
 }  // namespace
 }  // namespace Kora
