@@ -167,6 +167,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   board_->Connect(*boardLink_);
   ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
+  keys_->StepMovesWith([&gameScreen](int delta) { gameScreen.StepMoves(delta); });
   child("Launcher").AddComponent<Launcher>(*this, options);
   child("SavesFlushedOnLeaving").AddComponent<SavesFlushedOnLeaving>(platform.saveWriter);
   root_->SetActive(true);
