@@ -191,17 +191,17 @@ def scenario_hint_mate_in_2(assets, script, oracle):
     return scenario_hint(assets, script, 1)
 
 
-def flipped_square_on_screen(square, width=540, height=960):
-    """Where a square lies with Black at the bottom, from the board's geometry at this size (logical
+# The board as the game screen lays it out on the 540×960 canvas (game_screen_layout.cpp): 486
+# across, centred, its top edge 142 from the top of the screen.
+BOARD_SIDE, BOARD_TOP = 486.0, 142.0
+
+
+def flipped_square_on_screen(square, width=540):
+    """Where a square lies with Black at the bottom, from the board's place on the screen (logical
     pixels from the top-left corner): a tap there reaches the square only on a turned board."""
-    pixels_per_unit = height / 10.0
-    half_width = 5.0 * width / height
-    cell = 2 * half_width / 8
-    size, margin = (0.65, (cell - 0.7 + 0.05) * 4) if cell > 0.7 else (cell - 0.05, 0.2)
-    column, row = 7 - square % 8, 7 - square // 8
-    x = margin + size * 0.5 - half_width + size * column
-    y = 3.5 - 8 * size + size * row
-    return width / 2 + x * pixels_per_unit, height / 2 - y * pixels_per_unit
+    cell = BOARD_SIDE / 8
+    column, row = 7 - square % 8, square // 8
+    return (width - BOARD_SIDE) / 2 + (column + 0.5) * cell, BOARD_TOP + (row + 0.5) * cell
 
 
 def scenario_black_to_move(assets, script, oracle):
