@@ -171,6 +171,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   typing_->Follow(*game_, ui_->TypedMove(), [this] { return ui_->MoveTypingApplies(); });
+  keys_->StepMovesWith([&gameScreen](int delta) { gameScreen.StepMoves(delta); });
   child("Launcher").AddComponent<Launcher>(*this, options);
   child("SavesFlushedOnLeaving").AddComponent<SavesFlushedOnLeaving>(platform.saveWriter);
   root_->SetActive(true);

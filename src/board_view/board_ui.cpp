@@ -139,6 +139,17 @@ void BoardUI::ShowPiece(Coord coord) {
   if (renderer.sprite) renderer.sprite->size = {look_.pieceFill / kPieceScale, look_.pieceFill / kPieceScale};
 }
 
+int BoardUI::PieceShownAt(Coord coord) const {
+  const std::optional<Runtime::Sprite>& shown = PieceRenderer(coord).sprite;
+  if (!shown) return Piece::None;
+  for (const int colour : {Piece::White, Piece::Black})
+    for (const int type : {Piece::King, Piece::Pawn, Piece::Knight, Piece::Bishop, Piece::Rook, Piece::Queen})
+      if (const std::optional<Runtime::Sprite> sprite = pieceTheme_.GetPieceSprite(colour | type);
+          sprite && sprite->file == shown->file)
+        return colour | type;
+  return Piece::None;
+}
+
 void BoardUI::UpdatePosition(const Board& board) {
   onBoardChanged.Raise();
   EndSlide();

@@ -84,6 +84,9 @@ class BoardUI final : public Runtime::Component, public BoardPresenter, public B
   Runtime::SpriteRenderer& SquareRenderer(Coord coord) const { return *squareRenderers[coord.fileIndex][coord.rankIndex]; }
   Runtime::SpriteRenderer& PieceRenderer(Coord coord) const { return *squarePieceRenderers[coord.fileIndex][coord.rankIndex]; }
   Tile& TileAt(Coord coord) const { return *tiles[coord.fileIndex][coord.rankIndex]; }
+  // The piece code whose image the square draws now (None for none): what the player sees, which
+  // a shown solution or a step back through the moves sets apart from the game's board.
+  int PieceShownAt(Coord coord) const;
   bool SlideRunning() const { return slide_ != 0; }
 
   // Raised whenever the board starts to show something else: a move, a new position or the other

@@ -55,6 +55,7 @@ struct Placed {
   RectTransform* caption = nullptr;
   RectTransform* hintPill = nullptr;
   RectTransform* status = nullptr;
+  RectTransform* moveList = nullptr;
   RectTransform* band = nullptr;
   RectTransform* panels = nullptr;
   RectTransform* promotionCard = nullptr;
@@ -78,6 +79,7 @@ class Builder {
   GameScreenParts Build(const Chess::Game::PieceTheme& pieces) {
     TitleRow();
     Status();
+    MoveList();
     Band();
     Panels();
     PromotionChoice(pieces);
@@ -97,6 +99,7 @@ class Builder {
     PlaceRect(*placed.caption, layout.caption);
     PlaceRect(*placed.hintPill, layout.hintPill);
     PlaceRect(*placed.status, layout.status);
+    PlaceRect(*placed.moveList, layout.moveList);
     PlaceRect(*placed.band, layout.band);
     PlaceRect(*placed.panels, layout.panels);
     // A caption may reach past its button's share of the row into the neighbours' (a long word beside
@@ -172,6 +175,31 @@ class Builder {
       Picture(Node(empty, "Empty" + std::to_string(i), {0.5f, 0.5f}, {x, 0.0f}, size), look_.emptyStarIcon, c_.emptyStar);
       Picture(Node(earned, "Star" + std::to_string(i), {0.5f, 0.5f}, {x, 0.0f}, size), look_.starIcon, c_.star);
     }
+  }
+
+  // The row of the game's moves: a step button at each end, the moves between them.
+  void MoveList() {
+    SceneObject& slot = Slot("MoveList");
+    placed_.moveList = slot.GetComponent<RectTransform>();
+    Fill(slot, c_.graphPanel, l_.buttonRadius);
+    const float side = l_.stepButtonSize;
+    const float inset = (l_.moveListHeight - side) * 0.5f;
+    parts_.moveList.back = &StepButton(slot, "previousMove", {0.0f, 0.5f}, {inset, 0.0f}, 180.0f);
+    parts_.moveList.forward = &StepButton(slot, "nextMove", {1.0f, 0.5f}, {-inset, 0.0f}, 0.0f);
+    SceneObject& strip = slot.GetScene().CreateObject("Moves", &slot);
+    strip.AddComponent<RectTransform>().Stretch(side + 2.0f * inset, 0.0f, side + 2.0f * inset, 0.0f);
+    parts_.moveList.strip = &strip;
+  }
+
+  Button& StepButton(SceneObject& row, const std::string& action, Vec2 anchor, Vec2 position, float turn) {
+    SceneObject& object = Node(row, action, anchor, position, {l_.stepButtonSize, l_.stepButtonSize});
+    Fill(object, c_.surface, l_.stepButtonSize * 0.5f, true);
+    auto& button = object.AddComponent<Button>();
+    parts_.buttons.push_back({action, &button});
+    SceneObject& icon = Node(object, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {l_.iconSize * 0.8f, l_.iconSize * 0.8f});
+    icon.GetComponent<RectTransform>()->SetRotation(turn);
+    Picture(icon, look_.stepForwardIcon, c_.text);
+    return button;
   }
 
   // The score graph and the message bar, which comes over it with a game's result.

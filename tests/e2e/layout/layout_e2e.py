@@ -39,7 +39,7 @@ def check(script, name):
 
 def every_screen(assets, script, oracle):
     """Home → the group list → a level page → a puzzle (the advert banner under it) → a wrong move
-    and its failure panel → retry → the hint with an empty wallet leads to the shop → back home →
+    and its failure panel → its solution, a step in → retry → the hint with an empty wallet leads to the shop → back home →
     the calendar → the settings → the rating request → the colour choice → a free game."""
     record = catalogue.levels(assets, 1)[0]
     script.step("expect-screen main")
@@ -55,6 +55,11 @@ def every_screen(assets, script, oracle):
     script.step("wait 1.5")
     script.step("expect-text Why?")
     check(script, "failure_panel")
+    script.step("press Solution")
+    script.step("wait 0.6")
+    script.step("key right")
+    script.step("wait 0.4")
+    check(script, "solution")
     script.step("press Retry")
     script.step("wait 0.6")
     go(script, "shop", "Hint")

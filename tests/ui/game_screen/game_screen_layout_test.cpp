@@ -26,11 +26,12 @@ struct Shape {
 
 // Canvases as the canvas makes them of the screens the game is played on (canvas units).
 const Shape kShapes[] = {
-    {"9:16 phone", {{540, 960}, {0, 0, 540, 960}, false}, 500},
+    // The height holds the board back a little: the move list's row is under it.
+    {"9:16 phone", {{540, 960}, {0, 0, 540, 960}, false}, 486},
     {"9:19.5 phone", {{540, 1169}, {0, 0, 540, 1169}, false}, 500},
     {"notched phone", {{540, 1169}, {0, 47, 540, 1057}, false}, 500},
     // A 3:4 tablet: the height holds the board back.
-    {"tablet", {{720, 960}, {0, 0, 720, 960}, false}, 534},
+    {"tablet", {{720, 960}, {0, 0, 720, 960}, false}, 486},
     {"16:9 lying", {{960, 540}, {0, 0, 960, 540}, true}, 468},
     {"21:9 lying", {{1280, 540}, {0, 0, 1280, 540}, true}, 468},
     {"turned notched phone", {{1235, 571}, {69, 31, 1098, 540}, true}, 468},
@@ -48,7 +49,8 @@ TEST(GameScreenLayout, TheBoardTakesWhatTheShapeAllowsAndNothingOverlapsOrLeaves
     const Rect back{safe.x + look.margin, safe.y + safe.height - look.topRowCentre - 28.0f, 56.0f, 56.0f};
     const std::vector<std::pair<const char*, Rect>> parts{
         {"back", back},           {"title", layout.title}, {"caption", layout.caption}, {"hint", layout.hintPill},
-        {"board", layout.board}, {"status", layout.status}, {"band", layout.band},     {"panels", layout.panels}};
+        {"board", layout.board}, {"status", layout.status}, {"band", layout.band},     {"panels", layout.panels},
+        {"move list", layout.moveList}};
     for (std::size_t i = 0; i < parts.size(); ++i) {
       EXPECT_TRUE(Inside(parts[i].second, safe)) << parts[i].first;
       for (std::size_t j = i + 1; j < parts.size(); ++j)
