@@ -17,7 +17,7 @@ using Runtime::Vec2;
 
 constexpr float kChoiceLabelWidth = 136.0f;
 constexpr float kSegmentGap = 6.0f;
-constexpr int kChoiceRows = 5;
+constexpr int kChoiceRows = 7;
 
 // The board card's rows, as the look authors them.
 float RowHeight(const MenuLook& look) { return look.Number("choiceRowHeight", 52.0f); }
@@ -88,7 +88,8 @@ BoardChoice Swatch(const ChoiceRow& row, int index, const std::string& name, con
   return choice;
 }
 
-// The board card: colours, pieces, coordinates, animation, the board turned by hand.
+// The board card: colours, pieces, coordinates, animation, the board turned by hand; then the
+// interface around it and the size of the texts.
 std::vector<BoardChoice> BoardCard(SceneObject& card, const MenuLook& look) {
   using namespace Chess::Game;
   std::vector<BoardChoice> choices;
@@ -122,6 +123,11 @@ std::vector<BoardChoice> BoardCard(SceneObject& card, const MenuLook& look) {
                       std::pair{"animationNormal", AnimationSpeed::Normal}},
            &BoardSettings::animation);
   segments("flipBoard", 4, std::array{std::pair{"flipOff", false}, std::pair{"flipOn", true}}, &BoardSettings::flipped);
+  segments("interface", 5,
+           std::array{std::pair{"interfaceLight", InterfaceTheme::Light}, std::pair{"interfaceDark", InterfaceTheme::Dark}},
+           &BoardSettings::theme);
+  segments("textSize", 6, std::array{std::pair{"textNormal", TextSize::Normal}, std::pair{"textLarge", TextSize::Large}},
+           &BoardSettings::textSize);
   return choices;
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+#include "ui/widgets/light_palette.h"
+#include "view/board_settings.h"
+#include "view/colour.h"
+
+namespace Kora::Widgets {
+
+// How the player chose to see the screens: applied where each look's authored colours and type
+// sizes are read (look_fields.h), so every screen, a new one too, follows it without a word of
+// its own. The screens are built once at the start, so the game sets it then, before it builds
+// any, and a change made later shows from the next start.
+struct Appearance {
+  bool light = false;
+  // Every authored type size is multiplied by it; the fonts are opened at each size drawn.
+  float textScale = 1.0f;
+  LightPalette palette;
+
+  Chess::Game::Colour Colour(Chess::Game::Colour authored) const { return light ? palette.Lighten(authored) : authored; }
+  float TypeSize(float authored) const { return authored * textScale; }
+};
+
+// The larger of the two text sizes.
+inline constexpr float kLargeTextScale = 1.2f;
+
+// What the looks read from now on. The authored dark interface at the normal size until set.
+void UseAppearance(Appearance appearance);
+const Appearance& CurrentAppearance();
+
+// The appearance the settings choose (the light one with the shipped table).
+Appearance AppearanceFor(const Chess::Game::BoardSettings& settings);
+
+}  // namespace Kora::Widgets
