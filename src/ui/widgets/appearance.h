@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "ui/widgets/light_palette.h"
 #include "view/board_settings.h"
 #include "view/colour.h"
@@ -11,12 +13,19 @@ namespace Kora::Widgets {
 // any, and a change made later shows from the next start.
 struct Appearance {
   bool light = false;
-  // Every authored type size is multiplied by it; the fonts are opened at each size drawn.
+  // The larger text's factor for the reading sizes (captions, labels, body text), which grow up to
+  // `kLargeAlready`; a size from there up (a message, a heading, a title) is large already and
+  // stays, as its row has no more room. The fonts are opened at each size drawn.
   float textScale = 1.0f;
+  static constexpr float kLargeAlready = 24.0f;
   LightPalette palette;
 
   Chess::Game::Colour Colour(Chess::Game::Colour authored) const { return light ? palette.Lighten(authored) : authored; }
-  float TypeSize(float authored) const { return authored * textScale; }
+  float TypeSize(float authored) const {
+    return authored >= kLargeAlready ? authored : std::min(authored * textScale, kLargeAlready);
+  }
+  // A length authored to hold text: it grows as its text does.
+  float TextRoom(float authored) const { return authored * textScale; }
 };
 
 // The larger of the two text sizes.

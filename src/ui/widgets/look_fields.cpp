@@ -11,6 +11,12 @@ bool ColourValue(Fields& fields, std::string_view key, Chess::Game::Colour& valu
   return true;
 }
 
+bool TextRoom(Fields& fields, std::string_view key, float& value) {
+  if (!Length(fields, key, value)) return false;
+  value = CurrentAppearance().TextRoom(value);
+  return true;
+}
+
 bool TypeSize(Fields& fields, std::string_view key, float& value) {
   if (!fields.Number(key, value, 8.0f, 200.0f)) return false;
   value = CurrentAppearance().TypeSize(value);

@@ -22,6 +22,10 @@ inline bool Length(Fields& fields, std::string_view key, float& value) { return 
 // Type sizes: anything smaller than this cannot be read on a phone, anything larger fills the screen.
 // The size read is the player's (the larger text multiplies it).
 bool TypeSize(Fields& fields, std::string_view key, float& value);
+// A length that holds text (a label's height under a button, a caption's row, a column of
+// captions' width, a card of a few lines): it grows with the player's larger text, so the layouts
+// built from it give the text its room.
+bool TextRoom(Fields& fields, std::string_view key, float& value);
 // Durations and delays, in seconds.
 inline bool Seconds(Fields& fields, std::string_view key, float& value) { return fields.Number(key, value, 0.0f, 30.0f); }
 // Shares and opacities, and scales a tween starts from.
