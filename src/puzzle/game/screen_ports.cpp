@@ -22,6 +22,12 @@ bool GameManager::IsLevelMastered(int group, int level) const {
   return level >= 0 && level < static_cast<int>(levels.size()) && levels[level].mastered;
 }
 
+bool GameManager::IsLevelSolved(int group, int level) const {
+  const std::vector<SaveData::LevelSaveData>& levels = mateSaveData.at(group).levelsData;
+  if (level < 0 || level >= static_cast<int>(levels.size())) return false;
+  return levels[level].stars > 0 || !levels[level].defencesMet.empty();
+}
+
 int GameManager::SavedStars() const { return StarsOf(currentSelectedMate, currentSelectedLevel); }
 
 bool GameManager::CurrentLevelBookmarked() const { return isLevelBookMarked(currentSelectedMate, currentSelectedLevel); }
