@@ -50,7 +50,7 @@ class TrainingRuns {
   virtual int BestStreak() const = 0;
   virtual int BestThreeMinutes() const = 0;
 
-  // Each starts the run's first puzzle on the game screen.
+  // Each starts the run's first puzzle on the game, for the game screen the caller shows.
   virtual void StartThemeRun(const std::string& tag) = 0;
   virtual void StartRated() = 0;
   virtual void StartStreak() = 0;

@@ -214,7 +214,8 @@ void GameManager::activateTick(bool show, bool isCorrect, WorldPoint position) {
 
 void GameManager::OpenPopUp(const std::string& id) {
   if (id == "MateAfterGameWin") {
-    if (!settings.developerTestRun) scene.scheduler.InvokeAfter(2.0f, [this] { ShowAds(); }, this);
+    // A run keeps its pace (and its clock) between puzzles: no interstitial inside one.
+    if (!settings.developerTestRun && !InRun()) scene.scheduler.InvokeAfter(2.0f, [this] { ShowAds(); }, this);
     pendingNextLevel = scene.scheduler.InvokeAfter(1.0f, [this] { NextLevel(); }, this);
     return;
   }

@@ -89,7 +89,6 @@ void PuzzleRuns::Begin(RunKind runKind, std::string tag) {
     countdown = scheduler.Start(Countdown(), this);
   }
   Load(*first);
-  screens.show("game");
 }
 
 std::vector<RatedPuzzle> PuzzleRuns::NotOffered(bool taggedOnly) const {

@@ -119,6 +119,8 @@ void GameScreen::AskWhy() {
 void GameScreen::Update() {
   why_.Update();
   ShowSideToMove();
+  if (const std::optional<std::string> line = runs_ ? runs_->RunLine() : std::nullopt; line && parts_.mateText->text != *line)
+    parts_.mateText->text = *line;
 }
 
 // A free game has no stored line to name the side to move once: the line follows the board, and

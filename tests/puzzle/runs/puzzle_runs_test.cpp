@@ -73,7 +73,6 @@ class RunStory : public GameStory {
 
 TEST_F(RunStory, AStreakRisesInDifficultyAndEndsAtTheFirstWrongMove) {
   runs->StartStreak();
-  EXPECT_EQ(LastScreen(), "game");
   std::vector<std::int64_t> played;
   for (int i = 0; i < 3; i++) {
     played.push_back(PlayingId());
@@ -84,6 +83,7 @@ TEST_F(RunStory, AStreakRisesInDifficultyAndEndsAtTheFirstWrongMove) {
   EXPECT_EQ(played, (std::vector<std::int64_t>{101, 102, 103}));
   EXPECT_EQ(game->mateSaveData[0].levelsData[0].stars, 3) << "a run's win counts for the level's stars";
   EXPECT_EQ(game->mateSaveData[0].activeLevels, 1) << "but opens nothing in the group";
+  EXPECT_EQ(adverts.interstitialsShown + adverts.interstitialRequests, 0) << "no interstitial inside a run";
 
   FailFirstMove();
   EXPECT_FALSE(runs->Running());
