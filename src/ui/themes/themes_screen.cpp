@@ -50,8 +50,7 @@ void ThemesScreen::ShowShares() {
   for (size_t i = 0; i < tiles_.size() && i < themes.size(); i++) {
     const Chess::Game::ThemeShare& theme = themes[i];
     const long percent = theme.count == 0 ? 0 : std::lround(100.0 * theme.solved / theme.count);
-    tiles_[i].share->text = std::to_string(theme.count) + " " + look_.Text("puzzles") + " · " + std::to_string(percent) +
-                            "% " + look_.Text("solved");
+    tiles_[i].share->text = std::to_string(theme.count) + " · " + std::to_string(percent) + "% " + look_.Text("solved");
   }
 }
 

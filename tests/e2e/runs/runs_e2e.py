@@ -137,7 +137,7 @@ def scenario_theme_run(assets, script, oracle):
     script.step("wait %g" % SCREEN)
     script.step("expect-screen themes")
     share = round(100 * len(solved) / len(puzzles))
-    script.step("expect-text %d puzzles · %d%% solved" % (len(puzzles), share))
+    script.step("expect-text %d · %d%% solved" % (len(puzzles), share))
     script.screenshot("after")
     return [Run(script)]
 

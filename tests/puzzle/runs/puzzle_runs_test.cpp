@@ -21,9 +21,9 @@ struct StoryPuzzle {
 const std::map<std::int64_t, StoryPuzzle>& StoryPuzzles() {
   static const std::map<std::int64_t, StoryPuzzle> puzzles{
       {101, {900, {"a1a8"}, "b1b2", {"back-rank", "mate-by-rook"}}},
-      {102, {1000, {"f1f8"}, "f1f2", {"mate-by-queen"}}},
-      {103, {1100, {"c7c8q"}, "b6a6", {"key-promotion"}}},
-      {104, {1200, {"a8a1"}, "h8g8", {"back-rank", "mate-by-rook"}}},
+      {102, {905, {"f1f8"}, "f1f2", {"mate-by-queen"}}},
+      {103, {950, {"c7c8q"}, "b6a6", {"key-promotion"}}},
+      {104, {1000, {"a8a1"}, "h8g8", {"back-rank", "mate-by-rook"}}},
       {201, {1500, {"b1b7", "a6a8"}, "a6a7", {"key-check", "back-rank", "mate-by-rook"}}},
       {202, {1700, {"h2h3", "c7c8q"}, "b6a6", {"key-quiet", "key-promotion"}}},
       {203, {1300, {"h1g2", "a1a8"}, "h1h2", {"key-quiet", "back-rank", "mate-by-rook"}}},
@@ -79,8 +79,8 @@ TEST_F(RunStory, AStreakRisesInDifficultyAndEndsAtTheFirstWrongMove) {
     EXPECT_EQ(runs->RunLine(), "Streak " + std::to_string(i));
     Solve();
   }
-  // 900, then nearest 950 and 1000: the puzzles rated 900, 1000 and 1000's neighbour 1100.
-  EXPECT_EQ(played, (std::vector<std::int64_t>{101, 102, 103}));
+  // Nearest 900, 950 and 1000, not the easiest three (905 waits for a target near it).
+  EXPECT_EQ(played, (std::vector<std::int64_t>{101, 103, 104}));
   EXPECT_EQ(game->mateSaveData[0].levelsData[0].stars, 3) << "a run's win counts for the level's stars";
   EXPECT_EQ(game->mateSaveData[0].activeLevels, 1) << "but opens nothing in the group";
   EXPECT_EQ(adverts.interstitialsShown + adverts.interstitialRequests, 0) << "no interstitial inside a run";
