@@ -7,14 +7,11 @@ the easier, then the earlier), and the rating by the test's own Glicko-2
 (tests/reference/glicko2_reference.py): a wrong choice or a wrong figure fails the script's moves
 or its expected texts. Screenshots stay in the artefacts folder for a person to look at.
 
-  runs_e2e.py --zelvar BIN --assets DIR --out DIR SCENARIO
+  runs_e2e.py --zelvar BIN --assets DIR --out DIR [--stats] SCENARIO
 """
 
-import argparse
 import os
-import shutil
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
@@ -24,8 +21,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "reference"))
 import catalogue  # noqa: E402
 from catalogue import Position  # noqa: E402
 from glicko2_reference import update  # noqa: E402
-from puzzle_e2e import Script  # noqa: E402
-from screens_e2e import SCREEN, Run, go, run_game, saved_values  # noqa: E402
+import screens_e2e  # noqa: E402
+from screens_e2e import SCREEN, Run, go, saved_values  # noqa: E402
 from stockfish import Stockfish, uci_squares  # noqa: E402
 
 # The solver's stored reply slides in within a second; after the mate the run moves on 1 s later
@@ -261,37 +258,5 @@ SCENARIOS = {
 }
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--zelvar", required=True)
-    parser.add_argument("--assets", required=True)
-    parser.add_argument("--out", required=True, help="folder for the scripts and screenshots")
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    args = parser.parse_args()
-    out = os.path.abspath(args.out)
-    os.makedirs(out, exist_ok=True)
-    oracle = Stockfish()
-    try:
-        runs = SCENARIOS[args.scenario](args.assets, Script(args.scenario, out), oracle)
-    finally:
-        oracle.close()
-    data = tempfile.mkdtemp(prefix="zelvar-runs-")
-    try:
-        for number, run in enumerate(runs, 1):
-            script_file = os.path.join(out, "%s_%d.script" % (args.scenario, number))
-            with open(script_file, "w") as target:
-                target.write(run.script.text())
-            code = run_game(args.zelvar, data, script_file, run, stats=False)
-            if code != 0:
-                return code
-            failure = run.check and run.check(data)
-            if failure:
-                print("after run %d: %s" % (number, failure))
-                return 1
-        return 0
-    finally:
-        shutil.rmtree(data, ignore_errors=True)
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(screens_e2e.main(SCENARIOS, __doc__))
