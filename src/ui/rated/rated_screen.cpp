@@ -30,7 +30,7 @@ RatedScreen::RatedScreen(Runtime::TweenManager& tweens, Chess::Game::ScreenNavig
   parts_.play->onClick.Add([this] {
     if (!runs_) return;
     runs_->StartRated();
-    screens_.show("game");
+    if (runs_->RunLine()) screens_.show("game");
   });
 }
 

@@ -23,12 +23,12 @@ TrainScreen::TrainScreen(Runtime::TweenManager& tweens, Chess::Game::ScreenNavig
   parts_.streak->onClick.Add([this] {
     if (!runs_) return;
     runs_->StartStreak();
-    screens_.show("game");
+    if (runs_->RunLine()) screens_.show("game");
   });
   parts_.threeMinutes->onClick.Add([this] {
     if (!runs_) return;
     runs_->StartThreeMinutes();
-    screens_.show("game");
+    if (runs_->RunLine()) screens_.show("game");
   });
 }
 
