@@ -103,11 +103,15 @@ TEST_F(RunStory, AStreakRisesInDifficultyAndEndsAtTheFirstWrongMove) {
   EXPECT_EQ(RunBests(saves).BestStreak(), 3);
 }
 
-TEST_F(RunStory, AStreakOffersNoHintsAndASkipEndsIt) {
+TEST_F(RunStory, AStreakOffersNoHintsNorTheSolutionAndASkipEndsIt) {
   runs->StartStreak();
   game->OnHintPressed();
   EXPECT_EQ(gameScreen.LastMessage(), "No hints in this run");
   EXPECT_FALSE(game->hintUsed);
+  game->OnShowSolutionPressed();
+  EXPECT_EQ(gameScreen.LastMessage(), "No solutions in this run");
+  EXPECT_FALSE(game->SolutionWasShown());
+  EXPECT_TRUE(runs->Running());
   game->SkipLevel();
   Seconds(0.5f);
   EXPECT_FALSE(runs->Running());
@@ -175,6 +179,23 @@ TEST_F(RunStory, AThemeRunPlaysItsLevelsEasiestUnsolvedFirstAndKeepsTheRetry) {
   EXPECT_EQ(runs->LastSummary().score, 4);
   EXPECT_EQ(runs->LastSummary().theme, "Back rank");
   EXPECT_EQ(backRank().solved, 4);
+}
+
+TEST_F(RunStory, TheSolutionShownLosesTheRatedAttemptOnce) {
+  runs->StartRated();
+  const std::int64_t shown = PlayingId();
+  WaitForThePerson();
+  game->OnShowSolutionPressed();
+  ASSERT_TRUE(game->SolutionWasShown());
+  ASSERT_EQ(runs->PlayerRatings().History().size(), 1u);
+  EXPECT_FALSE(runs->PlayerRatings().History()[0].won);
+  EXPECT_EQ(runs->PlayerRatings().History()[0].puzzle, shown);
+  // The failure panel's Skip goes on to the next rated puzzle, without a second loss.
+  game->SkipLevel();
+  Seconds(1.0f);
+  EXPECT_TRUE(runs->Running());
+  EXPECT_NE(PlayingId(), shown);
+  EXPECT_EQ(runs->PlayerRatings().History().size(), 1u);
 }
 
 TEST_F(RunStory, StartingAnythingElseLeavesTheRun) {
