@@ -179,6 +179,14 @@ def scenario_ten_rated(assets, script, oracle):
     return [Run(script, check=check)]
 
 
+def best_saved(key, best):
+    """A check that save file "Run Bests" keeps the best under its key."""
+    def check(data):
+        values = saved_values(data, "Run Bests.dat")
+        return None if values.get(key) == str(best) else "Run Bests holds %s" % values
+    return check
+
+
 def rising(puzzles, step, count, solved=frozenset()):
     offered, chosen = set(), []
     for n in range(count):
@@ -208,11 +216,7 @@ def scenario_streak(assets, script, oracle):
     script.step("expect-screen train")
     script.step("expect-text Streak · best 3")
     script.screenshot("train")
-
-    def check(data):
-        values = saved_values(data, "Run Bests.dat")
-        return None if values.get("best_streak") == "3" else "Run Bests holds %s" % values
-    return [Run(script, check=check)]
+    return [Run(script, check=best_saved("best_streak", 3))]
 
 
 def scenario_three_minutes(assets, script, oracle):
@@ -243,11 +247,7 @@ def scenario_three_minutes(assets, script, oracle):
     script.step("wait %g" % SCREEN)
     script.step("expect-screen game")
     script.step("expect-text 3:00 · 0")
-
-    def check(data):
-        values = saved_values(data, "Run Bests.dat")
-        return None if values.get("best_three_minutes") == "2" else "Run Bests holds %s" % values
-    return [Run(script, check=check)]
+    return [Run(script, check=best_saved("best_three_minutes", 2))]
 
 
 SCENARIOS = {
