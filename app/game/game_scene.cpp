@@ -127,7 +127,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   const Kora::SoundTable sounds = Kora::LoadSoundTable();
   audio_ = std::make_unique<Kora::AudioManager>(platform.saveFiles, &services_.effects, &services_.music, sounds.sounds);
   ui_ = std::make_unique<UiScene>(
-      UiSceneServices{scene_, *root_, services_.input, services_.tweens, platform, *audio_, sounds.music}, groups);
+      UiSceneServices{scene_, *root_, services_.input, services_.tweens, platform, *audio_, services_.clipboard,
+                      sounds.music}, groups);
   Kora::GameScreen& gameScreen = ui_->Game();
   saveFailureNotice_ = std::make_unique<SaveFailureNotice>(platform.saveWriter, ui_->Screens(), gameScreen);
   analytics_ = std::make_unique<AnalyticsController>(platform.analytics);
@@ -151,7 +152,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
                         *arrow_, *audio_, *keys_},
                        {*humans_, *daily_, *currency_, *analytics_},
                        {platform.adverts, scene_.Scheduler(), platform.saveFiles, platform.preferences,
-                        platform.clipboard, platform.urlOpener}},
+                        services_.clipboard, platform.urlOpener}},
       std::move(settings));
   scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *game_, gameScreen, *daily_, std::move(authoredScores));
   why_ = std::make_unique<FailedAttemptWhy>(*game_);
@@ -165,7 +166,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   remindersHost.Bind(*reminders_);
   boardLink_ = std::make_unique<GameManagerLink>(*game_);
   board_->Connect(*boardLink_);
-  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_});
+  problems_ = std::make_unique<ProblemStudy>();
+  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *problems_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   child("Launcher").AddComponent<Launcher>(*this, options);
   child("SavesFlushedOnLeaving").AddComponent<SavesFlushedOnLeaving>(platform.saveWriter);
@@ -178,6 +180,7 @@ GameScene::~GameScene() {
   // The screens first: they stop listening to the screen manager and the controller.
   ui_.reset();
   scene_.Destroy(*root_);
+  problems_.reset();
   why_.reset();
   scores_.reset();
   game_.reset();

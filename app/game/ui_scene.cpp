@@ -86,6 +86,7 @@ void UiScene::BuildScreens(int groups) {
                         platform.adverts,
                         platform.urlOpener,
                         platform.preferences,
+                        services_.clipboard,
                         services_.musicClip,
                         groups,
                         [this](Kora::CurrencyCounter& counter) { counters_.Add(counter); },

@@ -9,20 +9,6 @@
 namespace Chess {
 namespace {
 
-// The position after the key with the attacker to move again, as if the defender passed; nothing
-// when that is no position (the key gave check).
-std::optional<Board> DefenderPasses(const Board& afterKey) {
-  const std::string current = FenUtility::CurrentFen(afterKey);
-  std::vector<std::string_view> fields = Text::Words(current);
-  fields[1] = fields[1] == "w" ? "b" : "w";
-  fields[3] = "-";  // a pass is no double step
-  const std::string fen = Text::Join(fields, ' ');
-  if (FindPositionProblem(fen)) return std::nullopt;
-  Board passed;
-  passed.LoadPosition(fen);
-  return passed;
-}
-
 void FindDualsAndThreat(Board& board, Move key, int mateIn, MateSolver& solver, ProblemAnalysis& analysis) {
   board.MakeMove(key, true);
   if (mateIn > 1) {
@@ -42,6 +28,18 @@ void FindDualsAndThreat(Board& board, Move key, int mateIn, MateSolver& solver, 
 }
 
 }  // namespace
+
+std::optional<Board> DefenderPasses(const Board& afterKey) {
+  const std::string current = FenUtility::CurrentFen(afterKey);
+  std::vector<std::string_view> fields = Text::Words(current);
+  fields[1] = fields[1] == "w" ? "b" : "w";
+  fields[3] = "-";  // a pass is no double step
+  const std::string fen = Text::Join(fields, ' ');
+  if (FindPositionProblem(fen)) return std::nullopt;
+  Board passed;
+  passed.LoadPosition(fen);
+  return passed;
+}
 
 ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver) {
   ProblemAnalysis analysis;

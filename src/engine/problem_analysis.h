@@ -24,6 +24,10 @@ struct ProblemAnalysis {
   bool Sound() const { return keys.size() == 1 && duals.empty(); }
 };
 
+// The position after the key with the attacker to move again, as if the defender passed (where a
+// threat is read); nothing when that is no position (the key gave check).
+std::optional<Board> DefenderPasses(const Board& afterKey);
+
 // Throws what the solver throws when stopped or out of budget; `board` is given back as it came.
 ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver);
 

@@ -1,6 +1,7 @@
 #include "ui/screen_table.h"
 
 #include "ui/challenge/create_challenge_screen.h"
+#include "ui/editor/create_editor_screen.h"
 #include "ui/game_screen/create_game_screen.h"
 #include "ui/home/create_main_screen.h"
 #include "ui/level_select/create_level_screen.h"
@@ -23,6 +24,7 @@ constexpr ScreenRow kScreens[] = {
     {"level_select", BuildLevelScreen, "level_select.json"},
     {"mate_select", BuildMateScreen, "mate_select.json"},
     {"daily_challenge", BuildChallengeScreen, "challenge.json"},
+    {"editor", BuildEditorScreen, "editor.json"},
 };
 
 }  // namespace
