@@ -71,6 +71,11 @@ def every_screen(assets, script, oracle):
     check(script, "settings")
     script.step("key escape")
     script.step("wait %g" % SCREEN)
+    go(script, "editor", "SetUpPosition")
+    editor_verdict(script)
+    check(script, "editor")
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
     go(script, "rate_us", "Rate")
     # The dialog grows in after a delay.
     script.step("wait 0.6")
@@ -80,6 +85,18 @@ def every_screen(assets, script, oracle):
     check(script, "colour_choice")
     go(script, "game", "White")
     check(script, "free_game")
+
+
+EDITOR_DUALS = "q7/4b1n1/3p4/6P1/R2N1k2/2p2N2/5PQ1/2K5 w - - 0 1"
+
+
+def editor_verdict(script):
+    """A pasted mate in two with duals, solved: the longest verdict the editor's status shows."""
+    script.step("clipboard " + EDITOR_DUALS)
+    script.step("press Paste")
+    script.step("press Solve")
+    script.step("wait 1")
+    script.step("expect-text Mate in 2")
 
 
 def no_internet(script):
@@ -125,6 +142,11 @@ def resized(sizes, script):
             check(script, "%s_%s" % (name, size))
 
     each_size("home")
+    go(script, "editor", "SetUpPosition")
+    editor_verdict(script)
+    each_size("editor")
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
     go(script, "mate_select", "Puzzles")
     go(script, "level_select", "Mate 2")
     each_size("level_page")
