@@ -9,10 +9,12 @@
 namespace Chess {
 namespace {
 
-void FindDualsAndThreat(Board& board, Move key, int mateIn, MateSolver& solver, ProblemAnalysis& analysis) {
+void FindDualsAndThreat(Board& board, Move key, int mateIn, MateSolver& solver, size_t dualsWanted,
+                        ProblemAnalysis& analysis) {
   board.MakeMove(key, true);
   if (mateIn > 1) {
     for (const auto& [defence, distance] : solver.ReplyOutcomes(board, mateIn - 1)) {
+      if (analysis.duals.size() >= dualsWanted) break;
       board.MakeMove(defence, true);
       // The defence is answered within the moves left; every mating answer past the first is a dual.
       const std::vector<Move> answers = solver.WinningMoves(board, mateIn - 1);
@@ -41,12 +43,12 @@ std::optional<Board> DefenderPasses(const Board& afterKey) {
   return passed;
 }
 
-ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver) {
+ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver, size_t dualsWanted) {
   ProblemAnalysis analysis;
   analysis.mateIn = solver.MateDistance(board, maxMoves);
   if (analysis.mateIn == 0) return analysis;
   analysis.keys = solver.WinningMoves(board, analysis.mateIn);
-  if (analysis.keys.size() == 1) FindDualsAndThreat(board, analysis.keys.front(), analysis.mateIn, solver, analysis);
+  if (analysis.keys.size() == 1) FindDualsAndThreat(board, analysis.keys.front(), analysis.mateIn, solver, dualsWanted, analysis);
   return analysis;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,6 +31,9 @@ struct ProblemAnalysis {
 std::optional<Board> DefenderPasses(const Board& afterKey);
 
 // Throws what the solver throws when stopped or out of budget; `board` is given back as it came.
-ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver);
+// The duals are looked for until `dualsWanted` are found: a crowded problem can have hundreds, and
+// proving each costs seconds that a player waiting on the verdict need not spend.
+ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver,
+                               size_t dualsWanted = std::numeric_limits<size_t>::max());
 
 }  // namespace Chess

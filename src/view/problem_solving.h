@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,7 +19,9 @@ struct ProblemVerdict {
   int limit = 0;
   // Every first move that keeps the mate (SAN); more than one makes the problem cooked.
   std::vector<std::string> keys;
-  // After a single key: (another mating answer, the defence it answers), both SAN.
+  // After a single key: (another mating answer, the defence it answers), both SAN; the first
+  // dualsNamed of them, and one more when there are more.
+  static constexpr size_t dualsNamed = 2;
   std::vector<std::pair<std::string, std::string>> duals;
   // After a single quiet key: what it threatens (SAN), empty when it threatens nothing or checks.
   std::string threat;

@@ -44,10 +44,7 @@ constexpr int maxMateInMoves = 5;
 constexpr int maxSearchedMate = 4;
 constexpr size_t cataloguePerGroupAndKind = 20;
 
-struct Timing {
-  double millis = 0;
-  bool found = false;
-};
+using BenchMates::Timing;
 
 // The search; the solver to the mate and to every key; the reference engine.
 enum class Engine { Zelvar, Solver, SolverKeys, Reference };
@@ -111,22 +108,6 @@ Timing TimeSolver(const BenchMate& mate, bool everyKey) {
   return {millis, found};
 }
 
-// From "go mate N" to the first line that reports the mate in N.
-Timing TimeReference(Tools::UciEngine& engine, const BenchMate& mate) {
-  engine.Send("ucinewgame");
-  engine.Send("position fen " + mate.fen);
-  engine.WaitUntilReady();
-  const std::string mateText = " score mate " + std::to_string(mate.mateInMoves) + " ";
-  const auto start = Clock::now();
-  engine.Send("go mate " + std::to_string(mate.mateInMoves));
-  std::optional<double> reported;
-  while (const std::optional<std::string> line = engine.ReadLine()) {
-    if (!reported && line->find(mateText) != std::string::npos) reported = Millis(Clock::now() - start);
-    if (line->starts_with("bestmove")) break;
-  }
-  return {reported.value_or(Millis(Clock::now() - start)), reported.has_value()};
-}
-
 void TimeToMate(benchmark::State& state, Engine engine, int mateInMoves, Kind kind) {
   std::unique_ptr<Tools::UciEngine> reference;
   if (engine == Engine::Reference) {
@@ -146,7 +127,7 @@ void TimeToMate(benchmark::State& state, Engine engine, int mateInMoves, Kind ki
       const BenchMate& mate = AllMates()[index];
       if (mate.mateInMoves != mateInMoves || mate.kind != kind) continue;
       const Timing timing = engine == Engine::Zelvar       ? TimeZelvar(mate)
-                            : engine == Engine::Reference ? TimeReference(*reference, mate)
+                            : engine == Engine::Reference ? BenchMates::TimeReference(*reference, mate)
                                                           : TimeSolver(mate, engine == Engine::SolverKeys);
       timings[index][engine] = timing;
       totalMillis += timing.millis;
@@ -159,13 +140,7 @@ void TimeToMate(benchmark::State& state, Engine engine, int mateInMoves, Kind ki
   }
 }
 
-double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  // Nearest rank: the smallest value with at least that fraction of the values at or below it.
-  const auto rank = static_cast<size_t>(std::max(1.0, std::ceil(fraction * static_cast<double>(values.size()))));
-  return values[rank - 1];
-}
+using BenchMates::Percentile;
 
 struct Summary {
   int positions = 0;

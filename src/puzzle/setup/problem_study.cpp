@@ -20,6 +20,7 @@ ProblemVerdict VerdictOf(Board& board, const ProblemAnalysis& analysis, int limi
   const Move key = analysis.keys.front();
   board.MakeMove(key, true);
   for (const auto& [answer, defence] : analysis.duals) {
+    if (verdict.duals.size() > ProblemVerdict::dualsNamed) break;
     const std::string defenceText = PGNCreator::NotationFromMove(board, defence);
     board.MakeMove(defence, true);
     verdict.duals.emplace_back(PGNCreator::NotationFromMove(board, answer), defenceText);
@@ -49,8 +50,9 @@ ProblemVerdict StudyProblem(const std::string& fen, int limit, const std::atomic
       if (solver.MatesWithin(board, length)) mateIn = length;
     }
     // The shortest mate is proven already; the analysis asks no more of the solver than its keys,
-    // duals and threat.
-    const ProblemAnalysis analysis = mateIn == 0 ? ProblemAnalysis{} : AnalyseProblem(board, mateIn, solver);
+    // the duals the verdict names and the threat.
+    const ProblemAnalysis analysis =
+        mateIn == 0 ? ProblemAnalysis{} : AnalyseProblem(board, mateIn, solver, ProblemVerdict::dualsNamed + 1);
     return VerdictOf(board, analysis, limit);
   } catch (const SolverBudgetExceeded&) {
     ProblemVerdict verdict;

@@ -7,9 +7,6 @@ namespace {
 
 using Chess::Game::ProblemVerdict;
 
-// A few duals name the fault; the rest would not fit the line.
-constexpr size_t kDualsNamed = 2;
-
 std::string Listed(const std::vector<std::string>& moves) {
   std::string list;
   for (const std::string& move : moves) list += (list.empty() ? "" : ", ") + move;
@@ -45,11 +42,11 @@ StatusLines VerdictLines(const ProblemVerdict& verdict, const MenuLook& look) {
   std::string detail = Filled(look.Text("key"), "moves", verdict.keys.front());
   if (!verdict.duals.empty()) {
     std::vector<std::string> duals;
-    for (size_t i = 0; i < verdict.duals.size() && i < kDualsNamed; i++)
+    for (size_t i = 0; i < verdict.duals.size() && i < ProblemVerdict::dualsNamed; i++)
       duals.push_back(Filled(Filled(look.Text("dualAfter"), "move", verdict.duals[i].first), "defence",
                              verdict.duals[i].second));
     std::string list = Listed(duals);
-    if (verdict.duals.size() > kDualsNamed) list += Filled(look.Text("moreDuals"), "n", std::to_string(verdict.duals.size() - kDualsNamed));
+    if (verdict.duals.size() > ProblemVerdict::dualsNamed) list += look.Text("moreDuals");
     return {Joined(headline, look.Text("withDuals")), Joined(detail, Filled(look.Text("duals"), "moves", list))};
   }
   // A mate in one has no defence to be answered twice: its one key is all there is to judge.

@@ -6,6 +6,9 @@
 #include <ostream>
 #include <thread>
 
+#include "engine/mate_solver.h"
+#include "engine/problem_analysis.h"
+
 namespace Chess::Game {
 namespace {
 
@@ -50,9 +53,23 @@ INSTANTIATE_TEST_SUITE_P(
         StudyCase{"cooked", "7k/6pp/8/8/8/8/8/R2Q2K1 w - - 0 1", Outcome::Mate, 1, {"Ra8#", "Qd8#"}, 0, ""},
         // Mansfield's mate in two from the forced-mate set: a quiet key, its threat, no duals.
         StudyCase{"soundWithThreat", "KR5Q/8/8/2Np4/N1k5/1r1r4/B7/4b3 w - - 0 1", Outcome::Mate, 2, {"Nd7"}, 0, "Nb2#"},
-        StudyCase{"duals", "q7/4b1n1/3p4/6P1/R2N1k2/2p2N2/5PQ1/2K5 w - - 0 1", Outcome::Mate, 2, {"Nh4"}, 8, "Ng6#"},
+        // Eight duals: two named, and a third that says there are more.
+        StudyCase{"duals", "q7/4b1n1/3p4/6P1/R2N1k2/2p2N2/5PQ1/2K5 w - - 0 1", Outcome::Mate, 2, {"Nh4"}, 3, "Ng6#"},
         StudyCase{"noMate", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", Outcome::NoMate, 0, {}, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The editor asks for the few it names: each dual past them costs a proof a player waits for.
+TEST(AnalyseProblem, StopsLookingForDualsOnceItHasFoundThoseWanted) {
+  Board board;
+  board.LoadPosition("q7/4b1n1/3p4/6P1/R2N1k2/2p2N2/5PQ1/2K5 w - - 0 1");
+  MateSolver every;
+  EXPECT_EQ(AnalyseProblem(board, 2, every).duals.size(), 8u);
+  MateSolver few;
+  const ProblemAnalysis capped = AnalyseProblem(board, 2, few, 3);
+  EXPECT_GE(capped.duals.size(), 3u);
+  EXPECT_LT(capped.duals.size(), 8u);
+  EXPECT_TRUE(capped.threat) << "the threat is still found";
+}
 
 TEST(StudyProblem, GivesUpPastItsBudgetRatherThanClaimingAnything) {
   const ProblemVerdict verdict = StudyProblem(kMateInFive, 5, nullptr, nullptr, 1000);

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"cooked", {Outcome::Mate, 1, 5, {"Ra8#", "Qd8#"}, {}, ""}, {"Mate in 1  ·  cooked", "Keys Ra8#, Qd8#"}},
         VerdictCase{"duals",
                     {Outcome::Mate, 2, 5, {"Nh4"}, {{"Nc6#", "Qc8"}, {"Nf3#", "Qd8"}, {"Nc6#", "Qd8"}}, "Ng6#"},
-                    {"Mate in 2  ·  with duals", "Key Nh4  ·  duals Nc6# after Qc8, Nf3# after Qd8 and 1 more"}},
+                    {"Mate in 2  ·  with duals", "Key Nh4  ·  duals Nc6# after Qc8, Nf3# after Qd8 and more"}},
         VerdictCase{"noMate", {Outcome::NoMate, 0, 5, {}, {}, ""},
                     {"No mate in 5", "The side to move cannot force mate within 5 moves"}},
         VerdictCase{"gaveUp", {Outcome::GaveUp, 0, 5, {}, {}, ""},
