@@ -90,6 +90,9 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   const SceneSettings authored = LoadSceneSettings(assets);
   GameManagerSettings settings;
   settings.levelData = LoadLevelData(assets);
+  // The player's own problems, the last group, after the catalogue's.
+  std::vector<OwnProblem> keptProblems = MyProblems::Load(platform.saveFiles);
+  settings.levelData.mates.push_back(MyProblems::GroupOf(keptProblems));
   settings.showRateUsAfterEach = authored.showRateUsAfterEach;
   Chess::ApplyShippedAISettings(settings.aiSettings);
   Chess::LoadAISettings(settings.aiSettings);
@@ -167,7 +170,10 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   boardLink_ = std::make_unique<GameManagerLink>(*game_);
   board_->Connect(*boardLink_);
   problems_ = std::make_unique<ProblemStudy>();
-  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *problems_});
+  myProblems_ = std::make_unique<MyProblems>(
+      platform.saveFiles, services_.clipboard, std::move(keptProblems),
+      OwnGroupPlace{game_->settings.levelData.mates.back(), game_->mateSaveData, groups - 1, [this] { game_->saveData(); }});
+  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *problems_, *myProblems_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   child("Launcher").AddComponent<Launcher>(*this, options);
   child("SavesFlushedOnLeaving").AddComponent<SavesFlushedOnLeaving>(platform.saveWriter);
@@ -180,6 +186,7 @@ GameScene::~GameScene() {
   // The screens first: they stop listening to the screen manager and the controller.
   ui_.reset();
   scene_.Destroy(*root_);
+  myProblems_.reset();
   problems_.reset();
   why_.reset();
   scores_.reset();

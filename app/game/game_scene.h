@@ -17,6 +17,7 @@
 #include "puzzle/game/game_manager.h"
 #include "puzzle/reminders/game_helper.h"
 #include "puzzle/scores/score_manager.h"
+#include "puzzle/setup/my_problems.h"
 #include "puzzle/setup/problem_study.h"
 #include "runtime/input.h"
 #include "runtime/scene.h"
@@ -88,6 +89,7 @@ class GameScene {
   std::unique_ptr<Chess::Game::ScoreManager> scores_;
   std::unique_ptr<Chess::Game::FailedAttemptWhy> why_;
   std::unique_ptr<Chess::Game::ProblemStudy> problems_;
+  std::unique_ptr<Chess::Game::MyProblems> myProblems_;
   std::unique_ptr<Chess::Game::GameManagerLink> boardLink_;
 };
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "chess/move.h"
+
 namespace Chess::Game {
 
 // What the solver proved of a position set up by the player, in the notation the player reads.
@@ -25,6 +27,9 @@ struct ProblemVerdict {
   std::vector<std::pair<std::string, std::string>> duals;
   // After a single quiet key: what it threatens (SAN), empty when it threatens nothing or checks.
   std::string threat;
+  // After a single key, the proven line: the key, then each defence that holds out longest and the
+  // answer that keeps the mate, ending on the mate.
+  std::vector<Move> line;
 
   bool Sound() const { return outcome == Outcome::Mate && keys.size() == 1 && duals.empty(); }
 };

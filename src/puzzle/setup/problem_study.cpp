@@ -1,5 +1,7 @@
 #include "puzzle/setup/problem_study.h"
 
+#include <algorithm>
+
 #include "chess/board.h"
 #include "chess/pgn_creator.h"
 #include "engine/mate_solver.h"
@@ -8,7 +10,24 @@
 namespace Chess::Game {
 namespace {
 
-ProblemVerdict VerdictOf(Board& board, const ProblemAnalysis& analysis, int limit) {
+// The defender holds out longest at every turn, so the line is as long as the mate.
+std::vector<Move> ProvenLine(Board& board, Move key, int mateIn, MateSolver& solver) {
+  std::vector<Move> line{key};
+  board.MakeMove(key, true);
+  for (int left = mateIn - 1; left > 0; left--) {
+    const std::vector<std::pair<Move, int>> outcomes = solver.ReplyOutcomes(board, left);
+    const auto longest = std::max_element(outcomes.begin(), outcomes.end(),
+                                          [](const auto& a, const auto& b) { return a.second < b.second; });
+    line.push_back(longest->first);
+    board.MakeMove(line.back(), true);
+    line.push_back(solver.MatingMove(board, left));
+    board.MakeMove(line.back(), true);
+  }
+  for (auto move = line.rbegin(); move != line.rend(); ++move) board.UnmakeMove(*move, true);
+  return line;
+}
+
+ProblemVerdict VerdictOf(Board& board, const ProblemAnalysis& analysis, int limit, MateSolver& solver) {
   ProblemVerdict verdict;
   verdict.limit = limit;
   if (analysis.mateIn == 0) return verdict;
@@ -18,6 +37,7 @@ ProblemVerdict VerdictOf(Board& board, const ProblemAnalysis& analysis, int limi
   if (analysis.keys.size() != 1) return verdict;
   // The duals and the threat are moves of the positions after the key.
   const Move key = analysis.keys.front();
+  verdict.line = ProvenLine(board, key, analysis.mateIn, solver);
   board.MakeMove(key, true);
   for (const auto& [answer, defence] : analysis.duals) {
     if (verdict.duals.size() > ProblemVerdict::dualsNamed) break;
@@ -53,7 +73,7 @@ ProblemVerdict StudyProblem(const std::string& fen, int limit, const std::atomic
     // the duals the verdict names and the threat.
     const ProblemAnalysis analysis =
         mateIn == 0 ? ProblemAnalysis{} : AnalyseProblem(board, mateIn, solver, ProblemVerdict::dualsNamed + 1);
-    return VerdictOf(board, analysis, limit);
+    return VerdictOf(board, analysis, limit, solver);
   } catch (const SolverBudgetExceeded&) {
     ProblemVerdict verdict;
     verdict.outcome = ProblemVerdict::Outcome::GaveUp;

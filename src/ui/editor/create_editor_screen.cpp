@@ -42,15 +42,16 @@ EditorScreen::Toggle ChipButton(SceneObject& parent, std::string name, const Men
 }
 
 // Where the parts go for a shape: the board, the palette of two rows of six, the row of the side
-// to move, the row of castling rights, the row of buttons and the status, one under the other
-// standing; lying, the board on the left and the rest in a column beside it.
+// to move and the castling rights, the row of buttons, the row of My problems and the status, one
+// under the other standing; lying, the board on the left and the rest in a column beside it.
 struct EditorBlocks {
   SceneObject* board = nullptr;
   SceneObject* palette = nullptr;
   std::array<SceneObject*, 12> cells{};
-  std::array<SceneObject*, 2> sides{};
-  std::array<SceneObject*, 4> castling{};
+  // The side to move, then the four castling rights.
+  std::array<SceneObject*, 5> switches{};
   std::array<SceneObject*, 5> actions{};
+  std::array<SceneObject*, 5> shelf{};
   SceneObject* status = nullptr;
   float top = 0.0f;
   float margin = 0.0f;
@@ -102,13 +103,13 @@ struct EditorBlocks {
       Widgets::PlaceRect(*cells[i], {(i % 6) * cell, cellTop - cell, cell, cell});
     }
     y -= paletteHeight + between;
-    PlaceRow(std::span<SceneObject* const>(sides), area, y, rowHeight, between);
-    y -= rowHeight + between;
-    PlaceRow(std::span<SceneObject* const>(castling), area, y, rowHeight, between * 0.5f);
+    PlaceRow(std::span<SceneObject* const>(switches), area, y, rowHeight, between * 0.5f);
     y -= rowHeight + between;
     const std::vector<Rect> buttons = PlaceRow(std::span<SceneObject* const>(actions.data(), 4), area, y, rowHeight, between * 0.5f);
     // Cancel stands where Solve does; one of them shows.
     Widgets::PlaceRect(*actions[4], buttons.back());
+    y -= rowHeight + between;
+    PlaceRow(std::span<SceneObject* const>(shelf), area, y, rowHeight, between * 0.5f);
     y -= rowHeight + between;
     Widgets::PlaceRect(*status, {area.x, y - statusHeight, area.width, statusHeight});
   }
@@ -175,13 +176,12 @@ EditorScreen& CreateEditorScreen(SceneObject& canvasObject, Runtime::TweenManage
   }
   blocks.palette = &palette;
 
-  parts.whiteToMove = ChipButton(screen, "WhiteToMove", look, look.Text("whiteToMove"), look.type.body);
-  parts.blackToMove = ChipButton(screen, "BlackToMove", look, look.Text("blackToMove"), look.type.body);
-  blocks.sides = {&parts.whiteToMove.button->Object(), &parts.blackToMove.button->Object()};
+  parts.sideToMove = ChipButton(screen, "SideToMove", look, look.Text("whiteToMove"), look.type.caption);
+  blocks.switches[0] = &parts.sideToMove.button->Object();
   constexpr const char* castlingNames[] = {"WhiteKingside", "WhiteQueenside", "BlackKingside", "BlackQueenside"};
   for (int i = 0; i < 4; i++) {
     parts.castling[i] = ChipButton(screen, castlingNames[i], look, look.Text(castlingNames[i]), look.type.caption);
-    blocks.castling[i] = &parts.castling[i].button->Object();
+    blocks.switches[i + 1] = &parts.castling[i].button->Object();
   }
   auto action = [&](const char* name, bool primary) {
     EditorScreen::Toggle button = ChipButton(screen, name, look, look.Text(name), look.type.body);
@@ -199,6 +199,13 @@ EditorScreen& CreateEditorScreen(SceneObject& canvasObject, Runtime::TweenManage
   parts.cancel = action("Cancel", false);
   blocks.actions = {&parts.clear->Object(), &parts.flip->Object(), &parts.paste->Object(), &parts.solve->Object(),
                     &parts.cancel->Object()};
+  parts.previousKept = action("PreviousKept", false);
+  parts.keep = action("Keep", false);
+  parts.remove = action("Delete", false);
+  parts.exportKept = action("Export", false);
+  parts.nextKept = action("NextKept", false);
+  blocks.shelf = {&parts.previousKept->Object(), &parts.keep->Object(), &parts.remove->Object(),
+                  &parts.exportKept->Object(), &parts.nextKept->Object()};
 
   SceneObject& status = Menu::Node(screen, "Status", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
   const float headlineHeight = look.Number("headlineHeight", 32.0f);
@@ -229,7 +236,7 @@ EditorScreen& CreateEditorScreen(SceneObject& canvasObject, Runtime::TweenManage
 Screen& BuildEditorScreen(ScreenSite& site, const std::filesystem::path& look) {
   EditorScreen& screen = CreateEditorScreen(site.canvas, site.tweens, site.clipboard,
                                             Chess::Game::PieceThemeFromFolder(), LoadMenuLook(look));
-  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.problems); });
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.problems, with.shelf); });
   return screen;
 }
 

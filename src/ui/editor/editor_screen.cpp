@@ -17,12 +17,8 @@ EditorScreen::EditorScreen(Runtime::TweenManager& tweens, Platform::Clipboard& c
     : Screen(tweens), clipboard_(clipboard), look_(std::move(look)), parts_(std::move(parts)) {
   screenId = "editor";
   solvingDelay = look_.Number("progressDelay", solvingDelay);
-  parts_.whiteToMove.button->onClick.Add([this] {
-    draft_.SetWhiteToMove(true);
-    Edited();
-  });
-  parts_.blackToMove.button->onClick.Add([this] {
-    draft_.SetWhiteToMove(false);
+  parts_.sideToMove.button->onClick.Add([this] {
+    draft_.SetWhiteToMove(!draft_.WhiteToMove());
     Edited();
   });
   for (int i = 0; i < 4; i++) {
@@ -42,6 +38,11 @@ EditorScreen::EditorScreen(Runtime::TweenManager& tweens, Platform::Clipboard& c
   parts_.paste->onClick.Add([this] { Paste(); });
   parts_.solve->onClick.Add([this] { Solve(); });
   parts_.cancel->onClick.Add([this] { CancelSolve(); });
+  parts_.keep->onClick.Add([this] { Keep(); });
+  parts_.remove->onClick.Add([this] { Delete(); });
+  parts_.exportKept->onClick.Add([this] { Export(); });
+  parts_.previousKept->onClick.Add([this] { Browse(-1); });
+  parts_.nextKept->onClick.Add([this] { Browse(1); });
   for (int letter = 0; letter < 12; letter++) {
     Runtime::SceneObject& cell = parts_.palette[letter]->Object();
     cell.AddComponent<DragRelay>([this, letter](Runtime::Vec2 at) { PickUpFromPalette(letter, at); },
@@ -161,6 +162,8 @@ void EditorScreen::Update() {
     ShowSolving(false);
     const StatusLines lines = VerdictLines(*verdict, look_);
     ShowStatus(lines.headline, lines.detail);
+    verdict_ = std::move(verdict);
+    ShowShelf();
     return;
   }
   // A proof that ends within a moment needs no progress; a longer one says which length it is on.
@@ -181,6 +184,7 @@ void EditorScreen::OnHiding() {
 
 void EditorScreen::Edited() {
   CancelSolve();
+  verdict_.reset();
   ShowDraft();
   ShowStatus(look_.Text("ready"), look_.Text("readyDetail"));
 }
@@ -192,9 +196,54 @@ void EditorScreen::ShowDraft() {
     image.Object().SetActive(piece != ' ');
     if (piece != ' ') image.sprite = parts_.pieceSprites[PositionDraft::pieceLetters.find(piece)];
   }
-  ShowToggle(parts_.whiteToMove, draft_.WhiteToMove());
-  ShowToggle(parts_.blackToMove, !draft_.WhiteToMove());
+  parts_.sideToMove.label->text = look_.Text(draft_.WhiteToMove() ? "whiteToMove" : "blackToMove");
   for (int i = 0; i < 4; i++) ShowToggle(parts_.castling[i], draft_.CastlingRight(i));
+  ShowShelf();
+}
+
+void EditorScreen::ShowShelf() {
+  const bool kept = shelf_ && shelf_->IndexOf(draft_.Fen()) >= 0;
+  parts_.keep->interactable = shelf_ && !kept && verdict_ && verdict_->Sound();
+  parts_.remove->interactable = kept;
+  parts_.exportKept->interactable = kept;
+  const bool any = shelf_ && shelf_->Count() > 0;
+  parts_.previousKept->interactable = any;
+  parts_.nextKept->interactable = any;
+}
+
+void EditorScreen::Keep() {
+  if (!shelf_ || !verdict_ || !verdict_->Sound()) return;
+  if (shelf_->Keep(draft_.Fen(), verdict_->line))
+    ShowStatus(look_.Text("kept"), Filled(look_.Text("keptDetail"), "n", std::to_string(shelf_->Count())));
+  else
+    ShowStatus(look_.Text("notKept"), look_.Text("notKeptDetail"));
+  ShowShelf();
+}
+
+void EditorScreen::Delete() {
+  const int index = shelf_ ? shelf_->IndexOf(draft_.Fen()) : -1;
+  if (index < 0) return;
+  shelf_->Delete(index);
+  browsed_ = index - 1;
+  ShowStatus(look_.Text("deleted"), look_.Text("readyDetail"));
+  ShowShelf();
+}
+
+void EditorScreen::Export() {
+  const int index = shelf_ ? shelf_->IndexOf(draft_.Fen()) : -1;
+  if (index < 0) return;
+  shelf_->Export(index);
+  ShowStatus(look_.Text("exported"), look_.Text("exportedDetail"));
+}
+
+void EditorScreen::Browse(int step) {
+  if (!shelf_ || shelf_->Count() == 0) return;
+  const int count = shelf_->Count();
+  browsed_ = ((browsed_ + step) % count + count) % count;
+  if (draft_.Paste(shelf_->FenOf(browsed_))) return;
+  Edited();
+  ShowStatus(Filled(Filled(look_.Text("browsed"), "n", std::to_string(browsed_ + 1)), "count", std::to_string(count)),
+             look_.Text("browsedDetail"));
 }
 
 void EditorScreen::ShowToggle(const Toggle& toggle, bool on) const {

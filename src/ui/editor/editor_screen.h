@@ -11,6 +11,7 @@
 #include "ui/editor/position_draft.h"
 #include "ui/menu_kit/menu_look.h"
 #include "ui/screens/screen.h"
+#include "view/problem_shelf.h"
 #include "view/problem_solving.h"
 
 namespace Kora {
@@ -39,14 +40,19 @@ class EditorScreen final : public Screen {
     // The piece under the pointer while one is carried.
     Runtime::Ui::RectTransform* carried = nullptr;
     Runtime::Ui::Image* carriedImage = nullptr;
-    Toggle whiteToMove;
-    Toggle blackToMove;
+    Toggle sideToMove;
     std::array<Toggle, 4> castling;
     Runtime::Ui::Button* clear = nullptr;
     Runtime::Ui::Button* flip = nullptr;
     Runtime::Ui::Button* paste = nullptr;
     Runtime::Ui::Button* solve = nullptr;
     Runtime::Ui::Button* cancel = nullptr;
+    // "My problems": the kept one before and after the one shown, keep, delete, export.
+    Runtime::Ui::Button* previousKept = nullptr;
+    Runtime::Ui::Button* nextKept = nullptr;
+    Runtime::Ui::Button* keep = nullptr;
+    Runtime::Ui::Button* remove = nullptr;
+    Runtime::Ui::Button* exportKept = nullptr;
     Runtime::Ui::Text* headline = nullptr;
     Runtime::Ui::Text* detail = nullptr;
     // The piece image of each palette letter.
@@ -58,8 +64,12 @@ class EditorScreen final : public Screen {
   // How long a proof runs before the progress line says which length it is on.
   float solvingDelay = 0.25f;
 
-  // The solver, once the game's managers exist.
-  void Follow(Chess::Game::ProblemSolving& solver) { solver_ = &solver; }
+  // The solver and the kept problems, once the game's managers exist.
+  void Follow(Chess::Game::ProblemSolving& solver, Chess::Game::ProblemShelf& shelf) {
+    solver_ = &solver;
+    shelf_ = &shelf;
+    ShowShelf();
+  }
 
   const PositionDraft& Draft() const { return draft_; }
   bool Flipped() const { return flipped_; }
@@ -88,11 +98,22 @@ class EditorScreen final : public Screen {
   void ShowToggle(const Toggle& toggle, bool on) const;
   void ShowStatus(const std::string& headline, const std::string& detail);
   void ShowSolving(bool solving);
+  void Keep();
+  void Delete();
+  void Export();
+  // Shows the kept problem `step` after the one shown (before it when negative), in turn.
+  void Browse(int step);
+  // Which of keep, delete, export and browse apply to the draft.
+  void ShowShelf();
 
   Platform::Clipboard& clipboard_;
   MenuLook look_;
   Parts parts_;
   Chess::Game::ProblemSolving* solver_ = nullptr;
+  Chess::Game::ProblemShelf* shelf_ = nullptr;
+  // The verdict on the draft as it stands; an edit drops it.
+  std::optional<Chess::Game::ProblemVerdict> verdict_;
+  int browsed_ = -1;
   PositionDraft draft_;
   bool flipped_ = false;
   // The piece being carried and the square it left (none from the palette).

@@ -111,6 +111,7 @@ MateScreen& CreateMateScreen(SceneObject& canvasObject, Runtime::TweenManager& t
       [look](SceneObject& container, const MateSelectServices& on) -> MateBtn& { return BuildEntry(container, look, on); },
       look.texts.entryPrefix);
   screen.screenId = "mate_select";
+  screen.ownGroupTitle = look.texts.ownGroup;
   screen.container = &list;
   screen.generateButtons(groups);
   layout.Apply();

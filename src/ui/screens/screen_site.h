@@ -14,6 +14,7 @@
 #include "view/game_controls.h"
 #include "view/hint_grants.h"
 #include "view/level_catalogue.h"
+#include "view/problem_shelf.h"
 #include "view/problem_solving.h"
 #include "view/score_history.h"
 #include "view/wrong_move_why.h"
@@ -48,6 +49,7 @@ struct ScreenPorts {
   HintGrants& shop;
   Chess::Game::GameAnalytics& analytics;
   Chess::Game::ProblemSolving& problems;
+  Chess::Game::ProblemShelf& shelf;
 };
 
 // What every screen is built on: a builder takes what its screen needs from here, and asks here for
