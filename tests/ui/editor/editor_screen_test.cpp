@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,12 +46,34 @@ class FakeSolver final : public Chess::Game::ProblemSolving {
   std::optional<ProblemVerdict> verdict;
 };
 
+// Keeps problems in memory, by their FEN, and tells what was exported.
+class FakeShelf final : public Chess::Game::ProblemShelf {
+ public:
+  int Count() const override { return static_cast<int>(fens.size()); }
+  std::string FenOf(int index) const override { return fens.at(index); }
+  int IndexOf(const std::string& fen) const override {
+    const auto found = std::find(fens.begin(), fens.end(), fen);
+    return found == fens.end() ? -1 : static_cast<int>(found - fens.begin());
+  }
+  bool Keep(const std::string& fen, const std::vector<Chess::Move>& line) override {
+    fens.push_back(fen);
+    lines.push_back(line);
+    return true;
+  }
+  void Delete(int index) override { fens.erase(fens.begin() + index); }
+  void Export(int index) override { exported.push_back(index); }
+
+  std::vector<std::string> fens;
+  std::vector<std::vector<Chess::Move>> lines;
+  std::vector<int> exported;
+};
+
 class EditorScene : public Testing::CanvasScene {
  protected:
   EditorScene()
       : editor(CreateEditorScreen(canvas->Object(), tweens, clipboard, Chess::Game::PieceThemeFromFolder(),
                                   LoadMenuLook(MenuAssetPath("editor.json")))) {
-    editor.Follow(solver);
+    editor.Follow(solver, shelf);
     editor.show(true);
     Frames(1);
   }
@@ -76,6 +99,7 @@ class EditorScene : public Testing::CanvasScene {
 
   Platform::InMemoryClipboard clipboard;
   FakeSolver solver;
+  FakeShelf shelf;
   EditorScreen& editor;
 };
 
@@ -148,6 +172,47 @@ TEST_F(EditorScene, CancelBackAndAnEditCallTheProofOff) {
   Tap(Named("Solve"));
   editor.hide(true, true);
   EXPECT_EQ(solver.cancels, 3);
+}
+
+bool Interactable(const Runtime::SceneObject& object) {
+  return object.GetComponent<Runtime::Ui::Button>()->interactable;
+}
+
+TEST_F(EditorScene, OnlyASoundProblemIsKeptAndAKeptOneIsDeletedOrExported) {
+  const std::string fen = "KR5Q/8/8/2Np4/N1k5/1r1r4/B7/4b3 w - - 0 1";
+  clipboard.SetText(fen);
+  Tap(Named("Paste"));
+  EXPECT_FALSE(Interactable(Named("Keep"))) << "nothing is proven yet";
+  EXPECT_FALSE(Interactable(Named("Delete")));
+  Tap(Named("Solve"));
+  const Chess::Move key = Chess::Move(34, 51);
+  ProblemVerdict cooked{ProblemVerdict::Outcome::Mate, 2, 5, {"Nd7", "Qh3"}, {}, ""};
+  solver.verdict = cooked;
+  Frames(1);
+  EXPECT_FALSE(Interactable(Named("Keep"))) << "a cooked problem is not kept";
+
+  Tap(Named("Solve"));
+  solver.verdict = ProblemVerdict{ProblemVerdict::Outcome::Mate, 2, 5, {"Nd7"}, {}, "Nb2#", {key}};
+  Frames(1);
+  ASSERT_TRUE(Interactable(Named("Keep")));
+  Tap(Named("Keep"));
+  EXPECT_EQ(shelf.fens, std::vector<std::string>{fen});
+  EXPECT_EQ(shelf.lines.front(), std::vector<Chess::Move>{key}) << "kept with the line the solver proved";
+  EXPECT_EQ(Headline(), "Kept in My problems");
+  EXPECT_FALSE(Interactable(Named("Keep"))) << "kept once";
+  EXPECT_TRUE(Interactable(Named("Export")));
+  Tap(Named("Export"));
+  EXPECT_EQ(shelf.exported, std::vector<int>{0});
+
+  // Another position, then back to the kept one through the browse buttons.
+  Tap(Named("Clear"));
+  EXPECT_FALSE(Interactable(Named("Delete")));
+  Tap(Named("NextKept"));
+  EXPECT_EQ(editor.Draft().Fen(), fen);
+  EXPECT_EQ(Headline(), "My problems 1 / 1");
+  Tap(Named("Delete"));
+  EXPECT_TRUE(shelf.fens.empty());
+  EXPECT_FALSE(Interactable(Named("NextKept")));
 }
 
 }  // namespace
