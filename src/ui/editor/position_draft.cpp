@@ -37,22 +37,7 @@ void PositionDraft::SetCastlingRight(int index, bool allowed) {
 }
 
 std::string PositionDraft::Fen() const {
-  std::string fen;
-  for (int rank = 7; rank >= 0; rank--) {
-    int empty = 0;
-    for (int file = 0; file < 8; file++) {
-      const char piece = squares_[rank * 8 + file];
-      if (piece == ' ') {
-        empty++;
-        continue;
-      }
-      if (empty > 0) fen += static_cast<char>('0' + empty);
-      empty = 0;
-      fen += piece;
-    }
-    if (empty > 0) fen += static_cast<char>('0' + empty);
-    if (rank > 0) fen += '/';
-  }
+  std::string fen = Chess::FenUtility::PlacementFen(squares_);
   fen += whiteToMove_ ? " w " : " b ";
   std::string rights;
   for (int i = 0; i < 4; i++)

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "runtime/canvas/relayout.h"
 #include "runtime/canvas/text.h"
 #include "ui/screens/screen_manager.h"
+#include "ui/widgets/screen_layout.h"
 
 namespace Kora {
 namespace {
@@ -38,6 +40,9 @@ void MateScreen::OnShowing() {
     else
       entry->setProgress(game.OpenLevelCount(group) - 1, levels, mastered);
   }
+  // The cards shown may have changed: they are laid out again for them.
+  if (const auto* relayout = Object().GetComponent<Runtime::Ui::Relayout>())
+    relayout->Apply(Widgets::ShapeOf(Object()));
 }
 
 // The player's own problems, all open, count once a star is earned on them; the group shows once

@@ -74,8 +74,17 @@ def every_screen(assets, script, oracle):
     go(script, "editor", "SetUpPosition")
     editor_verdict(script)
     check(script, "editor")
+    keep_own_problem(script)
     script.step("key escape")
     script.step("wait %g" % SCREEN)
+    go(script, "mate_select", "Puzzles")
+    check(script, "group_list_with_my_problems")
+    go(script, "level_select", "My problems")
+    check(script, "my_problems_page")
+    for screen in ("mate_select", "main"):
+        script.step("key escape")
+        script.step("wait %g" % SCREEN)
+        script.step("expect-screen %s" % screen)
     go(script, "rate_us", "Rate")
     # The dialog grows in after a delay.
     script.step("wait 0.6")
@@ -97,6 +106,16 @@ def editor_verdict(script):
     script.step("press Solve")
     script.step("wait 1")
     script.step("expect-text Mate in 2")
+
+
+def keep_own_problem(script):
+    """A sound mate in two, kept: "My problems" joins the group list."""
+    script.step("clipboard KR5Q/8/8/2Np4/N1k5/1r1r4/B7/4b3 w - - 0 1")
+    script.step("press Paste")
+    script.step("press Solve")
+    script.step("wait 1")
+    script.step("press Keep")
+    script.step("expect-text Kept in My problems")
 
 
 def no_internet(script):
