@@ -146,10 +146,14 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
       DailyChallengeManager::Scene{platform.saveFiles, services_.clock, ui_->ChallengePanel(), ui_->Screens(),
                                    *reminders_},
       LoadChallengeLevels(assets));
-  // One history per group, then the challenge's.
+  // One history per group, then the challenge's. The authored scores are the catalogue's groups'
+  // and the challenge's, so the player's own group, between them, starts at nothing.
   std::vector<ScoreManager::MateData> authoredScores(groups + 1);
-  for (std::size_t i = 0; i < authoredScores.size() && i < authored.initialScores.size(); ++i)
+  const std::size_t catalogueGroups = static_cast<std::size_t>(groups - 1);
+  for (std::size_t i = 0; i < catalogueGroups && i + 1 < authored.initialScores.size(); ++i)
     authoredScores[i].initialScore = authored.initialScores[i];
+  if (authored.initialScores.size() > catalogueGroups)
+    authoredScores.back().initialScore = authored.initialScores[catalogueGroups];
   game_ = std::make_unique<GameManager>(
       GameManagerScene{{*board_, gameScreen, ui_->GameNavigator(), ui_->LevelFade(), ui_->NetworkCheck(), *tick_,
                         *arrow_, *audio_, *keys_},
