@@ -86,7 +86,7 @@ bool IsMatingMove(const BenchMate& mate, const std::string& move) {
   return std::any_of(mate.matingMoves.begin(), mate.matingMoves.end(), same);
 }
 
-Timing TimeReference(Tools::UciEngine& engine, const BenchMate& mate) {
+Timing TimeGoMate(Tools::UciEngine& engine, const BenchMate& mate) {
   using Clock = std::chrono::steady_clock;
   auto millis = [](Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); };
   engine.Send("ucinewgame");
@@ -96,11 +96,15 @@ Timing TimeReference(Tools::UciEngine& engine, const BenchMate& mate) {
   const auto start = Clock::now();
   engine.Send("go mate " + std::to_string(mate.mateInMoves));
   std::optional<double> reported;
+  std::string bestMove;
   while (const std::optional<std::string> line = engine.ReadLine()) {
     if (!reported && line->find(mateText) != std::string::npos) reported = millis(Clock::now() - start);
-    if (line->starts_with("bestmove")) break;
+    if (line->starts_with("bestmove ")) {
+      bestMove = line->substr(9, line->find(' ', 9) - 9);
+      break;
+    }
   }
-  return {reported.value_or(millis(Clock::now() - start)), reported.has_value()};
+  return {reported.value_or(millis(Clock::now() - start)), reported.has_value() && IsMatingMove(mate, bestMove)};
 }
 
 double Percentile(std::vector<double> values, double fraction) {

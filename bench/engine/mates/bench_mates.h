@@ -41,8 +41,9 @@ struct Timing {
   bool found = false;
 };
 
-// The reference engine's "go mate N": from the command to the first line that reports the mate in N.
-Timing TimeReference(Tools::UciEngine& engine, const BenchMate& mate);
+// An engine's "go mate N", over UCI: from the command to the first line that reports the mate in N;
+// found when one did and the bestmove mates.
+Timing TimeGoMate(Tools::UciEngine& engine, const BenchMate& mate);
 
 // Nearest rank: the smallest value with at least that fraction of the values at or below it.
 double Percentile(std::vector<double> values, double fraction);

@@ -64,7 +64,7 @@ void Verdicts(benchmark::State& state, int mateInMoves, bool reference) {
     double total = 0;
     for (const BenchMate& mate : Mates()) {
       if (mate.mateInMoves != mateInMoves) continue;
-      times.push_back(reference ? BenchMates::TimeReference(*stockfish, mate) : TimeVerdict(mate));
+      times.push_back(reference ? BenchMates::TimeGoMate(*stockfish, mate) : TimeVerdict(mate));
       total += times.back().millis;
     }
     state.SetIterationTime(total / 1000);
