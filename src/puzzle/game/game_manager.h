@@ -153,6 +153,8 @@ class GameManager : public BoardHover,
   // The stored moves of a record read by the catalogue's one record reader.
   void collectHints(const LevelRecord& record);
   int getTotalLevelsCount(int mateIndex) const override;
+  // The level's 0-based mate count: its group's, or in the player's own group its own.
+  int MateCountOf(int mateIndex, int levelIndex) const;
   void setMate(int mateIndex) override { currentSelectedMate = mateIndex; }
   void setGame(Game_ID game) override { currentSelectedGame = game; }
   void StartGame() override;
@@ -238,6 +240,7 @@ class GameManager : public BoardHover,
   const std::vector<std::int32_t>& BookmarkedLevels(int group) const override;
   bool IsLevelMastered(int group, int level) const override;
   bool AllLevelsOpen() const override { return settings.DebugMode; }
+  bool PlayersOwnGroup(int group) const override { return settings.levelData.mates.at(group).playersOwn; }
 
   GameManagerSettings settings;
 

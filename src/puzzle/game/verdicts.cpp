@@ -120,7 +120,7 @@ void GameManager::OpenLevelAfter(int wonLevel) {
 int GameManager::StarsForWin() {
   int stars = retryCount <= 0 ? 3 : (retryCount == 1 ? 2 : 0);
   if (hintUsed) {
-    if (currentSelectedMate != 0) {
+    if (mateMoveCount != 0) {
       stars = std::max(0, stars - hintUsedCount);
       hintUsedCount = 0;
     } else {
