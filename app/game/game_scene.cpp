@@ -155,6 +155,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
       std::move(settings));
   scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *game_, gameScreen, *daily_, std::move(authoredScores));
   why_ = std::make_unique<FailedAttemptWhy>(*game_);
+  firstMoves_ = std::make_unique<FirstMoveCounts>(platform.saveFiles);
+  review_ = std::make_unique<WonLevelReview>(*game_, *firstMoves_, LevelTags::Load(assets));
   daily_->Follow(*game_);
 
   gameHost.Bind(*game_);
@@ -165,7 +167,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   remindersHost.Bind(*reminders_);
   boardLink_ = std::make_unique<GameManagerLink>(*game_);
   board_->Connect(*boardLink_);
-  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_});
+  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *review_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   child("Launcher").AddComponent<Launcher>(*this, options);
   child("SavesFlushedOnLeaving").AddComponent<SavesFlushedOnLeaving>(platform.saveWriter);
@@ -179,6 +181,8 @@ GameScene::~GameScene() {
   ui_.reset();
   scene_.Destroy(*root_);
   why_.reset();
+  review_.reset();
+  firstMoves_.reset();
   scores_.reset();
   game_.reset();
   daily_.reset();

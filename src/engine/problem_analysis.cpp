@@ -9,8 +9,23 @@
 namespace Chess {
 namespace {
 
-// The position after the key with the attacker to move again, as if the defender passed; nothing
-// when that is no position (the key gave check).
+void FindDualsAndThreat(Board& board, Move key, int mateIn, MateSolver& solver, ProblemAnalysis& analysis) {
+  board.MakeMove(key, true);
+  if (mateIn > 1) {
+    for (const auto& [defence, distance] : solver.ReplyOutcomes(board, mateIn - 1)) {
+      board.MakeMove(defence, true);
+      // The defence is answered within the moves left; every mating answer past the first is a dual.
+      const std::vector<Move> answers = solver.WinningMoves(board, mateIn - 1);
+      for (size_t i = 1; i < answers.size(); i++) analysis.duals.emplace_back(answers[i], defence);
+      board.UnmakeMove(defence, true);
+    }
+    analysis.threat = KeyThreat(board, mateIn, solver);
+  }
+  board.UnmakeMove(key, true);
+}
+
+}  // namespace
+
 std::optional<Board> DefenderPasses(const Board& afterKey) {
   const std::string current = FenUtility::CurrentFen(afterKey);
   std::vector<std::string_view> fields = Text::Words(current);
@@ -23,25 +38,14 @@ std::optional<Board> DefenderPasses(const Board& afterKey) {
   return passed;
 }
 
-void FindDualsAndThreat(Board& board, Move key, int mateIn, MateSolver& solver, ProblemAnalysis& analysis) {
-  board.MakeMove(key, true);
-  if (mateIn > 1) {
-    for (const auto& [defence, distance] : solver.ReplyOutcomes(board, mateIn - 1)) {
-      board.MakeMove(defence, true);
-      // The defence is answered within the moves left; every mating answer past the first is a dual.
-      const std::vector<Move> answers = solver.WinningMoves(board, mateIn - 1);
-      for (size_t i = 1; i < answers.size(); i++) analysis.duals.emplace_back(answers[i], defence);
-      board.UnmakeMove(defence, true);
-    }
-    if (std::optional<Board> passed = DefenderPasses(board)) {
-      const std::vector<Move> threats = solver.WinningMoves(*passed, mateIn - 1);
-      if (!threats.empty()) analysis.threat = threats.front();
-    }
-  }
-  board.UnmakeMove(key, true);
+std::optional<Move> KeyThreat(const Board& afterKey, int mateIn, MateSolver& solver) {
+  if (mateIn < 2) return std::nullopt;
+  std::optional<Board> passed = DefenderPasses(afterKey);
+  if (!passed) return std::nullopt;
+  const std::vector<Move> threats = solver.WinningMoves(*passed, mateIn - 1);
+  if (threats.empty()) return std::nullopt;
+  return threats.front();
 }
-
-}  // namespace
 
 ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver) {
   ProblemAnalysis analysis;

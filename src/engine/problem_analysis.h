@@ -27,4 +27,12 @@ struct ProblemAnalysis {
 // Throws what the solver throws when stopped or out of budget; `board` is given back as it came.
 ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver);
 
+// The position after the key with the attacker to move again, as if the defender passed; nothing
+// when that is no position (the key gave check).
+std::optional<Board> DefenderPasses(const Board& afterKey);
+// What the key just made threatens in a mate in `mateIn`: the attacker's first move of a mate in
+// the moves left were the defender to pass; nothing after a check, in a mate in 1, or when no mate
+// is threatened. Throws what the solver throws.
+std::optional<Move> KeyThreat(const Board& afterKey, int mateIn, MateSolver& solver);
+
 }  // namespace Chess

@@ -129,6 +129,8 @@ class GameManager : public BoardHover,
   Platform::Event<Move> onHumanMoveMade;
   Platform::Event<int, int> OnGameRetry;
   Platform::Event<int> OnStarsRewarded;
+  // The solver's first move of a catalogue puzzle's attempt, before it is judged.
+  Platform::Event<Move> onFirstMoveTried;
 
   // Life cycle, called by the scene.
   void Start();

@@ -193,11 +193,15 @@ void GameManager::activateTick(bool show, bool isCorrect, WorldPoint position) {
   scene.tick.Show(isCorrect, {position.x + halfSquare, position.y + halfSquare, position.z});
 }
 
+// A won puzzle stays on its panel, with its tags and its tries, until the player moves on; only an
+// automated level run moves on to the next level by itself, a second later.
 void GameManager::OpenPopUp(const std::string& id) {
   if (id == "MateAfterGameWin") {
-    if (!settings.developerTestRun) scene.scheduler.InvokeAfter(2.0f, [this] { ShowAds(); }, this);
-    pendingNextLevel = scene.scheduler.InvokeAfter(1.0f, [this] { NextLevel(); }, this);
-    return;
+    if (settings.developerTestRun) {
+      pendingNextLevel = scene.scheduler.InvokeAfter(1.0f, [this] { NextLevel(); }, this);
+      return;
+    }
+    scene.scheduler.InvokeAfter(2.0f, [this] { ShowAds(); }, this);
   }
   scene.gameScreen.showPopUp(id);
 }

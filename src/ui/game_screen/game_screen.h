@@ -8,12 +8,14 @@
 #include "ui/game_screen/game_screen_look.h"
 #include "ui/game_screen/game_screen_parts.h"
 #include "ui/game_screen/level_provenance.h"
+#include "ui/game_screen/tries_panel.h"
 #include "ui/screens/modal_panel.h"
 #include "ui/screens/screen.h"
 #include "view/currency_counter.h"
 #include "view/game_controls.h"
 #include "view/game_screen_presenter.h"
 #include "view/screen_navigator.h"
+#include "view/win_review.h"
 #include "view/wrong_move_why.h"
 
 namespace Kora {
@@ -36,6 +38,8 @@ class GameScreen final : public Screen,
   // The game the screen follows and whose controls its buttons call, and the answers to "Why?";
   // set once the game exists.
   void Follow(Chess::Game::GameControls& game, Chess::Game::WrongMoveWhy& why);
+  // The review of a won puzzle: its tags under the win's message, and its Tries panel.
+  void FollowReview(Chess::Game::WinReview& review);
 
   void Awake() override;
   void OnEnable() override;
@@ -58,8 +62,9 @@ class GameScreen final : public Screen,
   // The hint count, told by the currency manager on every change.
   void SetText(const std::string& text) override;
 
-  bool IsModalOpen() const override { return promotionOpen_; }
-  void OnBackKey() override {}
+  // The promotion choice ignores the back key; the Tries panel closes by it.
+  bool IsModalOpen() const override { return promotionOpen_ || tries_.IsOpen(); }
+  void OnBackKey() override;
 
   const PopUpInfo* getPopUp(std::string_view name) const;
   // None hides every panel.
@@ -76,6 +81,7 @@ class GameScreen final : public Screen,
   const GameScreenParts& Parts() const { return parts_; }
   const GameScreenLook& Look() const { return look_; }
   const FailureExplanation& Why() const { return why_; }
+  const TriesPanel& Tries() const { return tries_; }
 
   int moves = 0;
   int movesRequire = 0;
@@ -104,6 +110,11 @@ class GameScreen final : public Screen,
   void ShowKindParts();
   void ShowSideToMove();
   void OnSolved();
+  // The win's tags under its message; none hides the line.
+  void ShowMessageDetail(const std::string& detail);
+  // The Tries panel over the won puzzle, in the win panel's place.
+  void OpenTries();
+  void CloseTries();
 
   GameScreenLook look_;
   GameScreenParts parts_;
@@ -111,6 +122,8 @@ class GameScreen final : public Screen,
   Chess::Game::ScreenNavigator& navigator_;
   Chess::Game::GameControls* game_ = nullptr;
   FailureExplanation why_{[this](const std::string& line) { showMessage(negativeColor(), line); }};
+  Chess::Game::WinReview* review_ = nullptr;
+  TriesPanel tries_;
   bool subscribed_ = false;
   bool promotionOpen_ = false;
   Platform::ListenerHandle humanMoveListener_;

@@ -15,6 +15,7 @@
 #include "view/hint_grants.h"
 #include "view/level_catalogue.h"
 #include "view/score_history.h"
+#include "view/win_review.h"
 #include "view/wrong_move_why.h"
 
 namespace Platform {
@@ -45,6 +46,7 @@ struct ScreenPorts {
   const Chess::Game::ScoreHistory& scores;
   HintGrants& shop;
   Chess::Game::GameAnalytics& analytics;
+  Chess::Game::WinReview& review;
 };
 
 // What every screen is built on: a builder takes what its screen needs from here, and asks here for
