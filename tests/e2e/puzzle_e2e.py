@@ -23,8 +23,16 @@ from stockfish import Stockfish, uci_of
 # is waited for with many frames.
 REPLY_SECONDS = 1.0
 SEARCH_SECONDS = 8.0
-# A solved puzzle moves on to the next level 1 s after the mate.
-NEXT_LEVEL_SECONDS = 1.6
+# A solved puzzle waits on its panel, which has slid in after this, until "Next level" is pressed;
+# the next level is on this long after the press.
+WIN_PANEL_SECONDS = 0.5
+NEXT_LEVEL_SECONDS = 0.6
+
+
+def next_level(script):
+    script.step("wait %g" % WIN_PANEL_SECONDS)
+    script.step("press next")
+    script.step("wait %g" % NEXT_LEVEL_SECONDS)
 
 
 class Script:
@@ -95,8 +103,8 @@ def scenario_mate_in_2(assets, script, by):
     record = usable[0] if by == "drag" else usable[1]
     script.screenshot("start")
     solve(script, record, by)
-    # Solved: the game goes on to the next level by itself.
-    script.step("wait %g" % NEXT_LEVEL_SECONDS)
+    # Solved: the win panel's "Next level" goes on to the next level.
+    next_level(script)
     script.expect_position(Position(group[record.level + 1].fen))
     return level_option(record)
 
@@ -162,7 +170,7 @@ def scenario_promotion(assets, script, oracle):
     script.step("expect-square %s %s" % (square_name(move[1]), position.squares[move[1]]))
     script.screenshot("promoted")
     if record.group == 0:
-        script.step("wait %g" % NEXT_LEVEL_SECONDS)
+        next_level(script)
         script.expect_position(Position(catalogue.levels(assets, 0)[record.level + 1].fen))
     return level_option(record)
 
