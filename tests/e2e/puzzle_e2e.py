@@ -303,6 +303,56 @@ def scenario_free_game_to_mate(assets, script, oracle):
     return ["--free", "black"]
 
 
+def first_tag_words(assets, identifier):
+    """The first word of the player's name of the record's first motif tag."""
+    folder = os.path.join(assets, "levels")
+    names = dict(line.rstrip("\n").split("\t") for line in open(os.path.join(folder, "tag_names.tsv"), encoding="utf-8")
+                 if line.strip() and not line.startswith("#"))
+    for line in open(os.path.join(folder, "tags.tsv"), encoding="utf-8"):
+        fields = line.rstrip("\n").split("\t")
+        if fields[0] == identifier:
+            return names[fields[1].split()[0]].split()[0]
+    raise SystemExit("the record %s has no tags" % identifier)
+
+
+def scenario_tries(assets, script, oracle):
+    """A shipped mate in 2 won on a 390x844 phone: the win waits on its panel with the level's tags
+    under "Checkmate"; "Tries" proves and lists the tempting first moves with their refutations, a
+    tap plays one on the board; the panel is laid out standing, lying and on a small phone, and the
+    back key closes it for the win panel."""
+    group = catalogue.levels(assets, 1)
+    record = [r for r in group if r.white_to_move and plain(r)][1]
+    solve(script, record, "drag")
+    script.step("wait %g" % WIN_PANEL_SECONDS)
+    script.step("expect-text-in MessagePanel Checkmate")
+    script.step("expect-text-in MessagePanel %s" % first_tag_words(assets, record.line.split(",")[0]))
+    script.step("expect-text Next level")
+    script.step("expect-layout")
+    script.screenshot("win")
+    script.step("press tries")
+    script.step("wait 0.6")
+    script.step("expect-text-in TriesPanel Tries")
+    script.step("expect-text-in Try0 1.")
+    script.step("expect-layout")
+    script.screenshot("panel")
+    script.step("press Try0")
+    script.step("wait 1.6")
+    script.step("expect-layout")
+    script.screenshot("try_played")
+    for size, moment in (("844 390", "landscape"), ("360 640", "small_phone")):
+        script.step("resize %s" % size)
+        script.step("wait 0.5")
+        script.step("expect-layout")
+        script.screenshot(moment)
+    script.step("resize 390 844")
+    script.step("key escape")
+    script.step("wait 0.5")
+    script.step("expect-screen game")
+    script.step("expect-text Next level")
+    script.screenshot("closed")
+    return level_option(record) + ["--size", "390x844"]
+
+
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items() if name.startswith("scenario_")}
 
 

@@ -167,6 +167,8 @@ class Builder {
     }
 
     SceneObject& stars = Across(slot, "StarsPanel", l_.statusHeight);
+    // An earned star lies over its empty one: one picture, which the win now stays on.
+    stars.AddComponent<Composite>();
     parts_.StarsPanel = stars.GetComponent<RectTransform>();
     parts_.starsGroup = &Group(stars, 0.0f);
     SceneObject& empty = Filling(stars, "EmptyStars");
