@@ -2,9 +2,9 @@
 
 For the first mates in 2 of the catalogue the C++ reporter gives the tries as the Tries panel lists
 them (no first moves counted: every check and capture that fails, up to six). For each try Stockfish
-must find no mate in the one move left after the try and its refutation (`go mate 1` reports none),
-and so the try is no key; Stockfish must also confirm that the stored key mates in 2 and that the
-try's text names the try and its refutation in the problemist's form "1.Qxf7+? Kxf7!"."""
+must find no mate in the one move left after the try and its refutation (`go mate 1` reports none,
+the refutation being a legal reply), and so the try is no key; Stockfish must also confirm the
+stored key reply by reply, and each try's text must have the problemist's form "1.Qxf7+? Kxf7!"."""
 
 import argparse
 import json
@@ -13,10 +13,11 @@ import re
 import subprocess
 import sys
 
-from uci_engine import UciEngine
+from stockfish_mates import StockfishMates
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 LEVELS = 40
+NODES = 200_000
 TRY_TEXT = re.compile(r"^1\.(\.\.)?\S+\? (2\.)?\S+!$")
 
 
@@ -38,20 +39,6 @@ def shipped_mates_in_2():
     return records
 
 
-def stockfish_mate(engine, position, moves):
-    """The last mate distance Stockfish reports for the side to move, searching for one within
-    `moves` (0 when it reports none; it may report a longer one that it meets)."""
-    engine.send(position)
-    # A bounded depth: without a mate, "go mate" alone would search on until stopped.
-    engine.send(f"go mate {moves} depth {4 * moves + 4}")
-    mate = 0
-    for line in engine.read_until(lambda line: line.startswith("bestmove")):
-        words = line.split()
-        if "mate" in words:
-            mate = int(words[words.index("mate") + 1])
-    return mate
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--reporter", required=True)
@@ -61,24 +48,23 @@ def main():
     questions = "".join(json.dumps({"fen": fen, "moves": 2, "key": key}) + "\n" for fen, key in records)
     reports = subprocess.run([args.reporter], input=questions, capture_output=True, text=True, timeout=240,
                              check=True).stdout.splitlines()
-    stockfish = UciEngine("stockfish", [args.stockfish], "Checkers:")
+    stockfish = StockfishMates(args.stockfish)
     failures, tried = [], 0
     for (fen, key), line in zip(records, reports):
         report = json.loads(line)
-        position = f"position fen {fen}"
-        if stockfish_mate(stockfish, position, 2) not in (1, 2):
-            failures.append(f"{fen}: Stockfish finds no mate in 2")
-        if stockfish_mate(stockfish, f"{position} moves {key}", 1) != -1:
-            failures.append(f"{fen}: after the key {key} Stockfish finds no mate of the defender in 1")
+        position = f"fen {fen}"
+        if stockfish.escape(position, key, 2, NODES) is not None:
+            failures.append(f"{fen}: Stockfish finds a defence to the key {key}")
         if len(report["tries"]) > 6:
             failures.append(f"{fen}: {len(report['tries'])} tries, more than six")
         for entry in report["tries"]:
             tried += 1
-            moves = f"{position} moves {entry['try']} {entry['refutation']}"
+            after_try = f"{position} moves {entry['try']}"
             if entry["try"] == key:
                 failures.append(f"{fen}: the key {key} is listed as a try")
-            # A deeper mate the search meets on its way is no mate in the move left.
-            if 0 < stockfish_mate(stockfish, moves, 1) <= 1:
+            if entry["refutation"] not in stockfish.legal_moves(after_try):
+                failures.append(f"{fen}: {entry['refutation']} is no reply to {entry['try']}")
+            elif stockfish.mates_found(f"{after_try} {entry['refutation']}", 1, NODES):
                 failures.append(f"{fen}: after {entry['try']} {entry['refutation']} Stockfish mates in 1")
             if not TRY_TEXT.match(entry["text"]):
                 failures.append(f"{fen}: the try reads {entry['text']!r}")
