@@ -323,7 +323,8 @@ def scenario_tries(assets, script, oracle):
     group = catalogue.levels(assets, 1)
     record = [r for r in group if r.white_to_move and plain(r)][1]
     solve(script, record, "drag")
-    script.step("wait %g" % WIN_PANEL_SECONDS)
+    # The panel slides in, and the stars pop in one after another.
+    script.step("wait 1")
     script.step("expect-text-in MessagePanel Checkmate")
     script.step("expect-text-in MessagePanel %s" % first_tag_words(assets, record.line.split(",")[0]))
     script.step("expect-text Next level")
