@@ -20,7 +20,8 @@ GameScreen::GameScreen(Runtime::TweenManager& tweens, GameScreenLook look, GameS
       provenance_(std::move(provenance)),
       navigator_(navigator),
       tries_(parts_.tries, look_, tweens,
-             [this](float seconds, std::function<void()> step) { Invoke(seconds, std::move(step)); }) {
+             [this](float seconds, std::function<void()> step) { Invoke(seconds, std::move(step)); }),
+      moveList_(look_, parts_.moveList) {
   screenId = "game";
   tries_.onClosed = [this] { showPopUp("MateAfterGameWin"); };
   if (!Instance) Instance = this;
@@ -66,6 +67,7 @@ void GameScreen::Subscribe() {
   retryListener_ = game_->GameRetried().Add([this](int mate, int level) { OnRetryPressed(mate, level); });
   starsListener_ = game_->StarsRewarded().Add([this](int stars) { OnStarsReward(stars); });
   solvedListener_ = game_->GameSolved().Add([this](const std::string&) { OnSolved(); });
+  solutionListener_ = game_->SolutionRevealed().Add([this](int, int) { OnSolutionRevealed(); });
 }
 
 void GameScreen::Unsubscribe() {
@@ -75,6 +77,7 @@ void GameScreen::Unsubscribe() {
   game_->GameRetried().Remove(retryListener_);
   game_->StarsRewarded().Remove(starsListener_);
   game_->GameSolved().Remove(solvedListener_);
+  game_->SolutionRevealed().Remove(solutionListener_);
 }
 
 // The buttons of the look name what they do; all but "home" act on the game once it is followed.
@@ -97,6 +100,9 @@ const GameScreen::Action* GameScreen::FindAction(std::string_view name) {
       {"bookmark", false, [](GameScreen& screen) { screen.OnBookMarkPressed(); }},
       {"why", false, [](GameScreen& screen) { screen.AskWhy(); }},
       {"tries", false, [](GameScreen& screen) { screen.OpenTries(); }},
+      {"solution", false, [](GameScreen& screen) { screen.game_->OnShowSolutionPressed(); }},
+      {"previousMove", true, [](GameScreen& screen) { screen.StepMoves(-1); }},
+      {"nextMove", true, [](GameScreen& screen) { screen.StepMoves(1); }},
   };
   for (const Action& action : actions)
     if (action.name == name) return &action;
@@ -121,8 +127,10 @@ void GameScreen::BindButtons() {
     });
 }
 
+// The answer is played on the game's own position.
 void GameScreen::AskWhy() {
   if (game_->SelectedGame() != Game_ID::Checkmate_Puzzle || !levelFailed || promotionOpen_) return;
+  moveList_.ReturnToGame(game_->AttemptLine());
   why_.Ask(Object().GetScene());
 }
 
@@ -146,6 +154,19 @@ void GameScreen::Update() {
   why_.Update();
   tries_.Update();
   ShowSideToMove();
+  if (game_) moveList_.Follow(game_->AttemptLine(), GameEnded());
+}
+
+bool GameScreen::GameEnded() const {
+  if (levelCompleted || !game_->Undecided()) return true;
+  return levelFailed && !game_->AwaitsDefenderReply();
+}
+
+// The stored line on the board from its start; an answer to "Why?" gives way to it.
+void GameScreen::OnSolutionRevealed() {
+  why_.Forget();
+  moveList_.ShowSolution(game_->StoredLine());
+  showMessage(negativeColor(), look_.texts.solutionShown);
 }
 
 // A free game has no stored line to name the side to move once: the line follows the board, and
@@ -196,6 +217,7 @@ void GameScreen::setUpUI(std::optional<std::string> whatToMove, const std::strin
   moves = 0;
   why_.Forget();
   tries_.Forget();
+  moveList_.Reset();
   // A choice left open by leaving the screen belongs to the game that is being replaced.
   if (promotionOpen_) OpenPromotionSelect(false, false);
   const Game_ID kind = game_ ? game_->SelectedGame() : Game_ID::Normal_Play;
@@ -276,6 +298,7 @@ void GameScreen::OnRetryPressed(int, int) {
   moves = 0;
   why_.Forget();
   tries_.Forget();
+  moveList_.Reset();
   ShowCounter();
   ResetBanners();
   if (game_ && game_->SelectedGame() == Game_ID::Checkmate_Puzzle) showGraph();

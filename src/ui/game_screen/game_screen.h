@@ -8,6 +8,7 @@
 #include "ui/game_screen/game_screen_look.h"
 #include "ui/game_screen/game_screen_parts.h"
 #include "ui/game_screen/level_provenance.h"
+#include "ui/game_screen/move_list_view.h"
 #include "ui/game_screen/tries_panel.h"
 #include "ui/screens/modal_panel.h"
 #include "ui/screens/screen.h"
@@ -77,11 +78,15 @@ class GameScreen final : public Screen,
   void MoveMade();
   void OnBookMarkPressed();
 
+  // The move list's step, as its buttons and the arrow keys make it.
+  void StepMoves(int delta) { moveList_.Step(delta); }
+
   bool PromotionOpen() const { return promotionOpen_; }
   const GameScreenParts& Parts() const { return parts_; }
   const GameScreenLook& Look() const { return look_; }
   const FailureExplanation& Why() const { return why_; }
   const TriesPanel& Tries() const { return tries_; }
+  const MoveListView& MoveList() const { return moveList_; }
 
   int moves = 0;
   int movesRequire = 0;
@@ -115,6 +120,9 @@ class GameScreen final : public Screen,
   // The Tries panel over the won puzzle, in the win panel's place.
   void OpenTries();
   void CloseTries();
+  // The game has ended: won, failed (after any reply it waited for) or decided.
+  bool GameEnded() const;
+  void OnSolutionRevealed();
 
   GameScreenLook look_;
   GameScreenParts parts_;
@@ -124,12 +132,14 @@ class GameScreen final : public Screen,
   FailureExplanation why_{[this](const std::string& line) { showMessage(negativeColor(), line); }};
   Chess::Game::WinReview* review_ = nullptr;
   TriesPanel tries_;
+  MoveListView moveList_;
   bool subscribed_ = false;
   bool promotionOpen_ = false;
   Platform::ListenerHandle humanMoveListener_;
   Platform::ListenerHandle retryListener_;
   Platform::ListenerHandle starsListener_;
   Platform::ListenerHandle solvedListener_;
+  Platform::ListenerHandle solutionListener_;
 };
 
 }  // namespace Kora

@@ -47,6 +47,8 @@ void ReadLook(Fields& json, GameScreenLook& look) {
                  {"hintPillWidth", &l.hintPillWidth}, {"hintPillHeight", &l.hintPillHeight},
                  {"statusGap", &l.statusGap}, {"statusHeight", &l.statusHeight}, {"messageGap", &l.messageGap},
                  {"messageHeight", &l.messageHeight}, {"messageBorder", &l.messageBorder},
+                 {"moveListHeight", &l.moveListHeight}, {"moveListGap", &l.moveListGap},
+                 {"stepButtonSize", &l.stepButtonSize},
                  {"buttonSize", &l.buttonSize}, {"iconSize", &l.iconSize}, {"buttonLabelHeight", &l.buttonLabelHeight},
                  {"panelBottom", &l.panelBottom}, {"starSize", &l.starSize}, {"starSpacing", &l.starSpacing},
                  {"promotionCardWidth", &l.promotionCardWidth}, {"promotionCardHeight", &l.promotionCardHeight},
@@ -61,7 +63,9 @@ void ReadLook(Fields& json, GameScreenLook& look) {
                        {"counterSeparator", &look.texts.counterSeparator}, {"whiteToMove", &look.texts.whiteToMove},
                        {"blackToMove", &look.texts.blackToMove}, {"solved", &look.texts.solved},
                        {"tagSeparator", &look.texts.tagSeparator}, {"triesTitle", &look.texts.triesTitle},
-                       {"triesProving", &look.texts.triesProving}, {"triesNone", &look.texts.triesNone}});
+                       {"triesProving", &look.texts.triesProving}, {"triesNone", &look.texts.triesNone},
+                       {"typedMoveHelp", &look.texts.typedMoveHelp}, {"typedMoveRefused", &look.texts.typedMoveRefused},
+                       {"solutionShown", &look.texts.solutionShown}});
   });
   auto& m = look.motion;
   json.Section("motion", [&](Fields& motion) {
@@ -77,7 +81,8 @@ void ReadLook(Fields& json, GameScreenLook& look) {
     Each<std::string>(icons, TextValue,
                       {{"hint", &look.hintIcon}, {"bookmark", &look.bookmarkIcon},
                        {"bookmarkTick", &look.bookmarkTickIcon}, {"star", &look.starIcon},
-                       {"emptyStar", &look.emptyStarIcon}, {"close", &look.closeIcon}});
+                       {"emptyStar", &look.emptyStarIcon}, {"close", &look.closeIcon},
+                       {"stepForward", &look.stepForwardIcon}});
   });
   json.List("panels", look.panels, ReadPanel);
 }

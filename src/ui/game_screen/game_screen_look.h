@@ -73,6 +73,10 @@ struct GameScreenLook {
     float messageGap = 8.0f;
     float messageHeight = 84.0f;
     float messageBorder = 2.0f;
+    // The move list's row, between the status row and the band, and its two step buttons.
+    float moveListHeight = 40.0f;
+    float moveListGap = 8.0f;
+    float stepButtonSize = 40.0f;
     float buttonSize = 64.0f;
     float iconSize = 28.0f;
     float buttonLabelHeight = 24.0f;
@@ -104,6 +108,11 @@ struct GameScreenLook {
     std::string triesTitle = "Tries";
     std::string triesProving = "Proving the tries\u2026";
     std::string triesNone = "No tempting first move fails here";
+    // Under a move being typed on the keyboard, and when Enter finds no move of that name.
+    std::string typedMoveHelp = "Enter plays \u00b7 Backspace edits \u00b7 Esc clears";
+    std::string typedMoveRefused = "No such move here";
+    // The message bar's line when the solution is shown: a mate after it earns nothing.
+    std::string solutionShown = "Solution shown:\nsolving it now earns no stars";
   } texts;
 
   struct Motions {
@@ -127,6 +136,8 @@ struct GameScreenLook {
   std::string starIcon = "icons/star.svg";
   std::string emptyStarIcon = "icons/star-empty.svg";
   std::string closeIcon = "icons/close.svg";
+  // Pointing right; turned, it steps back.
+  std::string stepForwardIcon = "icons/chevron.svg";
 };
 
 // "ui/game_screen.json" in the assets folder.
