@@ -124,5 +124,68 @@ TEST_F(GameScreenTries, TheFirstMovesThePlayerTriedComeFirstAndAReplayDropsTheTr
   EXPECT_FALSE(screen->Tries().Shown().has_value());
 }
 
+// A review whose tries arrive when the test says: the panel's state while they are proven.
+class HeldReview final : public Chess::Game::WinReview {
+ public:
+  std::vector<std::string> TagWords() const override { return {}; }
+  bool AskTries() override {
+    asked += 1;
+    pending = true;
+    return true;
+  }
+  bool TriesPending() const override { return pending; }
+  std::optional<Tries> TakeTries() override {
+    if (!pending || !ready) return std::nullopt;
+    pending = false;
+    return ready;
+  }
+  void DropTries() override {
+    pending = false;
+  }
+
+  int asked = 0;
+  bool pending = false;
+  std::optional<Tries> ready;
+};
+
+TEST_F(GameScreenTries, WhileTheTriesAreProvenThePanelSaysSoAndAReplayDropsTheProof) {
+  HeldReview held;
+  screen->FollowReview(held);
+  Win();
+  Tap(ButtonOn("MateAfterGameWin", "tries"));
+  Seconds(0.35f);
+  const TriesSheetParts& parts = screen->Tries().Parts();
+  ASSERT_TRUE(screen->Tries().IsOpen());
+  EXPECT_EQ(held.asked, 1);
+  ASSERT_TRUE(parts.status->Object().ActiveSelf());
+  EXPECT_EQ(parts.status->text, screen->Look().texts.triesProving);
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_FALSE(parts.key->Object().ActiveSelf());
+
+  // Closed while still proving, then the level replayed: the proof is dropped.
+  Tap(parts.close->Object());
+  Seconds(0.35f);
+  EXPECT_TRUE(held.pending);
+  Tap(ButtonOn("MateAfterGameWin", "replay"));
+  Seconds(0.5f);
+  EXPECT_FALSE(held.pending);
+  EXPECT_FALSE(screen->Tries().IsOpen());
+
+  // Won again and none proven: the panel says that no tempting move fails here.
+  Play("b1b7");
+  Seconds(0.5f);
+  Play("a6a8");
+  Seconds(0.5f);
+  ASSERT_TRUE(screen->levelCompleted);
+  Tap(ButtonOn("MateAfterGameWin", "tries"));
+  EXPECT_EQ(held.asked, 2);
+  held.ready = Chess::Game::WinReview::Tries{"8/4k3/R7/8/8/8/8/1R5K w - - 0 1", "1.Rb7+!", {}};
+  Seconds(0.35f);
+  EXPECT_EQ(parts.status->text, screen->Look().texts.triesNone);
+  EXPECT_EQ(parts.key->text, "1.Rb7+!");
+  EXPECT_TRUE(Rows().empty());
+  screen->FollowReview(*review);
+}
+
 }  // namespace
 }  // namespace Kora
