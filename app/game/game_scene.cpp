@@ -160,6 +160,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   why_ = std::make_unique<FailedAttemptWhy>(*game_);
   firstMoves_ = std::make_unique<FirstMoveCounts>(platform.saveFiles);
   review_ = std::make_unique<WonLevelReview>(*game_, *firstMoves_, LevelTags::Load(assets));
+  runs_ = std::make_unique<PuzzleRuns>(*game_, ui_->Screens(), scene_.Scheduler(), platform.saveFiles,
+                                       PuzzleRuns::LoadCatalogue(assets));
   daily_->Follow(*game_);
 
   gameHost.Bind(*game_);
@@ -170,7 +172,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   remindersHost.Bind(*reminders_);
   boardLink_ = std::make_unique<GameManagerLink>(*game_);
   board_->Connect(*boardLink_);
-  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *review_});
+  ui_->Follow(
+      {*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *review_, *runs_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   typing_->Follow(*game_, ui_->TypedMove(), [this] { return ui_->MoveTypingApplies(); });
   keys_->StepMovesWith([&gameScreen](int delta) { gameScreen.StepMoves(delta); });
@@ -192,6 +195,7 @@ GameScene::~GameScene() {
   // The screens first: they stop listening to the screen manager and the controller.
   ui_.reset();
   scene_.Destroy(*root_);
+  runs_.reset();
   why_.reset();
   review_.reset();
   firstMoves_.reset();

@@ -19,6 +19,7 @@
 #include "puzzle/game/game_manager.h"
 #include "puzzle/game/won_level_review.h"
 #include "puzzle/reminders/game_helper.h"
+#include "puzzle/runs/puzzle_runs.h"
 #include "puzzle/scores/score_manager.h"
 #include "runtime/input.h"
 #include "runtime/scene.h"
@@ -91,6 +92,7 @@ class GameScene {
   std::unique_ptr<Chess::Game::FailedAttemptWhy> why_;
   std::unique_ptr<Chess::Game::FirstMoveCounts> firstMoves_;
   std::unique_ptr<Chess::Game::WonLevelReview> review_;
+  std::unique_ptr<Chess::Game::PuzzleRuns> runs_;
   std::unique_ptr<Chess::Game::GameManagerLink> boardLink_;
 };
 

@@ -14,6 +14,7 @@
 #include "ui/screens/screen.h"
 #include "view/currency_counter.h"
 #include "view/game_controls.h"
+#include "view/training_runs.h"
 #include "view/game_screen_presenter.h"
 #include "view/screen_navigator.h"
 #include "view/win_review.h"
@@ -41,6 +42,8 @@ class GameScreen final : public Screen,
   void Follow(Chess::Game::GameControls& game, Chess::Game::WrongMoveWhy& why);
   // The review of a won puzzle: its tags under the win's message, and its Tries panel.
   void FollowReview(Chess::Game::WinReview& review);
+  // During a run its line (the streak, the clock and the score) stands in the title.
+  void FollowRuns(const Chess::Game::TrainingRuns& runs) { runs_ = &runs; }
 
   void Awake() override;
   void OnEnable() override;
@@ -129,6 +132,7 @@ class GameScreen final : public Screen,
   LevelProvenance provenance_;
   Chess::Game::ScreenNavigator& navigator_;
   Chess::Game::GameControls* game_ = nullptr;
+  const Chess::Game::TrainingRuns* runs_ = nullptr;
   FailureExplanation why_{[this](const std::string& line) { showMessage(negativeColor(), line); }};
   Chess::Game::WinReview* review_ = nullptr;
   TriesPanel tries_;

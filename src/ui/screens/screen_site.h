@@ -16,6 +16,7 @@
 #include "view/hint_grants.h"
 #include "view/level_catalogue.h"
 #include "view/score_history.h"
+#include "view/training_runs.h"
 #include "view/win_review.h"
 #include "view/wrong_move_why.h"
 
@@ -48,6 +49,7 @@ struct ScreenPorts {
   HintGrants& shop;
   Chess::Game::GameAnalytics& analytics;
   Chess::Game::WinReview& review;
+  Chess::Game::TrainingRuns& runs;
 };
 
 // What every screen is built on: a builder takes what its screen needs from here, and asks here for
