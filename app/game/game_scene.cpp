@@ -166,6 +166,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
       std::move(settings));
   scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *game_, gameScreen, *daily_, std::move(authoredScores));
   why_ = std::make_unique<FailedAttemptWhy>(*game_);
+  firstMoves_ = std::make_unique<FirstMoveCounts>(platform.saveFiles);
+  review_ = std::make_unique<WonLevelReview>(*game_, *firstMoves_, LevelTags::Load(assets));
   runs_ = std::make_unique<PuzzleRuns>(*game_, ui_->Screens(), scene_.Scheduler(), platform.saveFiles,
                                        PuzzleRuns::LoadCatalogue(assets));
   daily_->Follow(*game_);
@@ -182,7 +184,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   myProblems_ = std::make_unique<MyProblems>(
       platform.saveFiles, services_.clipboard, std::move(keptProblems),
       OwnGroupPlace{game_->settings.levelData.mates.back(), game_->mateSaveData, groups - 1, [this] { game_->saveData(); }});
-  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *runs_, *problems_, *myProblems_});
+  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *review_, *runs_, *problems_, *myProblems_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   typing_->Follow(*game_, ui_->TypedMove(), [this] { return ui_->MoveTypingApplies(); });
   keys_->StepMovesWith([&gameScreen](int delta) { gameScreen.StepMoves(delta); });
@@ -208,6 +210,8 @@ GameScene::~GameScene() {
   myProblems_.reset();
   problems_.reset();
   why_.reset();
+  review_.reset();
+  firstMoves_.reset();
   scores_.reset();
   game_.reset();
   daily_.reset();

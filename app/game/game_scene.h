@@ -17,6 +17,7 @@
 #include "puzzle/daily/daily_challenge_manager.h"
 #include "puzzle/game/failed_attempt_why.h"
 #include "puzzle/game/game_manager.h"
+#include "puzzle/game/won_level_review.h"
 #include "puzzle/reminders/game_helper.h"
 #include "puzzle/runs/puzzle_runs.h"
 #include "puzzle/scores/score_manager.h"
@@ -94,6 +95,8 @@ class GameScene {
   std::unique_ptr<Chess::Game::GameManager> game_;
   std::unique_ptr<Chess::Game::ScoreManager> scores_;
   std::unique_ptr<Chess::Game::FailedAttemptWhy> why_;
+  std::unique_ptr<Chess::Game::FirstMoveCounts> firstMoves_;
+  std::unique_ptr<Chess::Game::WonLevelReview> review_;
   std::unique_ptr<Chess::Game::PuzzleRuns> runs_;
   std::unique_ptr<Chess::Game::ProblemStudy> problems_;
   std::unique_ptr<Chess::Game::MyProblems> myProblems_;

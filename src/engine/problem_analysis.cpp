@@ -21,10 +21,7 @@ void FindDualsAndThreat(Board& board, Move key, int mateIn, MateSolver& solver, 
       for (size_t i = 1; i < answers.size(); i++) analysis.duals.emplace_back(answers[i], defence);
       board.UnmakeMove(defence, true);
     }
-    if (std::optional<Board> passed = DefenderPasses(board)) {
-      const std::vector<Move> threats = solver.WinningMoves(*passed, mateIn - 1);
-      if (!threats.empty()) analysis.threat = threats.front();
-    }
+    analysis.threat = KeyThreat(board, mateIn, solver);
   }
   board.UnmakeMove(key, true);
 }
@@ -41,6 +38,15 @@ std::optional<Board> DefenderPasses(const Board& afterKey) {
   Board passed;
   passed.LoadPosition(fen);
   return passed;
+}
+
+std::optional<Move> KeyThreat(const Board& afterKey, int mateIn, MateSolver& solver) {
+  if (mateIn < 2) return std::nullopt;
+  std::optional<Board> passed = DefenderPasses(afterKey);
+  if (!passed) return std::nullopt;
+  const std::vector<Move> threats = solver.WinningMoves(*passed, mateIn - 1);
+  if (threats.empty()) return std::nullopt;
+  return threats.front();
 }
 
 ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver, size_t dualsWanted) {

@@ -23,8 +23,16 @@ from stockfish import Stockfish, uci_of
 # is waited for with many frames.
 REPLY_SECONDS = 1.0
 SEARCH_SECONDS = 8.0
-# A solved puzzle moves on to the next level 1 s after the mate.
-NEXT_LEVEL_SECONDS = 1.6
+# A solved puzzle waits on its panel, which has slid in after this, until "Next level" is pressed;
+# the next level is on this long after the press.
+WIN_PANEL_SECONDS = 0.5
+NEXT_LEVEL_SECONDS = 0.6
+
+
+def next_level(script):
+    script.step("wait %g" % WIN_PANEL_SECONDS)
+    script.step("press next")
+    script.step("wait %g" % NEXT_LEVEL_SECONDS)
 
 
 class Script:
@@ -100,8 +108,8 @@ def scenario_mate_in_2(assets, script, by):
     record = usable[0] if by == "drag" else usable[1]
     script.screenshot("start")
     solve(script, record, by)
-    # Solved: the game goes on to the next level by itself.
-    script.step("wait %g" % NEXT_LEVEL_SECONDS)
+    # Solved: the win panel's "Next level" goes on to the next level.
+    next_level(script)
     script.expect_position(Position(group[record.level + 1].fen))
     return level_option(record)
 
@@ -167,7 +175,7 @@ def scenario_promotion(assets, script, oracle):
     script.step("expect-square %s %s" % (square_name(move[1]), position.squares[move[1]]))
     script.screenshot("promoted")
     if record.group == 0:
-        script.step("wait %g" % NEXT_LEVEL_SECONDS)
+        next_level(script)
         script.expect_position(Position(catalogue.levels(assets, 0)[record.level + 1].fen))
     return level_option(record)
 
@@ -371,6 +379,57 @@ def scenario_free_game_to_mate(assets, script, oracle):
     script.step("expect-text CheckMate Loss")
     script.screenshot("mate")
     return ["--free", "black"]
+
+
+def first_tag_words(assets, identifier):
+    """The first word of the player's name of the record's first motif tag."""
+    folder = os.path.join(assets, "levels")
+    names = dict(line.rstrip("\n").split("\t") for line in open(os.path.join(folder, "tag_names.tsv"), encoding="utf-8")
+                 if line.strip() and not line.startswith("#"))
+    for line in open(os.path.join(folder, "tags.tsv"), encoding="utf-8"):
+        fields = line.rstrip("\n").split("\t")
+        if fields[0] == identifier:
+            return names[fields[1].split()[0]].split()[0]
+    raise SystemExit("the record %s has no tags" % identifier)
+
+
+def scenario_tries(assets, script, oracle):
+    """A shipped mate in 2 won on a 390x844 phone: the win waits on its panel with the level's tags
+    under "Checkmate"; "Tries" proves and lists the tempting first moves with their refutations, a
+    tap plays one on the board; the panel is laid out standing, lying and on a small phone, and the
+    back key closes it for the win panel."""
+    group = catalogue.levels(assets, 1)
+    record = [r for r in group if r.white_to_move and plain(r)][1]
+    solve(script, record, "drag")
+    # The panel slides in, and the stars pop in one after another.
+    script.step("wait 1")
+    script.step("expect-text-in MessagePanel Checkmate")
+    script.step("expect-text-in MessagePanel %s" % first_tag_words(assets, record.line.split(",")[0]))
+    script.step("expect-text Next level")
+    script.step("expect-layout")
+    script.screenshot("win")
+    script.step("press tries")
+    script.step("wait 0.6")
+    script.step("expect-text-in TriesPanel Tries")
+    script.step("expect-text-in Try0 1.")
+    script.step("expect-layout")
+    script.screenshot("panel")
+    script.step("press Try0")
+    script.step("wait 1.6")
+    script.step("expect-layout")
+    script.screenshot("try_played")
+    for size, moment in (("844 390", "landscape"), ("360 640", "small_phone")):
+        script.step("resize %s" % size)
+        script.step("wait 0.5")
+        script.step("expect-layout")
+        script.screenshot(moment)
+    script.step("resize 390 844")
+    script.step("key escape")
+    script.step("wait 0.5")
+    script.step("expect-screen game")
+    script.step("expect-text Next level")
+    script.screenshot("closed")
+    return level_option(record) + ["--size", "390x844"]
 
 
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items() if name.startswith("scenario_")}

@@ -132,6 +132,8 @@ class GameManager : public BoardHover,
   Platform::Event<Move> onHumanMoveMade;
   Platform::Event<int, int> OnGameRetry;
   Platform::Event<int> OnStarsRewarded;
+  // The solver's first move of a catalogue puzzle's attempt, before it is judged.
+  Platform::Event<Move> onFirstMoveTried;
   // The stored solution of a catalogue level was shown (group, level); the attempt then has
   // solutionShown set, as has every later attempt of the level in this session.
   Platform::Event<int, int> OnSolutionShown;

@@ -63,6 +63,7 @@ void GameManager::JudgeSolverMove(Move move) {
 void GameManager::PlayChosenMove(Move move, bool moverIsAI) {
   moveJudgedIncorrect = false;
   if (!moverIsAI) {
+    if (moveCounter == 0 && currentSelectedGame == Game_ID::Checkmate_Puzzle) onFirstMoveTried.Raise(move);
     beforeSolverMove = AttemptPointNow();
     JudgeSolverMove(move);
   }

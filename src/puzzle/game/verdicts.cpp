@@ -217,12 +217,16 @@ void GameManager::activateTick(bool show, bool isCorrect, WorldPoint position) {
   scene.tick.Show(isCorrect, {position.x + halfSquare, position.y + halfSquare, position.z});
 }
 
+// A won puzzle stays on its panel, with its tags and its tries, until the player moves on.
 void GameManager::OpenPopUp(const std::string& id) {
   if (id == "MateAfterGameWin") {
-    // A run keeps its pace (and its clock) between puzzles: no interstitial inside one.
-    if (!settings.developerTestRun && !InRun()) scene.scheduler.InvokeAfter(2.0f, [this] { ShowAds(); }, this);
-    pendingNextLevel = scene.scheduler.InvokeAfter(1.0f, [this] { NextLevel(); }, this);
-    return;
+    // A run keeps its pace (and its clock) between puzzles, as an automated level run does: both
+    // move on by themselves a second later, and no interstitial comes inside a run.
+    if (settings.developerTestRun || InRun()) {
+      pendingNextLevel = scene.scheduler.InvokeAfter(1.0f, [this] { NextLevel(); }, this);
+      return;
+    }
+    scene.scheduler.InvokeAfter(2.0f, [this] { ShowAds(); }, this);
   }
   scene.gameScreen.showPopUp(id);
 }

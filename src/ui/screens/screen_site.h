@@ -19,6 +19,7 @@
 #include "view/problem_solving.h"
 #include "view/score_history.h"
 #include "view/training_runs.h"
+#include "view/win_review.h"
 #include "view/wrong_move_why.h"
 
 namespace Platform {
@@ -50,6 +51,7 @@ struct ScreenPorts {
   const Chess::Game::ScoreHistory& scores;
   HintGrants& shop;
   Chess::Game::GameAnalytics& analytics;
+  Chess::Game::WinReview& review;
   Chess::Game::TrainingRuns& runs;
   Chess::Game::ProblemSolving& problems;
   Chess::Game::ProblemShelf& shelf;

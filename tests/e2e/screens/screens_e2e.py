@@ -168,8 +168,9 @@ def scenario_puzzle_flow(assets, script, oracle):
     # The stars banner takes the status row's place; its stars are pictures, judged on the shot.
     script.step("wait 0.8")
     script.screenshot("stars_banner")
-    # The fade to the next level: half-way the screen is dark, then level 2 is on.
-    script.step("wait 0.6")
+    # The win panel's "Next level", then the fade: half-way the screen is dark, then level 2 is on.
+    script.step("press next")
+    script.step("wait 0.4")
     script.screenshot("fade")
     script.step("wait %g" % NEXT_LEVEL)
     script.expect_position(Position(second.fen))
@@ -189,6 +190,8 @@ def scenario_puzzle_flow(assets, script, oracle):
     # Three hints in the wallet: two spent on level 2, the last on level 3's first move.
     script.step("expect-text-in HintCounter 3")
     play_line(script, second, Position(second.fen), range(2), hint_before=(0, 1))
+    script.step("wait 0.5")
+    script.step("press next")
     script.step("wait %g" % NEXT_LEVEL)
     script.expect_position(Position(third.fen))
     script.step("expect-text-in HintCounter 1")
@@ -221,6 +224,8 @@ def scenario_puzzle_flow(assets, script, oracle):
     script.expect_position(position)
     script.screenshot("back_in_game")
     play_line(script, third, position, [1])
+    script.step("wait 0.5")
+    script.step("press next")
     script.step("wait %g" % NEXT_LEVEL)
     script.expect_position(Position(group[3].fen))
 
@@ -388,6 +393,8 @@ def scenario_no_internet(assets, script, oracle):
     group = catalogue.levels(assets, 1)
     record, following = group[25], group[26]
     play_line(script, record, Position(record.fen), range(2))
+    script.step("wait 0.5")
+    script.step("press next")
     script.step("wait %g" % NEXT_LEVEL)
     script.expect_position(Position(following.fen))
     script.screenshot("offline")

@@ -34,16 +34,18 @@ TEST_F(PuzzlePlay, MateInTwoSolvedUnlocksScoresSavesAndMovesOn) {
   EXPECT_TRUE(tick.shown->first);
   EXPECT_EQ(tick.shown->second, (WorldPoint{0.5f, 7.5f, 0.0f}));  // a8, centred
 
-  // The save 0.3 s after the win, and the next level 1 s after it, through a fade: neither
-  // sooner nor later.
+  // The save 0.3 s after the win: neither sooner nor later. The win waits on its panel until the
+  // next level is asked for, which comes through a fade.
+  EXPECT_EQ(gameScreen.LastPopUp(), "MateAfterGameWin");
   const int writesBefore = saves.writes;
   Seconds(0.25f);
   EXPECT_EQ(saves.writes, writesBefore);
   Seconds(0.1f);
   EXPECT_EQ(saves.writes, writesBefore + 1);
-  Seconds(0.55f);
+  Seconds(5.0f);
   EXPECT_EQ(fader.fades, 0);
-  Seconds(0.15f);
+  EXPECT_TRUE(gameScreen.levelCompleted);
+  game->NextLevel();
   EXPECT_EQ(fader.fades, 1);
   Seconds(0.35f);
   EXPECT_EQ(network.checks, 1);
@@ -176,7 +178,8 @@ TEST_F(PuzzlePlay, PlayingThroughAGroupReachesItsLastLevelThenGoesHome) {
   EXPECT_EQ(game->currentSelectedLevel, 2);
   EXPECT_EQ(game->mateSaveData[1].activeLevels, 3);
   const size_t shownBefore = screens.shown.size();
-  Seconds(1.4f);
+  game->NextLevel();
+  Seconds(0.4f);
   EXPECT_EQ(screens.shown.size(), shownBefore);
   EXPECT_EQ(game->currentSelectedLevel, 2);
   EXPECT_FALSE(gameScreen.levelCompleted);
@@ -187,12 +190,14 @@ TEST_F(PuzzlePlay, PlayingThroughAGroupReachesItsLastLevelThenGoesHome) {
   EXPECT_EQ(game->currentSelectedLevel, 2);
   EXPECT_EQ(game->mateSaveData[1].activeLevels, 3);
   EXPECT_EQ(game->mateSaveData[1].levelsData[2].stars, 3);
-  Seconds(1.4f);
+  game->NextLevel();
+  Seconds(0.4f);
   EXPECT_EQ(screens.shown.back(), "main");
 
   solve(0);  // an older level opens nothing new and moves on to the next one
   EXPECT_EQ(game->mateSaveData[1].activeLevels, 3);
-  Seconds(1.4f);
+  game->NextLevel();
+  Seconds(0.4f);
   EXPECT_EQ(analytics.events.back(), "started 1 1 0");
 }
 

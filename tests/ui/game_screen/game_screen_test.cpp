@@ -210,6 +210,9 @@ TEST_F(GameScreenTest, ASolvedPuzzleSaysCheckmateInTheMessageBarUntilTheNextLeve
   EXPECT_EQ(parts.StarsPanel->AnchoredPosition().y, 0.0f) << "with its stars";
 
   Seconds(2.0f);
+  EXPECT_EQ(parts.messageGroup->Opacity(), 1.0f) << "the win waits for the next level";
+  game->NextLevel();
+  Seconds(1.0f);
   ASSERT_EQ(game->currentSelectedLevel, 1);
   EXPECT_EQ(parts.messageGroup->Opacity(), 0.0f) << "the next level starts without it";
 }
