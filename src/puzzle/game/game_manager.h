@@ -24,6 +24,7 @@
 #include "puzzle/game/defence_proof.h"
 #include "puzzle/game/hint_wallet.h"
 #include "puzzle/game/human_player_factory.h"
+#include "puzzle/game/puzzle_attempts.h"
 #include "puzzle/game/save_data.h"
 #include "view/board_hover.h"
 #include "view/board_presenter.h"
@@ -266,6 +267,9 @@ class GameManager : public BoardHover,
   // The progress as the save file holds it (or as a start without the file would create it).
   std::vector<SaveData::MateSaveDate> savedProgress;
 
+  // Told of every puzzle and challenge attempt as it ends; none in a scene that keeps no record.
+  PuzzleAttempts* attempts = nullptr;
+
   // Optional chess clocks of free play, owned by the scene.
   Clock* whiteClock = nullptr;
   Clock* blackClock = nullptr;
@@ -298,6 +302,8 @@ class GameManager : public BoardHover,
   void RecordDefenceMet(SaveData::LevelSaveData& level);
   void ChallengeSolved();
   void PuzzleSolved();
+  // The attempt at the puzzle or challenge being played ended, at `level` of the current group.
+  void TellAttemptEnded(int level, bool won);
   void OpenLevelAfter(int wonLevel);
   int StarsForWin();
   void AnnounceFreePlayResult(Result result);

@@ -73,6 +73,7 @@ void GameManager::ChallengeSolved() {
   retryCount = 0;
   activateTick(true, true, SquarePosition(gameMoves.back().TargetSquare()));
   const int challengeIndex = scene.dailyChallenge.currentChallengeIndex();
+  TellAttemptEnded(challengeIndex, true);
   scene.dailyChallenge.LevelComplete(challengeIndex);
   scene.analytics.AnalyticsDailyChallengeComplete(challengeIndex);
 }
@@ -84,6 +85,7 @@ void GameManager::PuzzleSolved() {
   OnGameComplete.Raise(hintString);
 
   const int wonLevel = currentSelectedLevel;
+  TellAttemptEnded(wonLevel, true);
   OpenLevelAfter(wonLevel);
   const int stars = StarsForWin();
   SaveData::LevelSaveData& record = LevelProgress(currentSelectedMate, wonLevel);
@@ -94,6 +96,12 @@ void GameManager::PuzzleSolved() {
   RecordDefenceMet(record);
   scene.analytics.AnalyticsLevelUp(currentSelectedLevel, currentSelectedMate, stars);
   scene.scheduler.InvokeAfter(0.3f, [this] { saveData(); }, this);
+}
+
+void GameManager::TellAttemptEnded(int level, bool won) {
+  if (!attempts) return;
+  const bool challenge = currentSelectedGame == Game_ID::Daily_Challenge;
+  attempts->AttemptEnded({challenge ? -1 : currentSelectedMate, level, won});
 }
 
 // The next level becomes the current one, and opens if it was not yet; a group's last level has
@@ -169,10 +177,13 @@ Platform::Routine GameManager::OnWrongMove(Move move, std::string message) {
   if (GetGameState() == Result::Playing) co_await Platform::until([this] { return !waitForOpponent; });
 
   isPlaying = false;
-  if (currentSelectedGame == Game_ID::Checkmate_Puzzle)
+  if (currentSelectedGame == Game_ID::Checkmate_Puzzle) {
     OpenPopUp("MateAfterGameOver");
-  else if (currentSelectedGame == Game_ID::Daily_Challenge)
+    TellAttemptEnded(currentSelectedLevel, false);
+  } else if (currentSelectedGame == Game_ID::Daily_Challenge) {
     OpenPopUp("ChallengeAfterWin");
+    TellAttemptEnded(scene.dailyChallenge.currentChallengeIndex(), false);
+  }
   scene.audio.PlaySound("piece incorrect");
   scene.gameScreen.showMessage(message);
   OnGameOverCallBack.Raise(moveCounter, hintString);
