@@ -90,6 +90,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   const SceneSettings authored = LoadSceneSettings(assets);
   GameManagerSettings settings;
   settings.levelData = LoadLevelData(assets);
+  CatalogueIdentifiers identifiers = IdentifiersOf(settings.levelData);
   settings.showRateUsAfterEach = authored.showRateUsAfterEach;
   Chess::ApplyShippedAISettings(settings.aiSettings);
   Chess::LoadAISettings(settings.aiSettings);
@@ -155,6 +156,11 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
       std::move(settings));
   scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *game_, gameScreen, *daily_, std::move(authoredScores));
   why_ = std::make_unique<FailedAttemptWhy>(*game_);
+  rating_ = std::make_unique<PlayerRating>(platform.saveFiles, services_.clock);
+  attempts_ = std::make_unique<AttemptRecord>(platform.saveFiles, services_.clock);
+  game_->attempts = attempts_.get();
+  stats_ = std::make_unique<PlayerStats>(PlayerStats::Sources{*game_, *attempts_, *rating_, services_.clock},
+                                         std::move(identifiers), ReadTagsFile(assets / "levels" / "tags.tsv"));
   daily_->Follow(*game_);
 
   gameHost.Bind(*game_);
@@ -165,7 +171,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   remindersHost.Bind(*reminders_);
   boardLink_ = std::make_unique<GameManagerLink>(*game_);
   board_->Connect(*boardLink_);
-  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_});
+  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *stats_, bests_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   child("Launcher").AddComponent<Launcher>(*this, options);
   child("SavesFlushedOnLeaving").AddComponent<SavesFlushedOnLeaving>(platform.saveWriter);
@@ -178,6 +184,10 @@ GameScene::~GameScene() {
   // The screens first: they stop listening to the screen manager and the controller.
   ui_.reset();
   scene_.Destroy(*root_);
+  stats_.reset();
+  if (game_) game_->attempts = nullptr;
+  attempts_.reset();
+  rating_.reset();
   why_.reset();
   scores_.reset();
   game_.reset();

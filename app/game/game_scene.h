@@ -17,6 +17,7 @@
 #include "puzzle/game/game_manager.h"
 #include "puzzle/reminders/game_helper.h"
 #include "puzzle/scores/score_manager.h"
+#include "puzzle/stats/player_stats.h"
 #include "runtime/input.h"
 #include "runtime/scene.h"
 #include "save_failure_notice.h"
@@ -83,6 +84,10 @@ class GameScene {
   std::unique_ptr<Chess::Game::GameManager> game_;
   std::unique_ptr<Chess::Game::ScoreManager> scores_;
   std::unique_ptr<Chess::Game::FailedAttemptWhy> why_;
+  std::unique_ptr<Chess::Game::PlayerRating> rating_;
+  std::unique_ptr<Chess::Game::AttemptRecord> attempts_;
+  std::unique_ptr<Chess::Game::PlayerStats> stats_;
+  Chess::Game::NoBestRunsYet bests_;
   std::unique_ptr<Chess::Game::GameManagerLink> boardLink_;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/rate_us/create_rate_us_screen.h"
 #include "ui/settings/create_settings_screen.h"
 #include "ui/shop/create_shop_screen.h"
+#include "ui/stats/create_stats_screen.h"
 
 namespace Kora {
 namespace {
@@ -23,6 +24,7 @@ constexpr ScreenRow kScreens[] = {
     {"level_select", BuildLevelScreen, "level_select.json"},
     {"mate_select", BuildMateScreen, "mate_select.json"},
     {"daily_challenge", BuildChallengeScreen, "challenge.json"},
+    {"stats", BuildStatsScreen, "stats.json"},
 };
 
 }  // namespace

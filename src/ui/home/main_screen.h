@@ -17,7 +17,7 @@
 namespace Kora {
 
 // The home screen ("main"): the title drops into its place, the hint counter shows for the puzzle modes, and the
-// buttons lead to the daily challenge, the puzzle groups, a game against the computer (through the
+// buttons lead to the daily challenge, the stats ("stats", beside the settings), the puzzle groups, a game against the computer (through the
 // side choice) or between two players, the rating request and the settings. The sound button mutes
 // and restores both volumes. The music starts the first time the home screen is shown.
 class MainScreen final : public Screen {
@@ -35,6 +35,7 @@ class MainScreen final : public Screen {
     Runtime::Ui::Button* rate = nullptr;
     Runtime::Ui::Button* calendar = nullptr;
     Runtime::Ui::Button* settings = nullptr;
+    Runtime::Ui::Button* stats = nullptr;
     Runtime::Ui::Button* sound = nullptr;
     Runtime::Ui::Image* soundIcon = nullptr;
   };

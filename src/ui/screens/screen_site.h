@@ -14,6 +14,7 @@
 #include "view/game_controls.h"
 #include "view/hint_grants.h"
 #include "view/level_catalogue.h"
+#include "view/play_stats.h"
 #include "view/score_history.h"
 #include "view/wrong_move_why.h"
 
@@ -45,6 +46,8 @@ struct ScreenPorts {
   const Chess::Game::ScoreHistory& scores;
   HintGrants& shop;
   Chess::Game::GameAnalytics& analytics;
+  const Chess::Game::PlayStats& stats;
+  const Chess::Game::BestRuns& bests;
 };
 
 // What every screen is built on: a builder takes what its screen needs from here, and asks here for
