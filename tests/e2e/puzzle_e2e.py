@@ -295,6 +295,69 @@ def scenario_free_game_to_mate(assets, script, oracle):
     return ["--free", "black"]
 
 
+def wrong_first_move(record, oracle):
+    """A legal move of the solver that is not the key and castles not."""
+    stored = uci_of(record.solver[0])[:4]
+    for uci in oracle.legal_moves(record.fen):
+        move = (catalogue.square_index(uci[:2]), catalogue.square_index(uci[2:4]), 0)
+        king = Position(record.fen).squares[move[0]] in "Kk"
+        if uci[:4] != stored and len(uci) == 4 and not (king and abs(move[1] - move[0]) == 2):
+            return move
+    raise SystemExit("no wrong move")
+
+
+def scenario_stats_after_play(assets, script, oracle):
+    """Two mates in 2 solved, the level after them failed, then the stats: the group's line counts
+    them, the calendar ticks and rings today, and every page passes the layout audit."""
+    group = catalogue.levels(assets, 1)
+    start = next(i for i in range(len(group) - 2)
+                 if all(r.white_to_move and plain(r) for r in group[i:i + 3]))
+    for record in group[start:start + 2]:
+        script.expect_position(Position(record.fen))
+        solve(script, record, "drag")
+        script.step("wait %g" % NEXT_LEVEL_SECONDS)
+        # The next level fades in before it takes a move.
+        script.step("wait 0.6")
+    failed = group[start + 2]
+    script.expect_position(Position(failed.fen))
+    script.move(wrong_first_move(failed, oracle))
+    script.step("wait %g" % SEARCH_SECONDS)
+    script.step("expect-text Why?")
+    script.step("key escape")
+    script.step("wait 0.5")
+    script.step("key escape")
+    script.step("wait 0.8")
+    script.step("expect-screen main")
+    script.step("press Stats")
+    script.step("wait 0.8")
+    script.step("expect-screen stats")
+    script.step("expect-text-in Rating 1500")
+    script.step("expect-text-in BestStreak none yet")
+    script.step("expect-layout")
+    script.screenshot("rating")
+    script.step("press Next")
+    script.step("wait 0.6")
+    script.step("expect-text-in PageName Days played")
+    script.step("expect-text March 2026")
+    script.step("expect-layout")
+    script.screenshot("calendar")
+    script.step("press Next")
+    script.step("wait 0.6")
+    script.step("expect-text-in PageName Groups")
+    script.step("expect-text-in Group1 0 of %d solved \u00b7 0 tried" % len(catalogue.levels(assets, 0)))
+    script.step("expect-text-in Group2 2 of %d solved" % len(group))
+    script.step("expect-text-in Group2 3 tried")
+    script.step("expect-text-in Group2 67%")
+    script.step("expect-layout")
+    script.screenshot("groups")
+    script.step("press Next")
+    script.step("wait 0.6")
+    script.step("expect-text-in PageName Themes 1/")
+    script.step("expect-layout")
+    script.screenshot("themes")
+    return ["--level", "2", str(start + 1)]
+
+
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items() if name.startswith("scenario_")}
 
 

@@ -30,7 +30,7 @@ void OneLine(SceneObject& page, const MenuLook& look, const Line& line, Vec2 at,
   const MenuLook::Colours& c = look.colours;
   const float height = LineHeight(look);
   const float inset = 16.0f;
-  SceneObject& row = TopLeft(page, line.name, at, {width, height});
+  SceneObject& row = TopLeft(page, line.key, at, {width, height});
   Menu::Fill(row, c.surface, look.layout.buttonRadius);
   const float figureWidth = look.Number("figureWidth", 132.0f);
   const float textWidth = std::max(width - 3.0f * inset - figureWidth, 0.0f);
@@ -140,7 +140,7 @@ void Lines(SceneObject& page, const MenuLook& look, Vec2 size, const std::vector
 std::vector<Line> GroupLines(const MenuLook& look, const std::vector<Chess::Game::GroupTally>& groups) {
   std::vector<Line> lines;
   for (const Chess::Game::GroupTally& group : groups)
-    lines.push_back({look.Text("group") + std::to_string(group.group + 1), Detail(group.tally, look),
+    lines.push_back({"Group" + std::to_string(group.group + 1), look.Text("group") + std::to_string(group.group + 1), Detail(group.tally, look),
                      Percent(group.tally, look)});
   return lines;
 }
@@ -148,7 +148,7 @@ std::vector<Line> GroupLines(const MenuLook& look, const std::vector<Chess::Game
 std::vector<Line> ThemeLines(const MenuLook& look, const std::vector<Chess::Game::ThemeTally>& themes) {
   std::vector<Line> lines;
   for (const Chess::Game::ThemeTally& theme : themes)
-    lines.push_back({look.Text("tag." + theme.tag), Detail(theme.tally, look), Percent(theme.tally, look)});
+    lines.push_back({theme.tag, look.Text("tag." + theme.tag), Detail(theme.tally, look), Percent(theme.tally, look)});
   return lines;
 }
 
@@ -157,12 +157,12 @@ void Rating(SceneObject& page, const MenuLook& look, Vec2 size, const Chess::Gam
   const Chess::Game::RatingPoint now = stats.CurrentRating();
   const std::vector<Chess::Game::RatingPoint> history = stats.RatingHistory();
   const std::vector<Line> lines{
-      {look.Text("rating"),
+      {"Rating", look.Text("rating"),
        look.Text("deviation") + std::to_string(static_cast<int>(std::lround(now.deviation))) + " \u00b7 " +
            std::to_string(history.size()) + look.Text("rated"),
        std::to_string(static_cast<int>(std::lround(now.rating)))},
-      {look.Text("bestStreak"), "", BestText(look, bests.BestStreak())},
-      {look.Text("bestThreeMinutes"), "", BestText(look, bests.BestThreeMinutes())}};
+      {"BestStreak", look.Text("bestStreak"), "", BestText(look, bests.BestStreak())},
+      {"BestThreeMinutes", look.Text("bestThreeMinutes"), "", BestText(look, bests.BestThreeMinutes())}};
   const float gap = look.Number("lineGap", 8.0f);
   const float step = LineStep(look);
   if (size.x > 1.6f * size.y) {

@@ -11,8 +11,10 @@
 // What the stats screen's pages hold, each laid out for a page of `size` (canvas units).
 namespace Kora::StatsPages {
 
-// One line of a list: its name, a detail under it and a figure on its right.
+// One line of a list: the name of its object ("Group2", "back-rank"), its name as shown, a detail
+// under it and a figure on its right.
 struct Line {
+  std::string key;
   std::string name;
   std::string detail;
   std::string figure;

@@ -30,7 +30,12 @@ void StatsScreen::SetPageSize(Runtime::Vec2 size) {
 
 Runtime::SceneObject& StatsScreen::NewPage(std::string name) {
   names_.push_back(std::move(name));
-  return Runtime::Ui::CreateUiObject(GetScene(), "Page " + std::to_string(names_.size()), *parts_.content).Object();
+  Runtime::SceneObject& page =
+      Runtime::Ui::CreateUiObject(GetScene(), "Page " + std::to_string(names_.size()), *parts_.content).Object();
+  // Clear of the page's edges, so nothing of a page beside the one in view touches the mask's edge.
+  Runtime::Ui::RectTransform& inner = Runtime::Ui::CreateUiObject(GetScene(), "Inner", page);
+  inner.Stretch(kPageInset, kPageInset, kPageInset, kPageInset);
+  return inner.Object();
 }
 
 void StatsScreen::Rebuild() {
@@ -43,20 +48,21 @@ void StatsScreen::Rebuild() {
     GetScene().Destroy(page);
   }
   names_.clear();
-  if (!stats_ || !bests_ || pageSize_.x <= 0.0f || pageSize_.y <= 0.0f) return;
+  if (!stats_ || !bests_ || pageSize_.x <= 2.0f * kPageInset || pageSize_.y <= 2.0f * kPageInset) return;
+  const Runtime::Vec2 size{pageSize_.x - 2.0f * kPageInset, pageSize_.y - 2.0f * kPageInset};
 
-  StatsPages::Rating(NewPage(look_.Text("pageRating")), look_, pageSize_, *stats_, *bests_);
+  StatsPages::Rating(NewPage(look_.Text("pageRating")), look_, size, *stats_, *bests_);
   const std::vector<std::chrono::local_days> played = stats_->DaysPlayed();
   const std::chrono::local_days today = stats_->Today();
   for (const std::chrono::year_month month :
        StatsPages::Months(played, today, static_cast<int>(look_.Number("calendarMonths", 12.0f))))
-    StatsPages::Month(NewPage(look_.Text("pageDays")), look_, days_, pageSize_, month, played, today);
-  const int perPage = StatsPages::LinesPerPage(look_, pageSize_.y);
+    StatsPages::Month(NewPage(look_.Text("pageDays")), look_, days_, size, month, played, today);
+  const int perPage = StatsPages::LinesPerPage(look_, size.y);
   const auto listed = [&](const std::string& name, const std::vector<StatsPages::Line>& lines) {
     const int pages = (static_cast<int>(lines.size()) + perPage - 1) / perPage;
     for (int p = 0; p < pages; ++p)
       StatsPages::Lines(NewPage(pages > 1 ? name + " " + std::to_string(p + 1) + "/" + std::to_string(pages) : name),
-                        look_, pageSize_, lines, p * perPage);
+                        look_, size, lines, p * perPage);
   };
   listed(look_.Text("pageGroups"), StatsPages::GroupLines(look_, stats_->GroupTallies()));
   listed(look_.Text("pageThemes"), StatsPages::ThemeLines(look_, stats_->ThemeTallies()));

@@ -41,6 +41,8 @@ class StatsScreen final : public Screen {
   const std::string& PageName(int page) const { return names_.at(page); }
 
  private:
+  static constexpr float kPageInset = 2.0f;
+
   void Rebuild();
   void ShowPageName(int page);
   Runtime::SceneObject& NewPage(std::string name);
