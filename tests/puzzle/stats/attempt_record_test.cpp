@@ -57,6 +57,7 @@ class AttemptRecordOnFiles : public testing::Test {
 
 TEST_F(AttemptRecordOnFiles, CountsAttemptsAndWinsPerLevelAndEachDayOnceThroughARestart) {
   PlayTwoDays();
+  EXPECT_EQ(record->DaysPlayed().size(), 2u);
   Restart();
   EXPECT_EQ(CountsOf(1, 4).attempts, 3);
   EXPECT_EQ(CountsOf(1, 4).wins, 2);
