@@ -316,15 +316,12 @@ class GameManager : public BoardHover,
   void RecordDefenceMet(SaveData::LevelSaveData& level);
   void ChallengeSolved();
   void PuzzleSolved();
-<<<<<<< HEAD
   // The attempt at the puzzle or challenge being played ended, at `level` of the current group.
   void TellAttemptEnded(int level, bool won);
-=======
   // A mate after the solution was shown: it counts as a failure, for the stars and the scores.
   void MatedAfterSolution();
   // The solution shown on the solver's turn ends the attempt as a failure; Rewind returns to it.
   void GiveUpAttempt();
->>>>>>> main
   void OpenLevelAfter(int wonLevel);
   int StarsForWin();
   void AnnounceFreePlayResult(Result result);

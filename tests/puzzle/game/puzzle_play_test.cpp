@@ -226,7 +226,8 @@ TEST_F(PuzzlePlay, ReplayRestartsTheLevelJustWonInsteadOfMovingOn) {
 }
 
 // The record of attempts hears of each attempt once, as it ends: a failure after its pop-up, a win
-// at the mate, a challenge as group -1; an attempt left by a retry before its end is none.
+// at the mate, a challenge as group -1, the solution shown on the solver's turn and the mate played
+// after it as failures; an attempt left by a retry before its end is none.
 TEST_F(PuzzlePlay, EachEndedAttemptIsToldOnceWithItsVerdict) {
   struct Told final : PuzzleAttempts {
     void AttemptEnded(const EndedAttempt& attempt) override {
@@ -250,8 +251,14 @@ TEST_F(PuzzlePlay, EachEndedAttemptIsToldOnceWithItsVerdict) {
   daily.challenges = {{0, "1,6k1/5ppp/8/8/8/8/8/RR5K w - - 0 1"}};
   game->startDailyChallenge(0);
   Play("a1a8");
-  EXPECT_EQ(told.attempts,
-            (std::vector<std::tuple<int, int, bool>>{{1, 0, false}, {1, 0, true}, {-1, 0, true}}));
+  StartPuzzle(1, 0);
+  Play("b1b7");
+  Frames(1);
+  game->OnShowSolutionPressed();
+  game->OnRetryFromHerePressed();
+  Play("a6a8");
+  EXPECT_EQ(told.attempts, (std::vector<std::tuple<int, int, bool>>{
+                               {1, 0, false}, {1, 0, true}, {-1, 0, true}, {1, 0, false}, {1, 0, false}}));
   game->attempts = nullptr;
 }
 
