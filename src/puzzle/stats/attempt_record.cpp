@@ -17,7 +17,7 @@ AttemptRecord::AttemptRecord(Platform::SaveFileBackend& saves, const Platform::D
           database.GetDeserialized<std::vector<Platform::DateTime>>(daysKey)) {
     days_ = std::move(*stored);
     // A file edited by hand, or written by a clock that was set back, still reads as a calendar.
-    std::ranges::sort(days_);
+    std::sort(days_.begin(), days_.end());
     days_.erase(std::unique(days_.begin(), days_.end()), days_.end());
   }
 }
@@ -29,7 +29,7 @@ void AttemptRecord::AttemptEnded(const EndedAttempt& attempt) {
   found->attempts += 1;
   if (attempt.won) found->wins += 1;
   const Platform::DateTime today = Platform::StartOfDay(clock_.Now());
-  const auto place = std::ranges::lower_bound(days_, today);
+  const auto place = std::lower_bound(days_.begin(), days_.end(), today);
   if (place == days_.end() || *place != today) days_.insert(place, today);
 
   Platform::SaveStore database(saveId, saves_);

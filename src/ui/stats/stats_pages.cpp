@@ -239,7 +239,7 @@ void Month(SceneObject& page, const MenuLook& look, const ChallengeLook& days, V
                                -(titleHeight + headerHeight + (static_cast<float>(slot / 7) + 0.5f) * cell)});
     button.setNumtext(d + 1);
     const bool later = date > today;
-    button.setUp({.locked = later, .ticked = std::ranges::binary_search(played, date), .ringed = date == today});
+    button.setUp({.locked = later, .ticked = std::binary_search(played.begin(), played.end(), date), .ringed = date == today});
     // A day to come is dimmed, not locked: nothing on this calendar opens.
     if (button.lockIcon) button.lockIcon->SetActive(false);
     button.Button().interactable = false;
