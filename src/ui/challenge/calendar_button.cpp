@@ -24,7 +24,9 @@ LevelBtn& CalendarDayButton(SceneObject& parent, const ChallengeLook& look) {
   object.AddComponent<Runtime::Ui::Composite>();
   Label(Filling(object, "Number"), look.type.number, true, c.text, Runtime::Alignment::Centre);
   const Vec2 icon{l.iconSize, l.iconSize};
-  Picture(Node(object, "Tick", {1.0f, 1.0f}, {-10.0f, -10.0f}, icon), look.icons.tick, c.accent).hitTarget = false;
+  // The tick about half its size in from the corner, however small the day is drawn.
+  const float corner = 0.45f * l.iconSize;
+  Picture(Node(object, "Tick", {1.0f, 1.0f}, {-corner, -corner}, icon), look.icons.tick, c.accent).hitTarget = false;
   Picture(Node(object, "Lock", {0.5f, 0.0f}, {0.0f, 14.0f}, icon), look.icons.lock, c.lockedText).hitTarget = false;
   SceneObject& ring = Filling(object, "Ring");
   Picture(ring, look.icons.ring, c.accent).hitTarget = false;

@@ -1,6 +1,7 @@
 #include "ui/stats/stats_pages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "runtime/canvas/button.h"
@@ -43,8 +44,10 @@ void OneLine(SceneObject& page, const MenuLook& look, const Line& line, Vec2 at,
     Menu::Label(TopLeft(row, "Detail", {inset, 38.0f}, {textWidth, 22.0f}), line.detail, look.type.caption, false,
                 c.secondaryText, Runtime::Alignment::Left);
   }
+  // A figure still to come ("none yet", no attempts) in the quieter colour.
+  const bool figure = !line.figure.empty() && (std::isdigit(static_cast<unsigned char>(line.figure.front())) != 0);
   Menu::Label(TopLeft(row, "Figure", {width - inset - figureWidth, 0.0f}, {figureWidth, height}), line.figure,
-              look.type.body, true, c.accent, Runtime::Alignment::Right);
+              look.type.body, true, figure ? c.accent : c.secondaryText, Runtime::Alignment::Right);
 }
 
 std::string Percent(const Chess::Game::PlayTally& tally, const MenuLook& look) {
