@@ -159,11 +159,15 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
       std::move(settings));
   scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *game_, gameScreen, *daily_, std::move(authoredScores));
   why_ = std::make_unique<FailedAttemptWhy>(*game_);
-  rating_ = std::make_unique<PlayerRating>(platform.saveFiles, services_.clock);
+  PuzzleRuns::Catalogue runCatalogue = PuzzleRuns::LoadCatalogue(assets);
+  runs_ = std::make_unique<PuzzleRuns>(*game_, ui_->Screens(), scene_.Scheduler(), platform.saveFiles, services_.clock,
+                                       runCatalogue);
   attempts_ = std::make_unique<AttemptRecord>(platform.saveFiles, services_.clock);
   game_->attempts = attempts_.get();
-  stats_ = std::make_unique<PlayerStats>(PlayerStats::Sources{*game_, *attempts_, *rating_, services_.clock},
-                                         std::move(identifiers), ReadTagsFile(assets / "levels" / "tags.tsv"));
+  stats_ = std::make_unique<PlayerStats>(
+      PlayerStats::Sources{*game_, *attempts_, runs_->PlayerRatings(), services_.clock}, std::move(identifiers),
+      std::move(runCatalogue.tags));
+  bests_ = std::make_unique<KeptBestRuns>(*runs_);
   daily_->Follow(*game_);
 
   gameHost.Bind(*game_);
@@ -174,7 +178,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   remindersHost.Bind(*reminders_);
   boardLink_ = std::make_unique<GameManagerLink>(*game_);
   board_->Connect(*boardLink_);
-  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *stats_, bests_});
+  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *runs_, *stats_,
+               *bests_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   typing_->Follow(*game_, ui_->TypedMove(), [this] { return ui_->MoveTypingApplies(); });
   keys_->StepMovesWith([&gameScreen](int delta) { gameScreen.StepMoves(delta); });
@@ -196,10 +201,11 @@ GameScene::~GameScene() {
   // The screens first: they stop listening to the screen manager and the controller.
   ui_.reset();
   scene_.Destroy(*root_);
+  bests_.reset();
   stats_.reset();
   if (game_) game_->attempts = nullptr;
   attempts_.reset();
-  rating_.reset();
+  runs_.reset();
   why_.reset();
   scores_.reset();
   game_.reset();

@@ -24,9 +24,11 @@ struct GroupTally {
   bool operator==(const GroupTally&) const = default;
 };
 
-// A motif tag of the catalogue ("back-rank") and the tally of the levels it marks.
+// A motif tag of the catalogue ("back-rank"), its name as the player reads it ("Back rank") and the
+// tally of the levels it marks.
 struct ThemeTally {
   std::string tag;
+  std::string name;
   PlayTally tally;
   bool operator==(const ThemeTally&) const = default;
 };

@@ -1,8 +1,6 @@
 #include "puzzle/stats/play_tallies.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "puzzle/catalogue/motif_tags.h"
 
@@ -33,20 +31,6 @@ CatalogueIdentifiers IdentifiersOf(const LevelData& levels) {
   return identifiers;
 }
 
-TagsByIdentifier ReadTagsFile(const std::filesystem::path& file) {
-  TagsByIdentifier tags;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    std::int64_t id = 0;
-    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), id);
-    if (error != std::errc() || end == line.data() + line.size() || *end != '\t') continue;
-    std::istringstream words(line.substr(static_cast<std::size_t>(end - line.data()) + 1));
-    std::vector<std::string>& entry = tags[id];
-    for (std::string word; words >> word;) entry.push_back(word);
-  }
-  return tags;
-}
-
 std::vector<GroupTally> TallyGroups(const CatalogueIdentifiers& levels, const SolvedTest& solved,
                                     const AttemptRecord& record) {
   std::vector<GroupTally> groups;
@@ -71,7 +55,7 @@ std::vector<ThemeTally> TallyThemes(const CatalogueIdentifiers& levels, const Ta
     }
   std::vector<ThemeTally> themes;
   for (const std::string& tag : AllMotifTags())
-    if (const auto found = byTag.find(tag); found != byTag.end()) themes.push_back({tag, found->second});
+    if (const auto found = byTag.find(tag); found != byTag.end()) themes.push_back({tag, "", found->second});
   return themes;
 }
 

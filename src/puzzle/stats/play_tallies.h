@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -16,10 +15,8 @@ namespace Chess::Game {
 using CatalogueIdentifiers = std::vector<std::vector<std::int64_t>>;
 CatalogueIdentifiers IdentifiersOf(const LevelData& levels);
 
-// The motif tags of each puzzle by identifier, as "levels/tags.tsv" holds them; a missing file gives
-// none, and lines without an identifier are skipped.
+// The motif tags of each puzzle by identifier (LoadLevelTags of src/puzzle/runs/).
 using TagsByIdentifier = std::unordered_map<std::int64_t, std::vector<std::string>>;
-TagsByIdentifier ReadTagsFile(const std::filesystem::path& file);
 
 // Whether a level of a group was ever solved.
 using SolvedTest = std::function<bool(int group, int level)>;
@@ -27,7 +24,8 @@ using SolvedTest = std::function<bool(int group, int level)>;
 // A level counts as attempted when it was solved or the record holds an attempt at it.
 std::vector<GroupTally> TallyGroups(const CatalogueIdentifiers& levels, const SolvedTest& solved,
                                     const AttemptRecord& record);
-// The levels of each tag, in the order of AllMotifTags(); a tag that marks no level is left out.
+// The levels of each tag, in the order of AllMotifTags(); a tag that marks no level is left out. The
+// names are left to the caller.
 std::vector<ThemeTally> TallyThemes(const CatalogueIdentifiers& levels, const TagsByIdentifier& tags,
                                     const SolvedTest& solved, const AttemptRecord& record);
 

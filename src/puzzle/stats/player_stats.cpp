@@ -1,5 +1,7 @@
 #include "puzzle/stats/player_stats.h"
 
+#include "puzzle/runs/level_tags.h"
+
 namespace Chess::Game {
 namespace {
 
@@ -21,7 +23,9 @@ SolvedTest PlayerStats::Solved() const {
 std::vector<GroupTally> PlayerStats::GroupTallies() const { return TallyGroups(levels_, Solved(), sources_.attempts); }
 
 std::vector<ThemeTally> PlayerStats::ThemeTallies() const {
-  return TallyThemes(levels_, tags_, Solved(), sources_.attempts);
+  std::vector<ThemeTally> themes = TallyThemes(levels_, tags_, Solved(), sources_.attempts);
+  for (ThemeTally& theme : themes) theme.name = ThemeName(theme.tag);
+  return themes;
 }
 
 std::vector<RatingPoint> PlayerStats::RatingHistory() const {

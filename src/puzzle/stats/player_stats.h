@@ -5,6 +5,7 @@
 #include "puzzle/stats/play_tallies.h"
 #include "view/level_catalogue.h"
 #include "view/play_stats.h"
+#include "view/training_runs.h"
 
 namespace Chess::Game {
 
@@ -35,11 +36,16 @@ class PlayerStats final : public PlayStats {
   TagsByIdentifier tags_;
 };
 
-// Until the streak and timed runs keep their bests, there are none.
-class NoBestRunsYet final : public BestRuns {
+// The bests the runs keep, as the stats screen reads them: a best of 0 is no run scored yet.
+class KeptBestRuns final : public BestRuns {
  public:
-  std::optional<int> BestStreak() const override { return std::nullopt; }
-  std::optional<int> BestThreeMinutes() const override { return std::nullopt; }
+  explicit KeptBestRuns(const TrainingRuns& runs) : runs_(runs) {}
+  std::optional<int> BestStreak() const override { return Scored(runs_.BestStreak()); }
+  std::optional<int> BestThreeMinutes() const override { return Scored(runs_.BestThreeMinutes()); }
+
+ private:
+  static std::optional<int> Scored(int best) { return best > 0 ? std::optional<int>(best) : std::nullopt; }
+  const TrainingRuns& runs_;
 };
 
 }  // namespace Chess::Game

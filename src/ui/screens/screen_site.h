@@ -17,6 +17,7 @@
 #include "view/level_catalogue.h"
 #include "view/play_stats.h"
 #include "view/score_history.h"
+#include "view/training_runs.h"
 #include "view/wrong_move_why.h"
 
 namespace Platform {
@@ -47,6 +48,7 @@ struct ScreenPorts {
   const Chess::Game::ScoreHistory& scores;
   HintGrants& shop;
   Chess::Game::GameAnalytics& analytics;
+  Chess::Game::TrainingRuns& runs;
   const Chess::Game::PlayStats& stats;
   const Chess::Game::BestRuns& bests;
 };

@@ -151,7 +151,7 @@ std::vector<Line> GroupLines(const MenuLook& look, const std::vector<Chess::Game
 std::vector<Line> ThemeLines(const MenuLook& look, const std::vector<Chess::Game::ThemeTally>& themes) {
   std::vector<Line> lines;
   for (const Chess::Game::ThemeTally& theme : themes)
-    lines.push_back({theme.tag, look.Text("tag." + theme.tag), Detail(theme.tally, look), Percent(theme.tally, look)});
+    lines.push_back({theme.tag, theme.name, Detail(theme.tally, look), Percent(theme.tally, look)});
   return lines;
 }
 

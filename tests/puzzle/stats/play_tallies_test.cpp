@@ -44,8 +44,11 @@ TEST_F(Tallies, PerGroupSolvedAttemptedAndTheRecordsAttempts) {
 }
 
 TEST_F(Tallies, PerThemeInTheTaggersOrderLeavingOutUnusedTags) {
-  const TagsByIdentifier tags = ReadTagsFile(ZELVAR_STATS_FIXTURES "/tags_fixture.tsv");
-  ASSERT_EQ(tags.size(), 4u);
+  // 22 is untagged.
+  const TagsByIdentifier tags{{11, {"key-quiet", "mate-by-queen", "back-rank"}},
+                              {12, {"key-check", "mate-by-rook", "back-rank"}},
+                              {13, {"key-quiet", "mate-by-knight", "smothered"}},
+                              {21, {"key-capture", "mate-by-queen"}}};
   const std::vector<ThemeTally> themes = TallyThemes(levels, tags, Solved(), record);
   std::vector<std::string> order;
   for (const ThemeTally& theme : themes) order.push_back(theme.tag);
@@ -63,8 +66,6 @@ TEST_F(Tallies, PerThemeInTheTaggersOrderLeavingOutUnusedTags) {
   EXPECT_EQ(of("mate-by-queen"), (PlayTally{.levels = 2, .solved = 2, .attempted = 2, .attempts = 1, .wins = 1}));
   EXPECT_EQ(of("smothered"), (PlayTally{.levels = 1, .solved = 0, .attempted = 1, .attempts = 1, .wins = 0}));
 }
-
-TEST(TagsFile, AMissingFileGivesNoTags) { EXPECT_TRUE(ReadTagsFile("/nonexistent/tags.tsv").empty()); }
 
 TEST(CatalogueIdentifiers, AreEachRecordsFirstField) {
   LevelData data;
