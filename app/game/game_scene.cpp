@@ -90,6 +90,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   const SceneSettings authored = LoadSceneSettings(assets);
   GameManagerSettings settings;
   settings.levelData = LoadLevelData(assets);
+  CatalogueIdentifiers identifiers = IdentifiersOf(settings.levelData);
   // The player's own problems, the last group, after the catalogue's.
   std::vector<OwnProblem> keptProblems = MyProblems::Load(platform.saveFiles);
   settings.levelData.mates.push_back(MyProblems::GroupOf(keptProblems));
@@ -168,8 +169,15 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   why_ = std::make_unique<FailedAttemptWhy>(*game_);
   firstMoves_ = std::make_unique<FirstMoveCounts>(platform.saveFiles);
   review_ = std::make_unique<WonLevelReview>(*game_, *firstMoves_, LevelTags::Load(assets));
-  runs_ = std::make_unique<PuzzleRuns>(*game_, ui_->Screens(), scene_.Scheduler(), platform.saveFiles,
-                                       PuzzleRuns::LoadCatalogue(assets));
+  PuzzleRuns::Catalogue runCatalogue = PuzzleRuns::LoadCatalogue(assets);
+  runs_ = std::make_unique<PuzzleRuns>(*game_, ui_->Screens(), scene_.Scheduler(), platform.saveFiles, services_.clock,
+                                       runCatalogue);
+  attempts_ = std::make_unique<AttemptRecord>(platform.saveFiles, services_.clock);
+  game_->attempts = attempts_.get();
+  stats_ = std::make_unique<PlayerStats>(
+      PlayerStats::Sources{*game_, *attempts_, runs_->PlayerRatings(), services_.clock}, std::move(identifiers),
+      std::move(runCatalogue.tags));
+  bests_ = std::make_unique<KeptBestRuns>(*runs_);
   daily_->Follow(*game_);
 
   gameHost.Bind(*game_);
@@ -184,7 +192,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   myProblems_ = std::make_unique<MyProblems>(
       platform.saveFiles, services_.clipboard, std::move(keptProblems),
       OwnGroupPlace{game_->settings.levelData.mates.back(), game_->mateSaveData, groups - 1, [this] { game_->saveData(); }});
-  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *review_, *runs_, *problems_, *myProblems_});
+  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *review_, *runs_, *problems_, *myProblems_,
+               *stats_, *bests_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   typing_->Follow(*game_, ui_->TypedMove(), [this] { return ui_->MoveTypingApplies(); });
   keys_->StepMovesWith([&gameScreen](int delta) { gameScreen.StepMoves(delta); });
@@ -206,6 +215,10 @@ GameScene::~GameScene() {
   // The screens first: they stop listening to the screen manager and the controller.
   ui_.reset();
   scene_.Destroy(*root_);
+  bests_.reset();
+  stats_.reset();
+  if (game_) game_->attempts = nullptr;
+  attempts_.reset();
   runs_.reset();
   myProblems_.reset();
   problems_.reset();

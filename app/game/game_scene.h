@@ -23,6 +23,7 @@
 #include "puzzle/scores/score_manager.h"
 #include "puzzle/setup/my_problems.h"
 #include "puzzle/setup/problem_study.h"
+#include "puzzle/stats/player_stats.h"
 #include "runtime/input.h"
 #include "runtime/scene.h"
 #include "save_failure_notice.h"
@@ -100,6 +101,9 @@ class GameScene {
   std::unique_ptr<Chess::Game::PuzzleRuns> runs_;
   std::unique_ptr<Chess::Game::ProblemStudy> problems_;
   std::unique_ptr<Chess::Game::MyProblems> myProblems_;
+  std::unique_ptr<Chess::Game::AttemptRecord> attempts_;
+  std::unique_ptr<Chess::Game::PlayerStats> stats_;
+  std::unique_ptr<Chess::Game::KeptBestRuns> bests_;
   std::unique_ptr<Chess::Game::GameManagerLink> boardLink_;
 };
 

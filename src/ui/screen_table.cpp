@@ -12,6 +12,7 @@
 #include "ui/run_summary/run_summary_screen.h"
 #include "ui/settings/create_settings_screen.h"
 #include "ui/shop/create_shop_screen.h"
+#include "ui/stats/create_stats_screen.h"
 #include "ui/themes/themes_screen.h"
 #include "ui/train/train_screen.h"
 
@@ -33,6 +34,7 @@ constexpr ScreenRow kScreens[] = {
     {"themes", BuildThemesScreen, "themes.json"},
     {"run_summary", BuildRunSummaryScreen, "run_summary.json"},
     {"editor", BuildEditorScreen, "editor.json"},
+    {"stats", BuildStatsScreen, "stats.json"},
 };
 
 }  // namespace

@@ -15,6 +15,8 @@ import sys
 import tempfile
 
 import catalogue
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "levels"))
+import store_file  # noqa: E402
 from catalogue import PROMOTION_KEY, Position, square_name
 from stockfish import Stockfish, uci_of
 
@@ -432,6 +434,91 @@ def scenario_tries(assets, script, oracle):
     return level_option(record) + ["--size", "390x844"]
 
 
+def wrong_first_move(record, oracle):
+    """A legal move of the solver that is not the key and castles not."""
+    stored = uci_of(record.solver[0])[:4]
+    for uci in oracle.legal_moves(record.fen):
+        move = (catalogue.square_index(uci[:2]), catalogue.square_index(uci[2:4]), 0)
+        king = Position(record.fen).squares[move[0]] in "Kk"
+        if uci[:4] != stored and len(uci) == 4 and not (king and abs(move[1] - move[0]) == 2):
+            return move
+    raise SystemExit("no wrong move")
+
+
+# A rating history as the rated mode leaves it: two attempts saved before attempts were dated, then
+# ten on the days before the run's, the last one on its day (ratings and deviations as Glicko-2
+# would move them roughly; the chart only draws them).
+SEEDED_RATINGS = [(1540, 300, None), (1520, 280, None)] + [
+    (rating, 260 - 12 * i, "2026-02-%02dT18:30:00" % (19 + i)) for i, rating in
+    enumerate([1561, 1598, 1580, 1624, 1655, 1631, 1672, 1690, 1668])] + [(1702, 150, "2026-03-01T09:15:00")]
+
+
+def seed_rating_history(data):
+    attempts = "".join(
+        "<RatedAttempt><puzzle>%d</puzzle><puzzleRating>1600</puzzleRating><won>true</won><rating>%d</rating>"
+        "<deviation>%d</deviation><volatility>0.06</volatility>%s</RatedAttempt>"
+        % (i + 1, rating, deviation, "<played>%s</played>" % played if played else "")
+        for i, (rating, deviation, played) in enumerate(SEEDED_RATINGS))
+    store_file.write(store_file.save_file(data, "Player Rating"),
+                     {"rating_history": ("s", "<ArrayOfRatedAttempt>%s</ArrayOfRatedAttempt>" % attempts)})
+
+
+def scenario_stats_after_play(assets, script, oracle):
+    """Two mates in 2 solved, the level after them failed, then the stats: the rating of the seeded
+    history with its graph, the group's line counting the attempts, the calendar ticking and ringing
+    today, and every page passing the layout audit."""
+    group = catalogue.levels(assets, 1)
+    start = next(i for i in range(len(group) - 2)
+                 if all(r.white_to_move and plain(r) for r in group[i:i + 3]))
+    for record in group[start:start + 2]:
+        script.expect_position(Position(record.fen))
+        solve(script, record, "drag")
+        next_level(script)
+        # The next level fades in before it takes a move.
+        script.step("wait 0.6")
+    failed = group[start + 2]
+    script.expect_position(Position(failed.fen))
+    script.move(wrong_first_move(failed, oracle))
+    script.step("wait %g" % SEARCH_SECONDS)
+    script.step("expect-text Why?")
+    script.step("key escape")
+    script.step("wait 0.5")
+    script.step("key escape")
+    script.step("wait 0.8")
+    script.step("expect-screen main")
+    script.step("press Stats")
+    script.step("wait 0.8")
+    script.step("expect-screen stats")
+    script.step("expect-text-in Rating 1702")
+    script.step("expect-text-in Rating 12 rated")
+    script.step("expect-text-in BestStreak none yet")
+    script.step("expect-layout")
+    script.screenshot("rating")
+    script.step("press Next")
+    script.step("wait 0.6")
+    script.step("expect-text-in PageName Days played")
+    script.step("expect-text March 2026")
+    script.step("expect-layout")
+    script.screenshot("calendar")
+    script.step("press Next")
+    script.step("wait 0.6")
+    script.step("expect-text-in PageName Groups")
+    script.step("expect-text-in Group1 0 of %d solved \u00b7 0 tried" % len(catalogue.levels(assets, 0)))
+    script.step("expect-text-in Group2 2 of %d solved" % len(group))
+    script.step("expect-text-in Group2 3 tried")
+    script.step("expect-text-in Group2 67%")
+    script.step("expect-layout")
+    script.screenshot("groups")
+    script.step("press Next")
+    script.step("wait 0.6")
+    script.step("expect-text-in PageName Themes 1/")
+    script.step("expect-layout")
+    script.screenshot("themes")
+    return ["--level", "2", str(start + 1)]
+
+
+scenario_stats_after_play.seed = seed_rating_history
+
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items() if name.startswith("scenario_")}
 
 
@@ -458,6 +545,8 @@ def main():
 
     data = tempfile.mkdtemp(prefix="zelvar-e2e-")
     try:
+        if hasattr(SCENARIOS[args.scenario], "seed"):
+            SCENARIOS[args.scenario].seed(data)
         command = [args.zelvar, "--data-dir", data, "--fixed-step", str(1 / 60), "--date", "2026-03-01T10:00",
                    "--script", script_file] + options
         environment = dict(os.environ)

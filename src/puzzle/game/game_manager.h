@@ -27,6 +27,7 @@
 #include "puzzle/game/hint_wallet.h"
 #include "puzzle/game/human_player_factory.h"
 #include "puzzle/game/level_sequence.h"
+#include "puzzle/game/puzzle_attempts.h"
 #include "puzzle/game/save_data.h"
 #include "view/board_hover.h"
 #include "view/board_presenter.h"
@@ -294,6 +295,9 @@ class GameManager : public BoardHover,
   // The progress as the save file holds it (or as a start without the file would create it).
   std::vector<SaveData::MateSaveDate> savedProgress;
 
+  // Told of every puzzle and challenge attempt as it ends; none in a scene that keeps no record.
+  PuzzleAttempts* attempts = nullptr;
+
   // Optional chess clocks of free play, owned by the scene.
   Clock* whiteClock = nullptr;
   Clock* blackClock = nullptr;
@@ -326,6 +330,8 @@ class GameManager : public BoardHover,
   void RecordDefenceMet(SaveData::LevelSaveData& level);
   void ChallengeSolved();
   void PuzzleSolved();
+  // The attempt at the puzzle or challenge being played ended, at `level` of the current group.
+  void TellAttemptEnded(int level, bool won);
   // A mate after the solution was shown: it counts as a failure, for the stars and the scores.
   void MatedAfterSolution();
   // The solution shown on the solver's turn ends the attempt as a failure; Rewind returns to it.

@@ -73,6 +73,7 @@ void GameManager::ChallengeSolved() {
   retryCount = 0;
   activateTick(true, true, SquarePosition(gameMoves.back().TargetSquare()));
   const int challengeIndex = scene.dailyChallenge.currentChallengeIndex();
+  TellAttemptEnded(challengeIndex, true);
   scene.dailyChallenge.LevelComplete(challengeIndex);
   scene.analytics.AnalyticsDailyChallengeComplete(challengeIndex);
 }
@@ -88,6 +89,7 @@ void GameManager::PuzzleSolved() {
   OnGameComplete.Raise(hintString);
 
   const int wonLevel = currentSelectedLevel;
+  TellAttemptEnded(wonLevel, true);
   // A run's win counts for the level's stars, but the group's levels open in their own order.
   if (InRun())
     lastWinAdvancedLevel = false;
@@ -103,6 +105,12 @@ void GameManager::PuzzleSolved() {
   scene.analytics.AnalyticsLevelUp(currentSelectedLevel, currentSelectedMate, stars);
   scene.scheduler.InvokeAfter(0.3f, [this] { saveData(); }, this);
   if (InRun()) levelSequence->AttemptSolved();
+}
+
+void GameManager::TellAttemptEnded(int level, bool won) {
+  if (!attempts) return;
+  const bool challenge = currentSelectedGame == Game_ID::Daily_Challenge;
+  attempts->AttemptEnded({challenge ? -1 : currentSelectedMate, level, won});
 }
 
 // The next level becomes the current one, and opens if it was not yet; a group's last level has
@@ -179,13 +187,15 @@ Platform::Routine GameManager::OnWrongMove(Move move, std::string message) {
   if (GetGameState() == Result::Playing) co_await Platform::until([this] { return !waitForOpponent; });
 
   isPlaying = false;
+  const bool challenge = currentSelectedGame == Game_ID::Daily_Challenge;
+  TellAttemptEnded(challenge ? scene.dailyChallenge.currentChallengeIndex() : currentSelectedLevel, false);
   const bool runMovesOn = InRun() && levelSequence->TakesFailures();
   if (InRun()) levelSequence->AttemptFailed();
   if (runMovesOn)
     StartNextLevelAfterVerdict();
   else if (currentSelectedGame == Game_ID::Checkmate_Puzzle)
     OpenPopUp("MateAfterGameOver");
-  else if (currentSelectedGame == Game_ID::Daily_Challenge)
+  else if (challenge)
     OpenPopUp("ChallengeAfterWin");
   scene.audio.PlaySound("piece incorrect");
   scene.gameScreen.showMessage(message);

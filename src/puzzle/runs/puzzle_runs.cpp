@@ -21,13 +21,13 @@ PuzzleRuns::Catalogue PuzzleRuns::LoadCatalogue(const std::filesystem::path& ass
 }
 
 PuzzleRuns::PuzzleRuns(GameManager& game, ScreenNavigator& screens, Platform::FrameScheduler& scheduler,
-                       Platform::SaveFileBackend& saves, const Catalogue& catalogue)
+                       Platform::SaveFileBackend& saves, const Platform::DeviceClock& clock, const Catalogue& catalogue)
     : game(game),
       screens(screens),
       scheduler(scheduler),
       puzzles(RatedLevels(game.settings.levelData, catalogue.ratings)),
       tags(catalogue.tags),
-      rating(saves),
+      rating(saves, clock),
       bests(saves) {
   positionListener = game.onPositionLoaded.Add([this] { PositionLoaded(); });
   game.FollowSequence(this);

@@ -43,7 +43,7 @@ class PuzzleRuns final : public TrainingRuns, public LevelSequence {
   static Catalogue LoadCatalogue(const std::filesystem::path& assetsFolder);
 
   PuzzleRuns(GameManager& game, ScreenNavigator& screens, Platform::FrameScheduler& scheduler,
-             Platform::SaveFileBackend& saves, const Catalogue& catalogue);
+             Platform::SaveFileBackend& saves, const Platform::DeviceClock& clock, const Catalogue& catalogue);
   ~PuzzleRuns() override;
   PuzzleRuns(const PuzzleRuns&) = delete;
   PuzzleRuns& operator=(const PuzzleRuns&) = delete;

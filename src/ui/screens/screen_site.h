@@ -17,6 +17,7 @@
 #include "view/level_catalogue.h"
 #include "view/problem_shelf.h"
 #include "view/problem_solving.h"
+#include "view/play_stats.h"
 #include "view/score_history.h"
 #include "view/training_runs.h"
 #include "view/win_review.h"
@@ -55,6 +56,8 @@ struct ScreenPorts {
   Chess::Game::TrainingRuns& runs;
   Chess::Game::ProblemSolving& problems;
   Chess::Game::ProblemShelf& shelf;
+  const Chess::Game::PlayStats& stats;
+  const Chess::Game::BestRuns& bests;
 };
 
 // What every screen is built on: a builder takes what its screen needs from here, and asks here for

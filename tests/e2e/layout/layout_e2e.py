@@ -40,7 +40,7 @@ def check(script, name):
 def every_screen(assets, script, oracle):
     """Home → the group list → a level page → a puzzle (the advert banner under it) → a wrong move
     and its failure panel → its solution, a step in → retry → the hint with an empty wallet leads to
-    the shop → back home → the calendar → the settings → the training menu, the themes, rated play
+    the shop → back home → the calendar → the settings → the stats' first pages → the training menu, the themes, rated play
     and its puzzle → the rating request → the colour choice → a free game."""
     record = catalogue.levels(assets, 1)[0]
     script.step("expect-screen main")
@@ -75,6 +75,16 @@ def every_screen(assets, script, oracle):
     script.step("wait %g" % SCREEN)
     go(script, "settings", "Settings")
     check(script, "settings")
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    go(script, "stats", "Stats")
+    # Its first pages: the rating, this month's days, the groups, the first themes (the failed
+    # attempt above played today).
+    for page in ("rating", "days", "groups", "themes"):
+        if page != "rating":
+            script.step("press Next")
+            script.step("wait 0.6")
+        check(script, "stats_" + page)
     script.step("key escape")
     script.step("wait %g" % SCREEN)
     go(script, "train", "Train")

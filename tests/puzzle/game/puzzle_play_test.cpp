@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "puzzle/game/game_story.h"
 
@@ -227,6 +228,43 @@ TEST_F(PuzzlePlay, ReplayRestartsTheLevelJustWonInsteadOfMovingOn) {
   Play("a1a8");
   game->OnReplayPressed();
   EXPECT_EQ(retries.back(), std::make_pair(-1, 1));
+}
+
+// The record of attempts hears of each attempt once, as it ends: a failure after its pop-up, a win
+// at the mate, a challenge as group -1, the solution shown on the solver's turn and the mate played
+// after it as failures; an attempt left by a retry before its end is none.
+TEST_F(PuzzlePlay, EachEndedAttemptIsToldOnceWithItsVerdict) {
+  struct Told final : PuzzleAttempts {
+    void AttemptEnded(const EndedAttempt& attempt) override {
+      attempts.push_back({attempt.group, attempt.level, attempt.won});
+    }
+    std::vector<std::tuple<int, int, bool>> attempts;
+  } told;
+  game->attempts = &told;
+  StartPuzzle(1, 0);
+  Play("b1b7");
+  Frames(1);
+  game->OnRetryPressed();
+  EXPECT_TRUE(told.attempts.empty()) << "a retry before the end ends no attempt";
+  Play("a6a7");
+  EXPECT_TRUE(told.attempts.empty()) << "told after the failure's pop-up";
+  Frames(30);
+  game->OnRetryPressed();
+  Play("b1b7");
+  Frames(1);
+  Play("a6a8");
+  daily.challenges = {{0, "1,6k1/5ppp/8/8/8/8/8/RR5K w - - 0 1"}};
+  game->startDailyChallenge(0);
+  Play("a1a8");
+  StartPuzzle(1, 0);
+  Play("b1b7");
+  Frames(1);
+  game->OnShowSolutionPressed();
+  game->OnRetryFromHerePressed();
+  Play("a6a8");
+  EXPECT_EQ(told.attempts, (std::vector<std::tuple<int, int, bool>>{
+                               {1, 0, false}, {1, 0, true}, {-1, 0, true}, {1, 0, false}, {1, 0, false}}));
+  game->attempts = nullptr;
 }
 
 TEST_F(PuzzlePlay, StartingAnotherGameDropsThePendingNextLevel) {
