@@ -122,7 +122,7 @@ std::string GameOptionsUsage() {
          "  --headless     no window and no sound: SDL's dummy drivers and the software renderer\n"
          "  --fixed-step   seconds per frame (1/60 by default when headless)\n"
          "  --script       play the steps of FILE (see README), then go on or quit\n"
-         "  --stats        print the first frame, frame CPU and peak memory figures at exit\n";
+         "  --stats        print the first frame, frame wall and CPU times and peak memory at exit\n";
 }
 
 }  // namespace Zelvar

@@ -112,11 +112,11 @@ int RunGame(const GameOptions& options, std::span<const std::string_view> argume
     }
     Runtime::Ui::DrawCanvases(scene, uiPainter);
     textures.EndFrame();
-    stats.FrameEnds(game.ComputerToMove());
-    // A test's screenshot is not the game's work: it stays out of the frame's figures.
-    if (auto file = probe.TakeScreenshotRequest()) display.SavePng(*file);
+    // A test's screenshot is not the game's work: its frame stays out of the figures.
+    const std::optional<std::filesystem::path> screenshot = probe.TakeScreenshotRequest();
+    if (screenshot) display.SavePng(*screenshot);
     display.Present();
-    stats.FramePresented();
+    stats.FrameEnds(game.ComputerToMove(), screenshot.has_value());
     audio.Open();
     // A fixed step never runs ahead of the clock: the computer's searches and the book's delays
     // take real time, and a script's "wait 2" must give them two seconds.

@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
-# The game's speed and memory as `zelvar --stats` reports them, against the goals: first frame
-# within 60 ms of start, frame CPU p99 at most 8 ms at 540x960 with software rendering, no frame
-# above 33 ms while the computer searches, peak memory at most 60 MB.
-# Runs a puzzle session and a free game against the computer (so frames are counted while it
-# searches), headless and, when xvfb-run is there, in a window under Xvfb.
+# The game's start-up, frames and memory beside the floor program's (floor.c) from the same run,
+# against the goals: first frame at most 3x the floor's, no frame above 8 ms of CPU or 16 ms of wall
+# time at 540x960 with software rendering, peak memory at most 2.5x the floor's, and no frame above
+# 33 ms while the computer searches.
+# Runs a puzzle session (the first level of Mate in 2) and a free game against the computer (so
+# frames are counted while it searches), headless and, when xvfb-run is there, in a window under
+# Xvfb. Both programs are timed from outside by frame_times.c; the first frame is the median of five
+# starts; "while searching" is `--stats`'s, since only the game knows when it searches.
 # Usage: bench/game/game_stats.sh [zelvar]   (default: build/release/app/game/zelvar)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 zelvar=${1:-build/release/app/game/zelvar}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source bench/game/timing.sh
 
 # A puzzle: pick pieces up, drop them back, ask for a hint, retry; then a free game in which the
 # computer answers four moves (a second each).
 cat > "$work/puzzle.script" <<'STEPS'
 wait 0.5
+expect-screen game
+expect-text Mate in 2
 drag a2 a2
 wait 0.5
 key h
@@ -25,10 +31,12 @@ tap-square b2
 wait 0.5
 tap-square b2
 wait 1
+expect-screen game
 quit
 STEPS
 cat > "$work/free.script" <<'STEPS'
 wait 0.3
+expect-screen game
 drag e2 e4
 wait 2.5
 drag d2 d4
@@ -37,45 +45,58 @@ drag g1 f3
 wait 2.5
 drag b1 c3
 wait 2.5
+expect-screen game
 quit
 STEPS
+# The first frame is also taken over four more starts, each into a fresh data folder.
+printf 'frames 1\nexpect-screen game\nquit\n' > "$work/start.script"
+declare -A session_options=([puzzle]="--level 2 1" [free]="--free white")
 
-run() {  # mode, script, start options...
-  local mode=$1 script=$2; shift 2
-  local data="$work/data-$mode-$(basename "$script")"
-  if [ "$mode" = windowed ]; then
-    SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1080x1920x24" \
-      "$zelvar" --data-dir "$data" --date 2026-12-21T09:00 --script "$script" --stats "$@" 2>/dev/null
-  else
-    "$zelvar" --headless --data-dir "$data" --date 2026-12-21T09:00 --script "$script" --stats "$@" 2>/dev/null
-  fi
+game() {  # mode, session, times file, script, data folder
+  local options=(--data-dir "$5" --date 2026-12-21T09:00 --script "$4" --stats)
+  [ "$1" = headless ] && options+=(--headless)
+  # shellcheck disable=SC2086
+  timed "$1" "$3" "$zelvar" "${options[@]}" ${session_options[$2]} > "$3.stats" 2> "$3.log" ||
+    { echo "$1 $2 run failed:"; tail -3 "$3.log"; exit 1; }
 }
 
 modes=(headless)
-command -v xvfb-run >/dev/null && modes+=(windowed)
+[ -n "$have_window" ] && modes+=(windowed)
 for mode in "${modes[@]}"; do
+  floor "$mode" "$work/$mode.floor"
   for session in puzzle free; do
-    options=()
-    [ "$session" = free ] && options=(--free white)
-    echo "== $mode, $session"
-    run "$mode" "$work/$session.script" "${options[@]}" | tee "$work/$mode-$session.stats"
+    game "$mode" "$session" "$work/$mode-$session.times" "$work/$session.script" "$work/data-$mode-$session"
+    for start in 1 2 3 4; do
+      game "$mode" "$session" "$work/$mode-$session.times.starts" "$work/start.script" "$work/data-$mode-$session-$start"
+    done
   done
 done
 
-echo "== against the goals"
-python3 - "$work" <<'PY'
-import glob, re, sys
-failed = False
-for path in sorted(glob.glob(sys.argv[1] + '/*.stats')):
-    text = open(path).read()
-    first = float(re.search(r'first frame: ([\d.]+) ms', text).group(1))
-    p99, searching = map(float, re.search(r'p99 ([\d.]+) ms, max [\d.]+ ms, max while searching ([\d.]+) ms', text).groups())
-    memory = float(re.search(r'peak memory: ([\d.]+) MB', text).group(1))
-    checks = [('first frame', first, 60), ('frame cpu p99', p99, 8), ('max while searching', searching, 33),
-              ('peak memory', memory, 60)]
-    name = path.rsplit('/', 1)[1][:-6]
-    verdicts = ', '.join(f'{label} {value:g} {"<=" if value <= goal else ">"} {goal}' for label, value, goal in checks)
-    failed |= any(value > goal for _, value, goal in checks)
-    print(f'{name}: {verdicts}')
-print('all within the goals' if not failed else 'some figures are over their goals')
+python3 - "$work" "${modes[@]}" <<'PY'
+import os, re, sys
+sys.path.insert(0, "bench/game")
+import frame_report
+
+work, modes = sys.argv[1], sys.argv[2:]
+verdicts = []
+for mode in modes:
+    def timed(name):
+        [run] = frame_report.runs(os.path.join(work, name))
+        return run.with_starts(frame_report.runs(os.path.join(work, name + ".starts")))
+    floor = timed(mode + ".floor")
+    for session in ("puzzle", "free"):
+        name = "%s-%s.times" % (mode, session)
+        run = timed(name)
+        stats = open(os.path.join(work, name + ".stats")).read()
+        searching = {name: float(re.search(r"frame %s: .*max while searching ([\d.]+) ms" % name, stats).group(1))
+                     for name in ("wall", "cpu")}
+        print("== %s, %s" % (mode, session))
+        print("\n".join(frame_report.run_lines(run, floor)))
+        print("max while searching (--stats): wall %.2f ms, cpu %.2f ms" % (searching["wall"], searching["cpu"]))
+        checks = frame_report.verdicts(run, floor)
+        checks.append(("max while searching %.2f ms, goal 33 ms" % searching["wall"], searching["wall"] <= 33))
+        verdicts.append(frame_report.verdict_line("%s %s" % (mode, session), checks))
+print("== against the goals")
+print("\n".join(verdicts))
+print("all within the goals" if "MISSED" not in "".join(verdicts) else "some figures are over their goals")
 PY

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# What the level pages cost, against the goals: no frame above 16 ms for a page swipe or a typed jump
-# at 540x960 with software rendering (headless zelvar renders with SDL's software renderer), and
+# What the level pages cost, beside the floor program's figures (floor.c) from the same run, against
+# the goals: no frame above 8 ms of CPU or 16 ms of wall time for a page swipe or a typed jump at
+# 540x960 with software rendering (headless zelvar renders with SDL's software renderer), and
 # resident memory flat over 1,000 swipes. On Mate 2's level pages (1,927 levels, 97 pages):
-#  - frames: 20 swipes forward, 20 back, 10 jumps by typed page number, each frame's main-thread CPU
-#    time taken by the preloaded shim of frame_times.c; the frames of getting there (home, group
-#    list, level page) are those of a run that stops there, and are left out;
+#  - frames: 20 swipes forward, 20 back, 10 jumps by typed page number, each frame's wall time and
+#    main-thread CPU time taken from outside by frame_times.c; the frames of getting there (home,
+#    group list, level page) are those of a run that stops there, and are left out;
 #  - memory: the resident set (VmRSS) read from /proc after a first round of 20 swipes, half-way
-#    through 1,000 more and after them (each moment marked by a screenshot the script writes), and
-#    --stats' peak.
+#    through 1,000 more and after them (each moment marked by a screenshot the script writes, whose
+#    frames are left out), and the peak.
 # A swipe takes 0.42 s of game time (a fixed step never runs ahead of the clock), so the memory run
 # lasts about seven minutes.
 # Usage: bench/game/level_pages.sh [zelvar] [swipes]   (default: build/release/app/game/zelvar 1000)
@@ -17,7 +18,8 @@ zelvar=${1:-build/release/app/game/zelvar}
 swipes=${2:-1000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cc -O2 -shared -fPIC -o "$work/frame_times.so" bench/game/frame_times.c -ldl
+source bench/game/timing.sh
+floor headless "$work/headless.floor"
 
 # A fling from h5 to a5 crosses the strip from right to left (squares are screen points off the
 # game screen); the page settles within 0.3 s.
@@ -33,11 +35,9 @@ typed() {  # the page field, cleared, a page number, Return
 printf 'wait 0.5\npress Puzzles\nwait 0.6\npress Mate 2\nwait 1\nexpect-screen level_select\n' > "$work/reach"
 repeat() { local n; for ((n = 0; n < $1; n++)); do echo "$2"; done; }
 
-run() {  # name, script, extra options...
-  local name=$1 script=$2; shift 2
-  ZELVAR_FRAME_TIMES="$work/$name.times" LD_PRELOAD="$work/frame_times.so" \
-    "$zelvar" --headless --data-dir "$work/data-$name" --fixed-step 0.0166667 --date 2026-03-01T10:00 \
-    --script "$script" --stats "$@" 2>/dev/null | grep -E '^(first frame|frame cpu|peak memory)' | sed "s/^/$name: /"
+run() {  # name, script
+  timed headless "$work/$1.times" "$zelvar" --headless --data-dir "$work/data-$1" --fixed-step 0.0166667 \
+    --date 2026-03-01T10:00 --script "$2" > /dev/null 2> "$work/$1.log" || { tail -3 "$work/$1.log"; exit 1; }
 }
 
 { cat "$work/reach"; echo quit; } > "$work/reached.script"
@@ -50,19 +50,20 @@ run() {  # name, script, extra options...
   echo quit
 } > "$work/pages.script"
 echo "== swipes and typed jumps on Mate 2's pages"
-run reached "$work/reached.script" >/dev/null
+run reached "$work/reached.script"
 run pages "$work/pages.script"
 python3 - "$work" <<'PY'
-import sys
+import os, sys
+sys.path.insert(0, "bench/game")
+import frame_report
 work = sys.argv[1]
-def frames(name):
-    return [float(line) for line in open("%s/%s.times" % (work, name)) if not line.startswith("start")]
-reached = len(frames("reached"))
-pages = frames("pages")[reached:]
-worst = max(pages)
-over = [i for i, spent in enumerate(pages) if spent > 16.0]
-print("pages: %d frames of swipes and jumps, median %.2f ms, max %.2f ms; %d above 16 ms: %s 16 ms"
-      % (len(pages), sorted(pages)[len(pages) // 2], worst, len(over), "within" if worst <= 16.0 else "above"))
+[floor] = frame_report.runs(os.path.join(work, "headless.floor"))
+[reached] = frame_report.runs(os.path.join(work, "reached.times"))
+[pages] = frame_report.runs(os.path.join(work, "pages.times"))
+frames = pages.counted(skip=len(reached.frames))
+print("pages: %d frames of swipes and jumps" % len(frames))
+print("\n".join(frame_report.frame_lines(frames, floor.counted())))
+print(frame_report.verdict_line("pages", frame_report.frame_verdicts(frames)))
 PY
 
 echo "== resident memory over $swipes swipes"
@@ -81,9 +82,11 @@ cycle() { repeat 10 "$forward"; repeat 10 "$back"; }
   echo 'wait 1'
   echo quit
 } > "$work/memory.script"
-rss() { awk '/^VmRSS/ { printf "%.1f MB", $2 / 1024 }' "/proc/$1/status"; }
-"$zelvar" --headless --data-dir "$work/data-memory" --fixed-step 0.0166667 --date 2026-03-01T10:00 \
-  --script "$work/memory.script" --stats > "$work/memory.out" 2>/dev/null &
+floor_peak=$(awk '$1 == "peak" { print $2 }' "$work/headless.floor")
+rss() { awk -v floor="$floor_peak" '/^VmRSS/ { printf "%.1f MB (%.1fx the floor'"'"'s peak)", $2 / 1024, $2 / 1024 / floor }' "/proc/$1/status"; }
+ZELVAR_FRAME_TIMES="$work/memory.times" LD_PRELOAD="$work/frame_times.so" "$zelvar" --headless \
+  --data-dir "$work/data-memory" --fixed-step 0.0166667 --date 2026-03-01T10:00 --script "$work/memory.script" \
+  > /dev/null 2>&1 &
 pid=$!
 for moment in before halfway after; do
   while [ ! -s "$work/$moment.png" ] && kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
@@ -91,5 +94,12 @@ for moment in before halfway after; do
   echo "resident $moment: $(rss "$pid")"
 done
 wait "$pid"
-# The kernel's peak resident figure is brought up to date lazily and may lag the /proc readings.
-grep -E '^(frame cpu|peak memory)' "$work/memory.out" | sed 's/^/memory run: /'
+python3 - "$work" <<'PY'
+import os, sys
+sys.path.insert(0, "bench/game")
+import frame_report
+work = sys.argv[1]
+[floor] = frame_report.runs(os.path.join(work, "headless.floor"))
+[memory] = frame_report.runs(os.path.join(work, "memory.times"))
+print("\n".join("memory run: " + line for line in frame_report.run_lines(memory, floor)))
+PY

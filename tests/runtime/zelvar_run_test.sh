@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the game program on a play script, headless or in a real window under Xvfb, and checks what
 # a player would: the expected texts are on the screen, the screenshot has the screen's size, a
-# failed expectation ends the run with one line and a non-zero exit, --stats reports, a plain start
-# shows the home screen and a start option plays at once with the home screen behind the game.
+# failed expectation ends the run with one line and a non-zero exit, --stats reports (leaving out the
+# start-up and the screenshots' frames, and the launcher's memory), a plain start shows the home
+# screen and a start option plays at once with the home screen behind the game.
 # A fresh data folder reaches the first level of "Mate in 2" through the home screen, the group list
 # and the level pages: what it shows is read from the shipped catalogue (the side to move, and a
 # square with its piece).
@@ -64,8 +65,31 @@ run() {
 run --data-dir "$data" --date 2026-12-21T09:00 --script "$script" --stats > "$out/$mode.stats" 2> "$out/$mode.log"
 cat "$out/$mode.stats"
 grep -q '^first frame: [0-9.]* ms$' "$out/$mode.stats"
-grep -q '^frame cpu: median [0-9.]* ms, p99 [0-9.]* ms, max [0-9.]* ms, max while searching [0-9.]* ms$' "$out/$mode.stats"
+for figure in wall cpu; do
+  grep -q "^frame $figure: median [0-9.]* ms, p99 [0-9.]* ms, max [0-9.]* ms, max while searching [0-9.]* ms$" \
+    "$out/$mode.stats"
+done
+grep -q '^frames: [0-9]* counted, 1 with a screenshot left out$' "$out/$mode.stats"
 grep -q '^peak memory: [0-9.]* MB$' "$out/$mode.stats"
+
+# Ten frames, a screenshot's frame and ten more: 21 frames, of which the first is start-up. Started
+# by a process that has touched 600 MB, the peak is still the game's own.
+printf 'frames 10\nscreenshot %s\nframes 10\nquit\n' "$out/$mode-counted.png" > "$out/$mode-counted.script"
+python3 - "$zelvar" "$mode" "$data" "$out/$mode-counted.script" > "$out/$mode-counted.stats" 2> "$out/$mode-counted.log" <<'PY'
+import os, shutil, sys
+zelvar, mode, data, script = sys.argv[1:]
+ballast = bytearray(b'\x01') * (600 << 20)
+command = [zelvar, '--data-dir', data, '--fixed-step', '0.0166667', '--script', script, '--stats']
+if mode == 'windowed':
+    os.environ['SDL_RENDER_DRIVER'] = 'software'
+    command = [shutil.which('xvfb-run'), '-a', '-s', '-screen 0 1080x1920x24'] + command
+else:
+    command.insert(1, '--headless')
+os.execv(command[0], command)
+PY
+cat "$out/$mode-counted.stats"
+grep -qx 'frames: 19 counted, 1 with a screenshot left out' "$out/$mode-counted.stats"
+awk '/^peak memory:/ { exit !($3 < 500) }' "$out/$mode-counted.stats"
 python3 - "$out/$mode.png" <<'PY'
 import struct, sys
 with open(sys.argv[1], 'rb') as png:

@@ -7,8 +7,8 @@ check of the data folder after the run fails.
 
   screens_e2e.py --zelvar BIN --assets DIR --out DIR [--stats] SCENARIO
 
-With --stats the scripts take no screenshots and each start of the game prints its `--stats`
-figures (bench/game/screen_transitions.sh reads them).
+With --stats the scripts take no screenshots and each start of the
+game prints its `--stats` figures; bench/game/screen_transitions.sh times these runs.
 """
 
 import argparse
@@ -426,7 +426,7 @@ the game; once rated, level index 15 shows the game at once."""
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items() if name.startswith("scenario_")}
 
 
-STATS = ("first frame:", "frame cpu:", "peak memory:")
+STATS = ("first frame:", "frame wall:", "frame cpu:", "frames:", "peak memory:")
 
 
 # ctest's SKIP_RETURN_CODE: no network namespace can be made here (not root).
