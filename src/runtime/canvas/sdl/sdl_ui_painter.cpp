@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace Runtime::Ui {
 namespace {
@@ -20,6 +22,32 @@ void Tint(SDL_Texture* texture, Colour colour) {
 int ColumnOf(Alignment alignment) { return static_cast<int>(alignment) % 3; }
 int RowOf(Alignment alignment) { return static_cast<int>(alignment) / 3; }
 
+// Along one axis of a mask drawn from `low` to `high`: the edge profile's first `corner` alphas a
+// pixel each, its middle one over what lies between the corners (when `withMiddle`), its last ones
+// a pixel each, neighbouring pixels of one alpha in one span. Where the corners overlap (a shape
+// smaller than them) the spans overlap too, in the same order as the mask's pieces.
+template <typename Fill>
+void ForEachSpan(const std::vector<std::uint8_t>& edge, int corner, float low, float high, bool withMiddle, Fill fill) {
+  struct Span {
+    float start, end;
+    int alpha;
+  };
+  std::optional<Span> pending;
+  auto add = [&](float start, float end, int alpha) {
+    if (end <= start) return;
+    if (pending && pending->end == start && pending->alpha == alpha) {
+      pending->end = end;
+      return;
+    }
+    if (pending) fill(pending->start, pending->end, pending->alpha);
+    pending = Span{start, end, alpha};
+  };
+  for (int i = 0; i < corner; ++i) add(low + i, low + i + 1, edge[i]);
+  if (withMiddle) add(low + corner, high - corner, edge[corner]);
+  for (int i = 0; i < corner; ++i) add(high - corner + i, high - corner + i + 1, edge[corner + 1 + i]);
+  if (pending) fill(pending->start, pending->end, pending->alpha);
+}
+
 }  // namespace
 
 SdlUiPainter::PixelRect SdlUiPainter::ToPixels(const Rect& rect) const {
@@ -30,25 +58,55 @@ SdlUiPainter::PixelRect SdlUiPainter::ToPixels(const Rect& rect) const {
           rect.height * scale};
 }
 
+// The software renderer's blend of a mask texel stretched with colour and alpha modulation is, to
+// the bit, a fill of the colour at the texel's alpha times the colour's over 255, and an opaque fill
+// is a plain copy: several times cheaper than either blend.
+void SdlUiPainter::FillSpan(const SDL_FRect& span, const SDL_Color& colour, int alpha) {
+  const int covering = alpha * colour.a / 255;
+  if (span.w <= 0.0f || span.h <= 0.0f || covering == 0) return;
+  SDL_Renderer* renderer = display_.Renderer();
+  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, static_cast<Uint8>(covering));
+  if (covering < 255) {
+    SDL_RenderFillRectF(renderer, &span);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRectF(renderer, &span);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 void SdlUiPainter::DrawMask(const ShapeTextures::Mask& mask, PixelRect shape, Colour colour) {
   if (!mask.texture) return;
   Tint(mask.texture, colour);
-  // Whole pixels, so the nine pieces meet without seams.
-  const float m = static_cast<float>(mask.margin);
-  const float c = static_cast<float>(mask.corner);
-  const float xs[] = {std::round(shape.x) - m, 0, 0, std::round(shape.x + shape.width) + m};
-  const float ys[] = {std::round(shape.y) - m, 0, 0, std::round(shape.y + shape.height) + m};
-  const float outerX[] = {xs[0], xs[0] + c, xs[3] - c, xs[3]};
-  const float outerY[] = {ys[0], ys[0] + c, ys[3] - c, ys[3]};
-  const int source[] = {0, mask.corner, mask.corner + 1, 2 * mask.corner + 1};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const SDL_FRect to{outerX[column], outerY[row], outerX[column + 1] - outerX[column], outerY[row + 1] - outerY[row]};
-      if (to.w <= 0.0f || to.h <= 0.0f) continue;
-      const SDL_Rect from{source[column], source[row], source[column + 1] - source[column], source[row + 1] - source[row]};
+  const SDL_Color fill{Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)};
+  // Whole pixels, so the pieces meet without seams.
+  const int c = mask.corner;
+  const auto corner = static_cast<float>(c);
+  const float left = std::round(shape.x) - static_cast<float>(mask.margin);
+  const float right = std::round(shape.x + shape.width) + static_cast<float>(mask.margin);
+  const float top = std::round(shape.y) - static_cast<float>(mask.margin);
+  const float bottom = std::round(shape.y + shape.height) + static_cast<float>(mask.margin);
+  // The corners come from the mask; the straight edges and the middle, where the mask stays the
+  // same along a row or a column, are filled.
+  for (const int row : {0, 1}) {
+    for (const int column : {0, 1}) {
+      const SDL_Rect from{column * (c + 1), row * (c + 1), c, c};
+      const SDL_FRect to{column ? right - corner : left, row ? bottom - corner : top, corner, corner};
       SDL_RenderCopyF(display_.Renderer(), mask.texture, &from, &to);
     }
   }
+  // The band between the left and right corners, top to bottom; then the left and right edges
+  // between the top and bottom corners.
+  const float bandWidth = right - left - 2.0f * corner;
+  if (bandWidth > 0.0f)
+    ForEachSpan(mask.edge, c, top, bottom, true, [&](float start, float end, int alpha) {
+      FillSpan({left + corner, start, bandWidth, end - start}, fill, alpha);
+    });
+  const float sideHeight = bottom - top - 2.0f * corner;
+  if (sideHeight > 0.0f)
+    ForEachSpan(mask.edge, c, left, right, false, [&](float start, float end, int alpha) {
+      FillSpan({start, top + corner, end - start, sideHeight}, fill, alpha);
+    });
 }
 
 void SdlUiPainter::FillRotated(const Rect& rect, float rotation, Colour colour) {
@@ -73,10 +131,9 @@ void SdlUiPainter::FillRect(const Rect& rect, float cornerRadius, float rotation
   const PixelRect pixels = ToPixels(rect);
   const float radius = std::min({cornerRadius * display_.Scale(), pixels.width * 0.5f, pixels.height * 0.5f});
   if (radius < 0.5f) {
-    SDL_SetRenderDrawColor(display_.Renderer(), Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a));
     const SDL_FRect whole{std::round(pixels.x), std::round(pixels.y), std::round(pixels.x + pixels.width) - std::round(pixels.x),
                           std::round(pixels.y + pixels.height) - std::round(pixels.y)};
-    SDL_RenderFillRectF(display_.Renderer(), &whole);
+    FillSpan(whole, {Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)}, 255);
     return;
   }
   DrawMask(shapes_.Get(static_cast<int>(radius), 0), pixels, colour);

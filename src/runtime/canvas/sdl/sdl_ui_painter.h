@@ -5,6 +5,9 @@
 #include "runtime/sdl/display.h"
 #include "runtime/sdl/texture_cache.h"
 
+struct SDL_Color;
+struct SDL_FRect;
+
 namespace Runtime::Ui {
 
 // The canvas painter of a real frame: screen points onto the display's output pixels, shapes from
@@ -28,6 +31,8 @@ class SdlUiPainter final : public UiPainter {
   };
   PixelRect ToPixels(const Rect& rect) const;
   void DrawMask(const ShapeTextures::Mask& mask, PixelRect shape, Colour colour);
+  // Part of a mask's shape where the mask's alpha is `alpha` throughout.
+  void FillSpan(const SDL_FRect& span, const SDL_Color& colour, int alpha);
   void FillRotated(const Rect& rect, float rotation, Colour colour);
 
   Display& display_;
