@@ -211,5 +211,39 @@ TEST(SceneTree, WorldPositionFollowsTheParentsPositionAndScale) {
   EXPECT_THROW(board.SetParent(&square), std::logic_error);
 }
 
+// Lookups by type are kept between calls: they must still follow components added afterwards,
+// keep the order they were added in, and find interfaces beside Component.
+class Marked {
+ public:
+  virtual ~Marked() = default;
+};
+class Plain : public Component {};
+class MarkedPlain final : public Plain, public Marked {};
+class Other final : public Component {};
+
+TEST(SceneTree, ComponentLookupsFollowComponentsAddedLater) {
+  Scene scene({540, 960});
+  SceneObject& object = scene.CreateObject("Object");
+  EXPECT_EQ(object.GetComponent<Plain>(), nullptr);
+  EXPECT_EQ(object.GetComponents<Plain>().Count(), 0);
+  EXPECT_EQ(object.GetComponent<Marked>(), nullptr);
+
+  Plain& first = object.AddComponent<Plain>();
+  // A list handed out before stays valid while other types are looked up and others are added.
+  const auto plains = object.GetComponents<Plain>();
+  EXPECT_EQ(object.GetComponent<Other>(), nullptr);
+  Other& other = object.AddComponent<Other>();
+  MarkedPlain& marked = object.AddComponent<MarkedPlain>();
+
+  EXPECT_EQ(object.GetComponent<Plain>(), &first);
+  EXPECT_EQ(object.GetComponent<Other>(), &other);
+  EXPECT_EQ(object.GetComponent<Marked>(), static_cast<Marked*>(&marked));
+  EXPECT_EQ(object.GetComponent<MarkedPlain>(), &marked);
+  ASSERT_EQ(plains.Count(), 2);
+  EXPECT_EQ(&plains[0], &first);
+  EXPECT_EQ(&plains[1], static_cast<Plain*>(&marked));
+  EXPECT_EQ(object.GetComponents<Component>().Count(), 3);
+}
+
 }  // namespace
 }  // namespace Runtime
