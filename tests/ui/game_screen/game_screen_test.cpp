@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include "chess/piece.h"
+#include "platform/core/log.h"
 #include "game_screen_fixture.h"
 #include "puzzle/catalogue/catalogue_files.h"
 #include "runtime/canvas/canvas.h"
@@ -436,6 +440,20 @@ TEST(LevelProvenanceFile, ReadsTheShippedTableByTheRecordsIdentifier) {
   const LevelProvenance table = LevelProvenance::Load(LevelProvenance::AssetPath());
   EXPECT_EQ(table.CaptionOfRecord("965927858,8/8/8/8/8/8/8/8 w - - 0 1,0,0,0"), "Loyd, 1867 \u2014 La Stratégie");
   EXPECT_EQ(table.CaptionOf("0"), "");
+}
+
+// The table is read on a thread of its own: the start does not wait for half a megabyte of captions.
+// A missing file is logged once, from that thread, and gives no captions.
+TEST(LevelProvenanceFile, IsReadOffTheCallingThread) {
+  std::vector<std::thread::id> loggedFrom;
+  const Platform::LogSink previous =
+      Platform::SetLogSink([&](std::string_view) { loggedFrom.push_back(std::this_thread::get_id()); });
+  const LevelProvenance table = LevelProvenance::Load("no/such/provenance.tsv");
+  EXPECT_EQ(table.CaptionOf("965927858"), "");
+  EXPECT_EQ(table.CaptionOf("0"), "");
+  Platform::SetLogSink(previous);
+  ASSERT_EQ(loggedFrom.size(), 1u);
+  EXPECT_NE(loggedFrom[0], std::this_thread::get_id());
 }
 
 }  // namespace
