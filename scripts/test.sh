@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite: unit and reference tests under
-# ASan+UBSan, the threaded tests again under TSan, and a bounded run of every fuzz target.
+# Installs what is missing, checks the include layers, builds, and runs the whole test suite: unit
+# and reference tests under ASan+UBSan, the threaded tests again under TSan, and a bounded run of
+# every fuzz target.
 # ZELVAR_FUZZ_SECONDS sets the time per fuzz target (default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,10 @@ stage() { printf '\n=== %s ===\n' "$1"; }
 # Every build is a preset in CMakePresets.json, so `cmake --preset <name>` reproduces it exactly;
 # each one builds in build/<name>.
 configure() { cmake --preset "$1" >/dev/null; }
+
+# Before anything is built: the screens know the game only through its ports (see the script).
+stage "include layers"
+scripts/check-layers.sh
 
 stage "reference tools (chess.js)"
 if [ -f tests/reference/js/package.json ]; then
@@ -55,6 +60,14 @@ fuzz/run_fuzzers.sh build/fuzz "$fuzz_seconds"
 stage "release build (programs and benchmarks)"
 configure release-check
 cmake --build --preset release-check -j "$jobs"
+
+# The game as WebAssembly (its libraries built once into a prefix outside the tree, then reused),
+# played end to end on a phone in headless Chromium.
+stage "web build in headless Chromium (phone, touch, offline)"
+web/install_web_deps.sh --tests
+scripts/web.sh --build-only
+npm install --silent --no-audit --no-fund --prefix tests/web >/dev/null
+ctest --preset web
 
 stage "summary"
 total=$(grep -oE 'tests failed out of [0-9]+' build/test/ctest-summary.log | grep -oE '[0-9]+$' || echo 0)

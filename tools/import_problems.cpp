@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -17,6 +18,8 @@
 #include "difficulty.h"
 #include "mate_in_one_supply.h"
 #include "mirror.h"
+#include "rate_catalogue.h"
+#include "tag_catalogue.h"
 #include "olv_reader.h"
 #include "pgn_puzzle_reader.h"
 #include "puzzle_line.h"
@@ -293,6 +296,8 @@ int ImportProblems(const ImportOptions& options) {
                    "more than one mating move (enough with one)", tally);
   const ShippedCatalogue shipped = AllocateCatalogue(std::move(pools), options.challengeDays, maxLevels);
   WriteCatalogue(shipped, options.assets);
+  std::ofstream(TagsFilePath(options.assets)) << CatalogueTagsText(options.assets);
+  std::ofstream(RatingsFilePath(options.assets)) << CatalogueRatingsText(options.assets);
   PrintSummary(tally, shipped);
 
   const std::array<size_t, groupCount> minimum = {600, 600, 500, 300};

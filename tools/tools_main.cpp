@@ -10,11 +10,13 @@
 #include "book_command.h"
 #include "import_problems.h"
 #include "make_book.h"
+#include "rate_catalogue.h"
 #include "chess/text.h"
 #include "match.h"
 #include "platform/core/assets_folder.h"
 #include "run_levels.h"
 #include "solve_command.h"
+#include "tag_catalogue.h"
 
 namespace {
 
@@ -31,7 +33,9 @@ int Usage() {
                "                          [--openings FILE] [--book FILE] [--plies N] [--seed N]\n"
                "       zelvar-tools book show [--book FILE] [FEN | MOVE...]\n"
                "       zelvar-tools book check [--book FILE]\n"
-               "       zelvar-tools solve FEN [N]\n";
+               "       zelvar-tools solve FEN [N]\n"
+               "       zelvar-tools tag [--assets DIR] [--check]\n"
+               "       zelvar-tools rate [--assets DIR] [--check]\n";
   return 2;
 }
 
@@ -163,6 +167,11 @@ int main(int argc, char** argv) {
     if (command == "run-levels") return RunLevels(arguments);
     if (command == "match") return Match(arguments);
     if (command == "solve") return Tools::SolveCommand(arguments, std::cout, std::cerr);
+    if (command == "tag" || command == "rate") {
+      const auto run = command == "tag" ? Tools::TagCommand : Tools::RateCommand;
+      const int status = run(static_cast<int>(arguments.size()), arguments.data());
+      return status == 2 ? Usage() : status;
+    }
     if (command == "book") {
       const int status = Tools::BookCommand(arguments, std::cout, std::cerr);
       return status == 2 ? Usage() : status;

@@ -9,6 +9,7 @@ void DesktopKeys::Update() {
   Chess::Game::GameManager& game = *game_;
   if (input_.KeyWentDown("h")) game.OnHintPressed();
   if (input_.KeyWentDown("r")) game.OnRetryPressed();
+  if (input_.KeyWentDown("f")) game.OnRetryFromHerePressed();
   if (input_.KeyWentDown("p")) game.OnReplayPressed();
   if (input_.KeyWentDown("s")) game.SkipLevel();
   if (input_.KeyWentDown("n")) game.NextLevel();

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <thread>
+#include <span>
+#include <vector>
 
 #include "game_scene.h"
+#include "page_answers.h"
 #include "platform/core/assets_folder.h"
 #include "platform/core/data_folder.h"
 #include "platform/time/date_time.h"
@@ -17,6 +20,8 @@
 #include "runtime/canvas/sdl/sdl_ui_painter.h"
 #include "runtime/sdl/display.h"
 #include "runtime/sdl/event_pump.h"
+#include "runtime/sdl/frame_driver.h"
+#include "runtime/sdl/page_queries.h"
 #include "runtime/sdl/fonts_folder.h"
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/sdl/sdl_painter.h"
@@ -41,92 +46,135 @@ std::unique_ptr<Platform::DeviceClock> ClockFor(const GameOptions& options) {
   return std::make_unique<StartedClock>(*start);
 }
 
+// Everything one run of the game holds, made in the order the parts need one another, and the
+// work of one frame.
+class GameFrames {
+ public:
+  GameFrames(const GameOptions& options, std::span<const std::string_view> arguments,
+             std::optional<std::vector<ScriptStep>> steps)
+      : options_(options),
+        givenClock_(ClockFor(options_)),
+        size_{static_cast<float>(options_.width), static_cast<float>(options_.height)},
+        session_(options_.headless),
+        display_({size_, options_.headless}),
+        textures_(display_.Renderer(), Platform::AssetsFolder(), Runtime::FontsFolder()),
+        audio_(Platform::AssetsFolder()),
+        platform_(arguments, Platform::PersistentDataFolder(), givenClock_.get()),
+        scene_(size_),
+        game_(scene_, ReadySceneServices(), options_),
+        painter_(display_, textures_, scene_.MainCamera()),
+        uiPainter_(display_, textures_, Runtime::FontsFolder()),
+        probe_(scene_, game_) {
+    if (steps) script_.emplace(std::move(*steps), input_, probe_);
+    Runtime::OfferPageQueries([this](std::string_view question) {
+      return AnswerPageQuestion(probe_, [this](ScreenPoint point) { return display_.ScreenToNormalised(point); },
+                                question);
+    });
+  }
+
+  // Events, the scene's update, drawing and presenting. False once the run is over.
+  bool Step() {
+    stats_.FrameBegins();
+    const bool running = pump_.Pump(display_, input_, scene_);
+    const auto now = std::chrono::steady_clock::now();
+    const float realSeconds = std::min(std::chrono::duration<float>(now - lastFrame_).count(), kLongestFrame);
+    lastFrame_ = now;
+    const float deltaSeconds = options_.fixedStep.value_or(realSeconds);
+    if (!running) return false;
+    if (script_) {
+      const ScriptRunner::Status status = script_->BeforeFrame(deltaSeconds);
+      if (status == ScriptRunner::Status::Failed) {
+        std::cerr << script_->Failure() << "\n";
+        exitCode_ = 1;
+        return false;
+      }
+      if (status == ScriptRunner::Status::Quit) return false;
+      if (status == ScriptRunner::Status::Finished) {
+        if (options_.headless) return false;
+        script_.reset();
+      }
+    }
+
+    input_.BeginFrame();
+    // A panel, a pop-up's dimming or a fade under the pointer keeps it from the board.
+    const bool overUi = input_.HasPointer() && Runtime::Ui::CanvasesBlockPointerAt(scene_, input_.PointerPosition());
+    scene_.UpdatePointer(input_.HasPointer() && !overUi
+                             ? std::optional(scene_.MainCamera().ScreenToWorldPoint(input_.PointerPosition()))
+                             : std::nullopt);
+    platform_.Update(deltaSeconds);
+    scene_.RunFrame(deltaSeconds);
+
+    display_.BeginFrame(game_.Background());
+    if (const std::optional<float> shift = game_.BoardShift()) {
+      ShiftedPainter shifted(painter_, *shift);
+      scene_.Draw(shifted);
+    }
+    Runtime::Ui::DrawCanvases(scene_, uiPainter_);
+    textures_.EndFrame();
+    // A test's screenshot is not the game's work: its frame stays out of the figures.
+    const std::optional<std::filesystem::path> screenshot = probe_.TakeScreenshotRequest();
+    if (screenshot) display_.SavePng(*screenshot);
+    display_.Present();
+    stats_.FrameEnds(game_.ComputerToMove(), screenshot.has_value());
+    audio_.Open();
+    return true;
+  }
+
+  // The scene hears that the app quits; returns the run's exit code.
+  int Finish() {
+    scene_.AppQuitting();
+    if (options_.stats) stats_.Print(std::cout);
+    return exitCode_;
+  }
+
+ private:
+  // Hands the scene its tweens, which its components kill when they are destroyed, before the
+  // game scene makes them.
+  GameSceneServices ReadySceneServices() {
+    scene_.SetTweens(&tweens_);
+    Platform::DeviceClock& clock = givenClock_ ? *givenClock_ : platform_.clock;
+    return {platform_, clock, input_, tweens_, audio_.Effects(), audio_.Music()};
+  }
+
+  const GameOptions options_;
+  const std::unique_ptr<Platform::DeviceClock> givenClock_;
+  const Runtime::Vec2 size_;
+  Runtime::SdlSession session_;
+  Runtime::Display display_;
+  Runtime::TextureCache textures_;
+  Runtime::SdlAudio audio_;
+  Platform::DevicePlatform platform_;
+  // Before the scene, which outlives none of its tweens.
+  Runtime::TweenManager tweens_;
+  Runtime::Scene scene_;
+  Runtime::Input input_;
+  GameScene game_;
+  Runtime::SdlPainter painter_;
+  Runtime::Ui::SdlUiPainter uiPainter_;
+  Runtime::EventPump pump_;
+  SceneProbe probe_;
+  std::optional<ScriptRunner> script_;
+  RunStats stats_;
+  int exitCode_ = 0;
+  std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
+};
+
 }  // namespace
 
 int RunGame(const GameOptions& options, std::span<const std::string_view> arguments) {
   // Set before anything reads the data folder (the random-number file, the save files).
   if (options.dataDir) setenv("ZELVAR_DATA_DIR", options.dataDir->c_str(), 1);
-  const std::unique_ptr<Platform::DeviceClock> givenClock = ClockFor(options);
   std::optional<std::vector<ScriptStep>> steps;
   if (options.script) steps = LoadScript(*options.script);
-
-  const Runtime::Vec2 size{static_cast<float>(options.width), static_cast<float>(options.height)};
-  Runtime::SdlSession session(options.headless);
-  Runtime::Display display({size, options.headless});
-  Runtime::TextureCache textures(display.Renderer(), Platform::AssetsFolder(), Runtime::FontsFolder());
-  Runtime::SdlAudio audio(Platform::AssetsFolder());
-  Platform::DesktopPlatform platform(arguments, Platform::PersistentDataFolder(), givenClock.get());
-  Platform::DeviceClock& clock = givenClock ? *givenClock : platform.clock;
-
-  // Before the scene: its components kill their tweens when they are destroyed.
-  Runtime::TweenManager tweens;
-  Runtime::Scene scene(size);
-  scene.SetTweens(&tweens);
-  Runtime::Input input;
-  GameScene game(scene, {platform, clock, input, tweens, audio.Effects(), audio.Music()}, options);
-  Runtime::SdlPainter painter(display, textures, scene.MainCamera());
-  Runtime::Ui::SdlUiPainter uiPainter(display, textures, Runtime::FontsFolder());
-  Runtime::EventPump pump;
-  SceneProbe probe(scene, game);
-  std::optional<ScriptRunner> script;
-  if (steps) script.emplace(std::move(*steps), input, probe);
-
-  RunStats stats;
-  int exitCode = 0;
-  auto lastFrame = std::chrono::steady_clock::now();
-  for (;;) {
-    stats.FrameBegins();
-    const bool running = pump.Pump(display, input, scene);
-    const auto now = std::chrono::steady_clock::now();
-    const float realSeconds = std::min(std::chrono::duration<float>(now - lastFrame).count(), kLongestFrame);
-    lastFrame = now;
-    const float deltaSeconds = options.fixedStep.value_or(realSeconds);
-    if (!running) break;
-    if (script) {
-      const ScriptRunner::Status status = script->BeforeFrame(deltaSeconds);
-      if (status == ScriptRunner::Status::Failed) {
-        std::cerr << script->Failure() << "\n";
-        exitCode = 1;
-        break;
-      }
-      if (status == ScriptRunner::Status::Quit) break;
-      if (status == ScriptRunner::Status::Finished) {
-        if (options.headless) break;
-        script.reset();
-      }
-    }
-
-    input.BeginFrame();
-    // A panel, a pop-up's dimming or a fade under the pointer keeps it from the board.
-    const bool overUi = input.HasPointer() && Runtime::Ui::CanvasesBlockPointerAt(scene, input.PointerPosition());
-    scene.UpdatePointer(input.HasPointer() && !overUi
-                            ? std::optional(scene.MainCamera().ScreenToWorldPoint(input.PointerPosition()))
-                            : std::nullopt);
-    platform.Update(deltaSeconds);
-    scene.RunFrame(deltaSeconds);
-
-    display.BeginFrame(game.Background());
-    if (const std::optional<float> shift = game.BoardShift()) {
-      ShiftedPainter shifted(painter, *shift);
-      scene.Draw(shifted);
-    }
-    Runtime::Ui::DrawCanvases(scene, uiPainter);
-    textures.EndFrame();
-    // A test's screenshot is not the game's work: its frame stays out of the figures.
-    const std::optional<std::filesystem::path> screenshot = probe.TakeScreenshotRequest();
-    if (screenshot) display.SavePng(*screenshot);
-    display.Present();
-    stats.FrameEnds(game.ComputerToMove(), screenshot.has_value());
-    audio.Open();
-    // A fixed step never runs ahead of the clock: the computer's searches and the book's delays
-    // take real time, and a script's "wait 2" must give them two seconds.
-    if (options.fixedStep)
-      std::this_thread::sleep_until(now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                              std::chrono::duration<float>(*options.fixedStep)));
-  }
-  scene.AppQuitting();
-  if (options.stats) stats.Print(std::cout);
-  return exitCode;
+  // Shared with the frame functions: in the browser they outlive this call's stack.
+  const auto frames = std::make_shared<GameFrames>(options, arguments, std::move(steps));
+  const auto exitCode = std::make_shared<int>(0);
+  // A fixed step never runs ahead of the clock: the computer's searches and the book's delays
+  // take real time, and a script's "wait 2" must give them two seconds.
+  Runtime::DriveFrames([frames] { return frames->Step(); }, [frames, exitCode] { *exitCode = frames->Finish(); },
+                       options.fixedStep ? std::optional(std::chrono::duration<float>(*options.fixedStep))
+                                         : std::nullopt);
+  return *exitCode;
 }
 
 }  // namespace Zelvar

@@ -11,6 +11,7 @@
 #include "players/ai_player.h"
 #include "players/human_player.h"
 #include "puzzle/catalogue/catalogue_files.h"
+#include "saves_flushed_on_leaving.h"
 #include "scene_settings.h"
 #include "ui/audio/sound_table_file.h"
 
@@ -36,7 +37,8 @@ class GameScene::Humans final : public HumanPlayerFactory {
   GameScene& owner_;
 };
 
-// Last in the scene, so everything else has started when it plays the start option.
+// After every other component that starts, so everything else has started when it plays the start
+// option.
 class GameScene::Launcher final : public Runtime::Component {
  public:
   Launcher(GameScene& owner, GameOptions options) : owner_(owner), options_(std::move(options)) {}
@@ -83,7 +85,7 @@ class GameScene::Launcher final : public Runtime::Component {
 GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const GameOptions& options)
     : scene_(scene), services_(services), humans_(std::make_unique<Humans>(*this)) {
   const std::filesystem::path assets = Platform::AssetsFolder();
-  Platform::DesktopPlatform& platform = services_.platform;
+  Platform::DevicePlatform& platform = services_.platform;
 
   const SceneSettings authored = LoadSceneSettings(assets);
   GameManagerSettings settings;
@@ -127,7 +129,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   ui_ = std::make_unique<UiScene>(
       UiSceneServices{scene_, *root_, services_.input, services_.tweens, platform, *audio_, sounds.music}, groups);
   Kora::GameScreen& gameScreen = ui_->Game();
-  saveFailureNotice_ = std::make_unique<SaveFailureNotice>(platform.saveFiles, ui_->Screens(), gameScreen);
+  saveFailureNotice_ = std::make_unique<SaveFailureNotice>(platform.saveWriter, ui_->Screens(), gameScreen);
   analytics_ = std::make_unique<AnalyticsController>(platform.analytics);
   currency_ = std::make_unique<Kora::CurrencyManager>(
       Kora::CurrencyManager::Services{platform.saveFiles, platform.preferences, platform.adverts, platform.urlOpener,
@@ -144,7 +146,6 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   std::vector<ScoreManager::MateData> authoredScores(groups + 1);
   for (std::size_t i = 0; i < authoredScores.size() && i < authored.initialScores.size(); ++i)
     authoredScores[i].initialScore = authored.initialScores[i];
-  scores_ = std::make_unique<ScoreManager>(platform.saveFiles, gameScreen, *daily_, std::move(authoredScores));
   game_ = std::make_unique<GameManager>(
       GameManagerScene{{*board_, gameScreen, ui_->GameNavigator(), ui_->LevelFade(), ui_->NetworkCheck(), *tick_,
                         *arrow_, *audio_, *keys_},
@@ -152,6 +153,9 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
                        {platform.adverts, scene_.Scheduler(), platform.saveFiles, platform.preferences,
                         platform.clipboard, platform.urlOpener}},
       std::move(settings));
+  scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *game_, gameScreen, *daily_, std::move(authoredScores));
+  why_ = std::make_unique<FailedAttemptWhy>(*game_);
+  daily_->Follow(*game_);
 
   gameHost.Bind(*game_);
   scoresHost.Bind(*scores_);
@@ -161,9 +165,10 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   remindersHost.Bind(*reminders_);
   boardLink_ = std::make_unique<GameManagerLink>(*game_);
   board_->Connect(*boardLink_);
-  ui_->Follow({*game_, *currency_, *daily_, *scores_, *analytics_});
+  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   child("Launcher").AddComponent<Launcher>(*this, options);
+  child("SavesFlushedOnLeaving").AddComponent<SavesFlushedOnLeaving>(platform.saveWriter);
   root_->SetActive(true);
 }
 
@@ -173,8 +178,9 @@ GameScene::~GameScene() {
   // The screens first: they stop listening to the screen manager and the controller.
   ui_.reset();
   scene_.Destroy(*root_);
-  game_.reset();
+  why_.reset();
   scores_.reset();
+  game_.reset();
   daily_.reset();
   reminders_.reset();
   currency_.reset();

@@ -8,11 +8,12 @@
 #include "desktop_keys.h"
 #include "game_options.h"
 #include "hosted.h"
-#include "platform/desktop_platform.h"
+#include "platform/device_platform.h"
 #include "platform/runtime/audio_players.h"
 #include "puzzle/analytics/analytics_controller.h"
 #include "puzzle/currency/currency_manager.h"
 #include "puzzle/daily/daily_challenge_manager.h"
+#include "puzzle/game/failed_attempt_why.h"
 #include "puzzle/game/game_manager.h"
 #include "puzzle/reminders/game_helper.h"
 #include "puzzle/scores/score_manager.h"
@@ -24,9 +25,9 @@
 
 namespace Zelvar {
 
-// What the game scene is built on: the desktop's services and the runtime's input and audio.
+// What the game scene is built on: the device's services and the runtime's input and audio.
 struct GameSceneServices {
-  Platform::DesktopPlatform& platform;
+  Platform::DevicePlatform& platform;
   Platform::DeviceClock& clock;
   Runtime::Input& input;
   Runtime::TweenManager& tweens;
@@ -36,15 +37,17 @@ struct GameSceneServices {
 
 // The composition root of the game scene "MainGame": the managers and views as scene components in
 // the order the game creates them (the game controller first, so its Instance is the first one and
-// it updates first), each manager wired to the others and to the desktop's services. The managers
-// are made in the order their constructors need one another, then the scene is activated; the
-// start option (a level, today's challenge, a free game) is played once everything has started.
+// it updates first), each manager handed the others it works with and the desktop's services, the
+// screens handed the managers' ports. The managers are made in the order their constructors need
+// one another, then the scene is activated; the start option (a level, today's challenge, a free
+// game) is played once everything has started.
 class GameScene {
  public:
   GameScene(Runtime::Scene& scene, GameSceneServices services, const GameOptions& options);
   GameScene(const GameScene&) = delete;
   GameScene& operator=(const GameScene&) = delete;
-  // The scene's components go first, then the managers, the controller first.
+  // The scene's components go first, then the managers: those made on the controller, then the
+  // controller.
   ~GameScene();
 
   Chess::Game::GameManager& Game() const { return *game_; }
@@ -77,8 +80,9 @@ class GameScene {
   std::unique_ptr<Kora::CurrencyManager> currency_;
   std::unique_ptr<::GameHelper> reminders_;
   std::unique_ptr<Chess::Game::DailyChallengeManager> daily_;
-  std::unique_ptr<Chess::Game::ScoreManager> scores_;
   std::unique_ptr<Chess::Game::GameManager> game_;
+  std::unique_ptr<Chess::Game::ScoreManager> scores_;
+  std::unique_ptr<Chess::Game::FailedAttemptWhy> why_;
   std::unique_ptr<Chess::Game::GameManagerLink> boardLink_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace Zelvar {
 
-SaveFailureNotice::SaveFailureNotice(Platform::RetryingSaveBackend& saves, Kora::ScreenManager& screens,
+SaveFailureNotice::SaveFailureNotice(Platform::SaveWriter& saves, Kora::ScreenManager& screens,
                                      Chess::Game::GameScreenPresenter& gameScreen)
     : saves_(saves), screens_(screens), gameScreen_(gameScreen) {
   failedListener_ = saves_.OnSavingFailed.Add([this] {

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "platform/core/event.h"
-#include "platform/storage/retrying_save_backend.h"
+#include "platform/storage/save_writer.h"
 #include "ui/screens/screen_manager.h"
 #include "view/game_screen_presenter.h"
 
@@ -16,7 +16,7 @@ class SaveFailureNotice {
  public:
   static constexpr std::string_view text = "Progress could not be saved";
 
-  SaveFailureNotice(Platform::RetryingSaveBackend& saves, Kora::ScreenManager& screens,
+  SaveFailureNotice(Platform::SaveWriter& saves, Kora::ScreenManager& screens,
                     Chess::Game::GameScreenPresenter& gameScreen);
   ~SaveFailureNotice();
   SaveFailureNotice(const SaveFailureNotice&) = delete;
@@ -25,7 +25,7 @@ class SaveFailureNotice {
  private:
   void TellOn(std::string_view screenId);
 
-  Platform::RetryingSaveBackend& saves_;
+  Platform::SaveWriter& saves_;
   Kora::ScreenManager& screens_;
   Chess::Game::GameScreenPresenter& gameScreen_;
   Platform::ListenerHandle failedListener_;

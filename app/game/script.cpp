@@ -1,28 +1,36 @@
 #include "script.h"
 
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <stdexcept>
+
+#include "chess/text.h"
+#include "script_steps.h"
 
 namespace Zelvar {
 namespace {
 
-// How many words each verb takes; -1 = free text of at least one word, -2 of at least two.
-const std::map<std::string, int>& Arity() {
-  static const std::map<std::string, int> arity{
-      {"wait", 1},         {"wait-computer", 0}, {"frames", 1},        {"tap", 2},           {"tap-square", 1}, {"drag", 2},
-      {"rdrag", 2},        {"key", -1},          {"press", -1},        {"expect-text", -1}, {"expect-text-in", -2},
-      {"expect-square", 2}, {"expect-screen", 1}, {"screenshot", 1},   {"quit", 0},
-      {"minimise", 0},     {"restore", 0}};
-  return arity;
+// Whether `count` words fit, and how the error names what the step takes.
+bool Fits(StepWords words, int count) {
+  switch (words) {
+    case StepWords::None: return count == 0;
+    case StepWords::One: return count == 1;
+    case StepWords::Two: return count == 2;
+    case StepWords::Text: return count >= 1;
+    case StepWords::NameAndText: return count >= 2;
+  }
+  return false;
 }
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
+std::string Takes(StepWords words) {
+  switch (words) {
+    case StepWords::None: return "no values";
+    case StepWords::One: return "1 value";
+    case StepWords::Two: return "2 values";
+    case StepWords::Text: return "a text";
+    case StepWords::NameAndText: return "an object name and a text";
+  }
+  return {};
 }
 
 }  // namespace
@@ -34,7 +42,7 @@ std::vector<ScriptStep> ParseScript(const std::string& source) {
   int number = 0;
   while (std::getline(lines, raw)) {
     ++number;
-    const std::string line = Trim(raw);
+    const std::string line(Chess::Text::Trim(raw));
     if (line.empty() || line[0] == '#') continue;
     ScriptStep step;
     step.line = number;
@@ -42,17 +50,13 @@ std::vector<ScriptStep> ParseScript(const std::string& source) {
     words >> step.verb;
     for (std::string word; words >> word;) step.words.push_back(word);
     const auto gap = line.find_first_of(" \t");
-    step.text = gap == std::string::npos ? "" : Trim(line.substr(gap));
-    const auto arity = Arity().find(step.verb);
-    if (arity == Arity().end())
+    step.text = gap == std::string::npos ? "" : std::string(Chess::Text::Trim(std::string_view(line).substr(gap)));
+    const ScriptStepKind* kind = step.kind = FindScriptStep(step.verb);
+    if (!kind)
       throw std::invalid_argument("script line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"");
-    const int count = static_cast<int>(step.words.size());
-    const bool fits = arity->second < 0 ? count >= -arity->second : count == arity->second;
-    if (!fits)
+    if (!Fits(kind->words, static_cast<int>(step.words.size())))
       throw std::invalid_argument("script line " + std::to_string(number) + ": " + step.verb + " takes " +
-                                  (arity->second == -2   ? std::string("an object name and a text")
-                                   : arity->second < 0 ? std::string("a text")
-                                                       : std::to_string(arity->second) + " values"));
+                                  Takes(kind->words));
     steps.push_back(std::move(step));
   }
   return steps;

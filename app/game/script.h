@@ -5,9 +5,13 @@
 
 namespace Zelvar {
 
+struct ScriptStepKind;
+
 // One line of a play script: its verb and the words after it, with the line number for messages.
 struct ScriptStep {
   int line = 0;
+  // The step its verb names.
+  const ScriptStepKind* kind = nullptr;
   std::string verb;
   std::vector<std::string> words;
   // The rest of the line after the verb, for steps that take free text.

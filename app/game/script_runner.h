@@ -39,14 +39,12 @@ class ScriptTarget {
 };
 
 // Plays a script one frame at a time: gestures become input events spread over frames, waits
-// consume frame time, expectations and screenshots take no time. Positions of `tap` are logical
-// pixels from the top-left corner, as a screenshot shows them. Beside the steps a player takes,
-// `wait-computer` waits until the computer is no longer to move (at most ten seconds of frames);
-// `expect-text-in <object> <text>` looks only at the texts on one object (a counter, a panel);
-// `minimise` and `restore` send the app to the background and back, as the window's buttons do.
+// consume frame time, expectations and screenshots take no time. What each step does is its row in
+// the table of steps (script_steps.cpp), written with the operations below.
 class ScriptRunner {
  public:
   enum class Status { Running, Finished, Quit, Failed };
+  using Frame = std::vector<Runtime::InputEvent>;
 
   ScriptRunner(std::vector<ScriptStep> steps, Runtime::Input& input, ScriptTarget& target);
 
@@ -55,14 +53,21 @@ class ScriptRunner {
   // The one line that says which step failed and what was seen.
   const std::string& Failure() const { return failure_; }
 
- private:
-  using Frame = std::vector<Runtime::InputEvent>;
+  // What a step may do to the run.
+  ScriptTarget& Target() { return target_; }
+  // The input events of the next frame not yet given any.
+  void Queue(Frame frame) { frames_.push_back(std::move(frame)); }
+  void WaitSeconds(float seconds) { secondsLeft_ = seconds; }
+  void WaitFrames(int frames) { framesLeft_ = frames; }
+  // Until the computer is no longer to move, ten seconds of frames at the most; then the step fails.
+  void WaitForComputer(const ScriptStep& step);
+  void Quit() { quit_ = true; }
+  // Always false, for the step to return.
+  bool Fail(const ScriptStep& step, const std::string& seen);
 
+ private:
   // False when the step failed.
   bool Begin(const ScriptStep& step);
-  bool Fail(const ScriptStep& step, const std::string& seen);
-  void Gesture(Runtime::PointerButton button, ScreenPoint from, ScreenPoint to);
-  std::optional<int> Square(const std::string& name) const;
 
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;

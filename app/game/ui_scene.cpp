@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "board_view/board_geometry.h"
-#include "board_view/piece_images.h"
+#include "platform/core/assets_folder.h"
 #include "runtime/canvas/button.h"
 #include "runtime/canvas/canvas.h"
 #include "runtime/canvas/canvas_group.h"
@@ -11,20 +10,11 @@
 #include "runtime/canvas/rect_transform.h"
 #include "runtime/canvas/ui_object.h"
 #include "ui/challenge/create_challenge_screen.h"
-#include "ui/game_screen/create_game_screen.h"
-#include "ui/graph/create_graph.h"
-#include "ui/home/create_main_screen.h"
-#include "ui/home/menu_look.h"
-#include "ui/home/menu_widgets.h"
-#include "ui/level_select/create_level_screen.h"
-#include "ui/mate_select/create_mate_screen.h"
-#include "ui/mode_select/create_color_select_screen.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/network/create_no_internet_box.h"
 #include "ui/network/network_look.h"
-#include "ui/rate_us/create_rate_us_screen.h"
+#include "ui/screen_table.h"
 #include "ui/screens/screen_back_button.h"
-#include "ui/settings/create_settings_screen.h"
-#include "ui/shop/create_shop_screen.h"
 
 namespace Zelvar {
 namespace {
@@ -43,41 +33,22 @@ UiScene::UiScene(UiSceneServices services, int groups)
       theme_(Kora::LoadMenuLook(Kora::MenuAssetPath("menu_theme.json"))) {
   Runtime::Scene& scene = services_.scene;
   Runtime::TweenManager& tweens = services_.tweens;
-  Platform::DesktopPlatform& platform = services_.platform;
+  Platform::DevicePlatform& platform = services_.platform;
 
   screensObject_ = &scene.CreateObject("ScreenManager");
   screens_ = &screensObject_->AddComponent<Kora::ScreenManager>(&services_.input);
   screensFile_.ApplyTo(*screens_);
   ratingRequests_ = &scene.CreateObject("RatingRequests", screensObject_).AddComponent<Kora::RatingRequestNavigator>(*screens_);
 
-  Runtime::Ui::Canvas& canvas = Runtime::Ui::CreateCanvas(scene, "Canvas", &services_.input);
-  canvasObject_ = &canvas.Object();
+  canvasObject_ = &Runtime::Ui::CreateCanvas(scene, "Canvas", &services_.input).Object();
   Runtime::Ui::Canvas& overlay = Runtime::Ui::CreateCanvas(scene, "Overlays", &services_.input);
   overlay.sortingOrder = kOverlayOrder;
   overlayObject_ = &overlay.Object();
-  const Chess::Game::PieceTheme pieces = Chess::Game::PieceThemeFromFolder();
-  const auto geometry = Chess::Game::BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth());
-  gameScreen_ = &Kora::CreateGameScreen(*canvasObject_, *overlayObject_, tweens, *screens_, pieces,
-                                        Kora::BoardBandOnCanvas(scene.MainCamera(), geometry, canvas));
-  modes_ = &Kora::CreateColorSelectScreen(*canvasObject_, tweens, *screens_, pieces);
-  home_ = &Kora::CreateMainScreen(*canvasObject_, tweens, {*screens_, *modes_, services_.audio, platform.adverts},
-                                  services_.musicClip);
-  Kora::SettingsScreen& settings = Kora::CreateSettingsScreen(*canvasObject_, tweens, services_.audio, platform.urlOpener);
-  Kora::RateUsScreen& rateUs =
-      Kora::CreateRateUsScreen(*canvasObject_, tweens, *screens_, platform.urlOpener, platform.preferences);
-  shop_ = &Kora::CreateShopScreen(*canvasObject_, tweens, platform.adverts, platform.preferences);
-  levels_ = &Kora::CreateLevelScreen(*canvasObject_, tweens, &services_.input, {*screens_, platform.adverts}, groups);
-  for (Kora::Screen* screen : std::initializer_list<Kora::Screen*>{home_, levels_, gameScreen_, modes_, &settings,
-                                                                   &rateUs, shop_}) {
-    screensFile_.ApplyTo(*screen);
-    screens_->screens.push_back(screen);
-  }
-  counters_.Add(*gameScreen_);
-  counters_.Add(home_->Counter());
-  counters_.Add(shop_->Counter());
+  BuildScreens(groups);
+  // Last on the canvas, so it is drawn over every screen.
+  CreateBackButton();
 
   playedToday_ = &Kora::CreateChallengeOverPanel(*overlayObject_, tweens);
-
   const Chess::Game::NetworkLook networkLook = Chess::Game::LoadNetworkLook();
   noInternet_ = &Chess::Game::CreateNoInternetBox(scene, &services_.root, &services_.input, tweens,
                                                   platform.reachability, networkLook);
@@ -85,8 +56,10 @@ UiScene::UiScene(UiSceneServices services, int groups)
                                                            *noInternet_, networkLook.checkAboveLevelIndex);
   CreateLevelFade();
   adverts_ = &Kora::CreateAdvertStandIn(scene, &services_.input, platform.adverts);
-  // Lowest first, as they are drawn: the topmost open one takes the back key.
-  screens_->modalPanels = {gameScreen_, playedToday_, noInternet_, adverts_};
+  // Over the screens' own (the game screen's promotion choice), lowest first, as they are drawn: the
+  // topmost open one takes the back key.
+  for (Kora::ModalPanel* panel : std::initializer_list<Kora::ModalPanel*>{playedToday_, noInternet_, adverts_})
+    screens_->modalPanels.push_back(panel);
 }
 
 UiScene::~UiScene() {
@@ -99,29 +72,39 @@ UiScene::~UiScene() {
   scene.Destroy(*screensObject_);
 }
 
-void UiScene::Follow(Managers managers) {
-  Chess::Game::GameManager& game = managers.game;
-  Platform::Adverts& adverts = services_.platform.adverts;
-  gameScreen_->Follow(game);
-  home_->Follow(game, &managers.daily);
-  modes_->Follow(game);
-  shop_->Follow(managers.currency);
-  network_->Follow(game);
-  playedToday_->Follow(managers.daily, game);
-  Kora::CreateGraphController(*gameScreen_->Parts().graphPanel, &managers.scores).Follow(game);
-  // The group list is made on the controller; the level pages ask it which list it chose.
-  Kora::MateScreen& mates =
-      Kora::CreateMateScreen(*canvasObject_, services_.tweens, {game, *screens_, adverts, managers.analytics});
-  Kora::ChallengeScreen& calendar =
-      Kora::CreateChallengeScreen(*canvasObject_, services_.tweens, &services_.input, {*screens_, managers.daily, adverts});
-  for (Kora::Screen* screen : std::initializer_list<Kora::Screen*>{&mates, &calendar}) {
-    screensFile_.ApplyTo(*screen);
-    screens_->screens.push_back(screen);
+// Every row of the table of screens, each listed by the screen manager before its first frame with
+// the id and the motion of its row.
+void UiScene::BuildScreens(int groups) {
+  Platform::DevicePlatform& platform = services_.platform;
+  Kora::ScreenSite site{*canvasObject_,
+                        *overlayObject_,
+                        services_.tweens,
+                        &services_.input,
+                        *screens_,
+                        services_.audio,
+                        platform.adverts,
+                        platform.urlOpener,
+                        platform.preferences,
+                        services_.musicClip,
+                        groups,
+                        [this](Kora::CurrencyCounter& counter) { counters_.Add(counter); },
+                        [this](std::function<void(const Ports&)> follow) { follows_.push_back(std::move(follow)); }};
+  const std::filesystem::path looks = Platform::AssetsFolder() / "ui";
+  for (const Kora::ScreenRow& row : Kora::ScreenTable()) {
+    Kora::Screen& screen = row.build(site, looks / row.look);
+    screen.screenId = row.id;
+    screensFile_.ApplyTo(screen);
+    screens_->screens.push_back(&screen);
   }
-  levels_->Follow(game, [&mates] { return mates.isBookMarkedMateSelected; });
-  calendar.Follow(game);
-  // Last on the canvas, so it is drawn over every screen.
-  CreateBackButton();
+  // The managers are made on these two.
+  gameScreen_ = &site.Built<Kora::GameScreen>("game");
+  shop_ = &site.Built<Kora::ShopScreen>("shop");
+}
+
+void UiScene::Follow(Ports ports) {
+  for (const auto& follow : follows_) follow(ports);
+  network_->Follow(ports.controls);
+  playedToday_->Follow(ports.calendar, ports.choice);
 }
 
 bool UiScene::GameKeysApply() const {

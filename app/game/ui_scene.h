@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/desktop_platform.h"
+#include "platform/device_platform.h"
 #include "runtime/input.h"
 #include "runtime/scene.h"
 #include "runtime/tween/tween_manager.h"
@@ -11,27 +13,16 @@
 #include "ui/challenge/challenge_over_panel_view.h"
 #include "ui/fades/fader.h"
 #include "ui/game_screen/game_screen.h"
-#include "ui/home/main_screen.h"
-#include "ui/home/menu_look.h"
-#include "ui/level_select/level_screen.h"
-#include "ui/mode_select/mode_select_screen.h"
+#include "ui/menu_kit/menu_look.h"
 #include "ui/network/network_checker.h"
 #include "ui/network/no_internet_box.h"
 #include "ui/rate_us/rating_request_navigator.h"
 #include "ui/screens/screen_manager.h"
-#include "ui/screens/screens_file.h"
+#include "ui/screens/screen_site.h"
+#include "ui/screens_file/screens_file.h"
 #include "ui/shop/advert_stand_in.h"
 #include "ui/shop/currency_counter_text.h"
 #include "ui/shop/shop_screen.h"
-
-namespace Chess::Game {
-class DailyChallengeManager;
-class ScoreManager;
-}
-
-namespace Kora {
-class CurrencyManager;
-}
 
 namespace Zelvar {
 
@@ -42,17 +33,17 @@ struct UiSceneServices {
   Runtime::SceneObject& root;
   Runtime::Input& input;
   Runtime::TweenManager& tweens;
-  Platform::DesktopPlatform& platform;
+  Platform::DevicePlatform& platform;
   Kora::AudioManager& audio;
   // Looped from the first time the home screen shows.
   std::string musicClip;
 };
 
-// The screens of the game scene and what moves between them: the screen manager with every screen,
-// the shared back button, the level fade, the connectivity check and its panel, the challenge's
-// "played today" panel, the score graph, the advert stand-in, the hint counters. Built in two steps
-// around the managers: the views they are made on first, then (Follow) the screens that are made on
-// the managers.
+// The screens of the game scene and what moves between them: the screen manager with every screen of
+// the table of screens, the shared back button, the level fade, the connectivity check and its
+// panel, the challenge's "played today" panel, the advert stand-in, the hint counters. Everything is
+// built at once, before the managers, some of which are made on the screens; the managers are handed
+// to the screens with Follow.
 class UiScene {
  public:
   UiScene(UiSceneServices services, int groups);
@@ -73,16 +64,10 @@ class UiScene {
   Chess::Game::ChallengeOverPanel& ChallengePanel() const { return *playedToday_; }
   Chess::Game::Colour Background() const { return theme_.colours.background; }
 
-  // The managers the later screens are made on and the buttons act on.
-  struct Managers {
-    Chess::Game::GameManager& game;
-    Kora::CurrencyManager& currency;
-    Chess::Game::DailyChallengeManager& daily;
-    const Chess::Game::ScoreManager& scores;
-    Chess::Game::GameAnalytics& analytics;
-  };
+  // What the screens and the panels act on: the game's ports, by the screens they serve.
+  using Ports = Kora::ScreenPorts;
   // Once the managers exist, before the first frame.
-  void Follow(Managers managers);
+  void Follow(Ports ports);
 
   // How far sideways the world (the board) is drawn, in world units: along with the game screen as
   // it slides; none while that screen is faded out.
@@ -93,6 +78,7 @@ class UiScene {
   bool GameKeysApply() const;
 
  private:
+  void BuildScreens(int groups);
   void CreateBackButton();
   void CreateLevelFade();
 
@@ -105,17 +91,17 @@ class UiScene {
   Runtime::SceneObject* fadeObject_ = nullptr;
   Kora::ScreenManager* screens_ = nullptr;
   Kora::RatingRequestNavigator* ratingRequests_ = nullptr;
+  // The screens the managers are made on.
   Kora::GameScreen* gameScreen_ = nullptr;
-  Kora::ModeSelectScreen* modes_ = nullptr;
-  Kora::MainScreen* home_ = nullptr;
   Kora::ShopScreen* shop_ = nullptr;
-  Kora::LevelScreen* levels_ = nullptr;
   Kora::ChallengeOverPanelView* playedToday_ = nullptr;
   Kora::Fader* fader_ = nullptr;
   Chess::Game::NoInternetBox* noInternet_ = nullptr;
   std::unique_ptr<Chess::Game::NetworkChecker> network_;
   Kora::AdvertStandIn* adverts_ = nullptr;
   Kora::CurrencyCounters counters_;
+  // What the screens asked to be given once the managers exist, in the order asked.
+  std::vector<std::function<void(const Ports&)>> follows_;
 };
 
 }  // namespace Zelvar

@@ -6,18 +6,16 @@ namespace Platform {
 
 DesktopPlatform::DesktopPlatform(std::span<const std::string_view> arguments, const std::filesystem::path& folder,
                                  const DeviceClock* deviceClock)
-    : saveFolder(folder),
-      saveFiles(saveFolder),
-      preferences(folder),
+    : FolderServices(folder),
       notificationPresenter(launcher),
-      notifications(folder, deviceClock ? *deviceClock : clock, notificationPresenter,
+      notifications(folder, saveWriter, deviceClock ? *deviceClock : clock, notificationPresenter,
                     NotificationDataFromArguments(arguments)),
-      analytics(folder),
       urlOpener(launcher) {}
 
 void DesktopPlatform::Update(float deltaSeconds) {
   notifications.ShowDueNotifications();
   adverts.Update(deltaSeconds);
+  saveWriter.ReportFailures();
 }
 
 }  // namespace Platform

@@ -3,24 +3,18 @@
 #include <span>
 #include <string_view>
 
-#include "platform/adverts/desktop_adverts.h"
-#include "platform/analytics/json_lines_analytics.h"
 #include "platform/device/desktop_url_opener.h"
 #include "platform/device/detached_process_launcher.h"
-#include "platform/device/in_memory_clipboard.h"
 #include "platform/device/interface_reachability.h"
+#include "platform/folder_services.h"
 #include "platform/notifications/desktop_notification_presenter.h"
 #include "platform/notifications/desktop_notifications.h"
-#include "platform/storage/file_preference_store.h"
-#include "platform/storage/file_save_backend.h"
-#include "platform/storage/retrying_save_backend.h"
-#include "platform/time/system_device_clock.h"
 
 namespace Platform {
 
 // Every desktop service, made once by the game's start-up and handed to the layers above through
 // their interfaces. All of them keep their files in the one data folder.
-class DesktopPlatform {
+class DesktopPlatform : public FolderServices {
  public:
   // `arguments` are the program's command line (for "--notification-data <text>"). The
   // notifications keep time by `deviceClock` when one is given (a run with a set date), else by the
@@ -30,23 +24,15 @@ class DesktopPlatform {
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
-  // Once per frame, on the main thread: shows notifications that fell due and runs the advert
-  // stand-in's countdown.
+  // Once per frame, on the main thread: shows notifications that fell due, runs the advert
+  // stand-in's countdown and tells a save that failed on the writer's thread.
   void Update(float deltaSeconds);
 
-  SystemDeviceClock clock;
   DetachedProcessLauncher launcher;
-  FileSaveBackend saveFolder;
-  // What the game's owners save through: a failed save is written again at the next one.
-  RetryingSaveBackend saveFiles;
-  FilePreferenceStore preferences;
   DesktopNotificationPresenter notificationPresenter;
   DesktopNotifications notifications;
-  JsonLinesAnalytics analytics;
-  DesktopAdverts adverts;
   InterfaceReachability reachability;
   DesktopUrlOpener urlOpener;
-  InMemoryClipboard clipboard;
 };
 
 }  // namespace Platform

@@ -227,6 +227,43 @@ def scenario_retry(assets, script, oracle):
     return level_option(record)
 
 
+def scenario_retry_from_here(assets, script, oracle):
+    """A wrong second move on a mate in 3, then back to the position before it, by the failure
+    panel's button and then by its key; the stored line then mates."""
+    record = first(catalogue.levels(assets, 2), lambda r: r.white_to_move and plain(r))
+    kept = Position(record.fen).play(record.solver[0]).play(record.replies[0])
+    played = [uci_of(record.solver[0]), uci_of(record.replies[0])]
+    stored = uci_of(record.solver[1])[:4]
+    wrong = next(m for m in oracle.legal_moves(record.fen, played)
+                 if m[:4] != stored and len(m) == 4 and oracle.legal_moves(record.fen, played + [m]))
+    wrong_move = (catalogue.square_index(wrong[:2]), catalogue.square_index(wrong[2:4]), 0)
+    script.move(record.solver[0])
+    script.step("wait %g" % REPLY_SECONDS)
+    for back in ("press Rewind", "key f"):
+        script.move(wrong_move)
+        script.step("wait 0.5")
+        script.step("expect-text-in MessagePanel InCorrect Move")
+        if back.startswith("press"):
+            script.screenshot("failed")
+        script.step(back)
+        script.step("wait 0.5")
+        script.expect_position(kept)
+        script.step("expect-text-in MateMovesMade 1/3")
+    script.screenshot("from_here")
+    position = kept
+    for i in (1, 2):
+        script.move(record.solver[i])
+        position.play(record.solver[i])
+        if i < len(record.replies):
+            script.step("wait %g" % REPLY_SECONDS)
+            position.play(record.replies[i])
+            script.expect_position(position)
+    script.step("frames 3")
+    script.step("expect-text Checkmate")
+    script.screenshot("mate")
+    return level_option(record)
+
+
 START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
 
 

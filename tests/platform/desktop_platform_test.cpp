@@ -28,6 +28,7 @@ TEST(DesktopPlatform, WiresTheCommandLineAndTheDataFolderIntoItsServices) {
   store.Add("hint", 3);
   ASSERT_TRUE(store.Save());
   platform.preferences.SetInt("Rated", 1);
+  platform.saveWriter.Flush();  // both went through the writer
   EXPECT_TRUE(std::filesystem::exists(folder / "Currency.dat"));
   EXPECT_TRUE(std::filesystem::exists(folder / "preferences.prefs"));
 

@@ -1,4 +1,5 @@
-// A save killed at any moment leaves the old content or the new one, never a mix and never nothing.
+// A save killed at any moment leaves the old content or the new one, never a mix and never nothing,
+// whether it is written at once or handed to the writer's thread.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -8,12 +9,15 @@
 
 #include "platform/storage/file_save_backend.h"
 #include "platform/storage/save_store.h"
+#include "platform/storage/save_writer.h"
 #include "support/scoped_data_folder.h"
 
 namespace {
 
 using Platform::FileSaveBackend;
 using Platform::SaveStore;
+
+enum class Saver { AtOnce, ThroughTheWriter };
 
 // Each generation's content is derived from its number, so a mix of two generations is recognisable.
 std::string PayloadOf(std::int32_t generation) {
@@ -27,12 +31,24 @@ void SaveGeneration(FileSaveBackend& backend, std::int32_t generation) {
   store.Save();
 }
 
-[[noreturn]] void SaveForever(const std::filesystem::path& folder, std::int32_t first) {
-  FileSaveBackend backend(folder);
-  for (std::int32_t generation = first;; ++generation) SaveGeneration(backend, generation);
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, std::int32_t first, Saver how) {
+  if (how == Saver::AtOnce) {
+    FileSaveBackend backend(folder);
+    for (std::int32_t generation = first;; ++generation) SaveGeneration(backend, generation);
+  }
+  // A few saves queue up before each flush, so the kill finds some waiting and one being written.
+  Platform::DiskStoreFiles disk;
+  Platform::SaveWriter writer(disk);
+  FileSaveBackend backend(folder, writer);
+  for (std::int32_t generation = first;; ++generation) {
+    SaveGeneration(backend, generation);
+    if (generation % 3 == 0) writer.Flush();
+  }
 }
 
-TEST(InterruptedSave, KillingTheSaverAtRandomMomentsNeverLosesOrMixesContent) {
+class InterruptedSave : public testing::TestWithParam<Saver> {};
+
+TEST_P(InterruptedSave, KillingTheSaverAtRandomMomentsNeverLosesOrMixesContent) {
   const ScopedDataFolder dataFolder;
   const auto& folder = dataFolder.Path();
   FileSaveBackend backend(folder);
@@ -44,7 +60,7 @@ TEST(InterruptedSave, KillingTheSaverAtRandomMomentsNeverLosesOrMixesContent) {
   for (int round = 0; round < 200; ++round) {
     const pid_t saver = fork();
     ASSERT_NE(saver, -1);
-    if (saver == 0) SaveForever(folder, lastSeen + 1);
+    if (saver == 0) SaveForever(folder, lastSeen + 1, GetParam());
     usleep(static_cast<useconds_t>(pauseMicroseconds(random)));
     kill(saver, SIGKILL);
     int status = 0;
@@ -59,5 +75,8 @@ TEST(InterruptedSave, KillingTheSaverAtRandomMomentsNeverLosesOrMixesContent) {
   }
   RecordProperty("generations saved", lastSeen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Savers, InterruptedSave, testing::Values(Saver::AtOnce, Saver::ThroughTheWriter),
+                         [](const auto& info) { return info.param == Saver::AtOnce ? "AtOnce" : "ThroughTheWriter"; });
 
 }  // namespace

@@ -21,11 +21,12 @@ SimpleNotification Reminder(std::string title, std::string data) {
 class DesktopNotificationsTest : public testing::Test {
  protected:
   DesktopNotifications Start(std::optional<std::string> openedWith = std::nullopt) {
-    return DesktopNotifications(folder, clock, presenter, std::move(openedWith));
+    return DesktopNotifications(folder, files, clock, presenter, std::move(openedWith));
   }
 
   ScopedDataFolder dataFolder;
   std::filesystem::path folder = dataFolder.Path();
+  DiskStoreFiles files;
   Fakes::FixedDeviceClock clock{kMonday};
   Fakes::RecordingPresenter presenter;
 };

@@ -67,7 +67,8 @@ TEST(XmlRecord, ArraysOfNestedRecordsTakeTheSerializerShape) {
 }
 
 TEST(XmlRecord, DatesFloatsAndTextReadBackUnchanged) {
-  const Tracker tracker{local_days{2026y / December / 23} + 6h + 5min + 9s, 0.1f, " a <b> & \"c\"\r\n\t "};
+  const Tracker tracker{local_days{2026y / December / 23} + 6h + 5min + 9s, 0.1f,
+                       " a <b> & \"c\" ]]> \r\n\t \x01\x1f\x7f \xc3\xa9 "};
   const std::string text = ToXmlText(tracker);
   EXPECT_NE(text.find("<dueDate>2026-12-23T06:05:09</dueDate>"), std::string::npos) << text;
   EXPECT_EQ(FromXmlText<Tracker>(text), tracker);

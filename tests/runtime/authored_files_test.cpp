@@ -11,11 +11,11 @@
 #include "ui/challenge/challenge_look.h"
 #include "ui/game_screen/game_screen_look.h"
 #include "ui/graph/graph_look.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
 #include "ui/level_select/level_select_look.h"
 #include "ui/mate_select/mate_select_look.h"
 #include "ui/network/network_look.h"
-#include "ui/screens/screens_file.h"
+#include "ui/screens_file/screens_file.h"
 #include "support/log_capture.h"
 
 namespace Zelvar {

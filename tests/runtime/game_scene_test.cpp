@@ -48,6 +48,11 @@ class GameSceneRun : public ::testing::Test {
     input.Push(Runtime::InputEvent::Up(Runtime::PointerButton::Primary, *at));
     Seconds(0.6f);
   }
+  // The saves handed over so far are written, and a frame tells what failed.
+  void WrittenAndTold() {
+    platform.saveWriter.Flush();
+    Seconds(frameSeconds);
+  }
   void Key(const char* key) {
     input.Push(Runtime::InputEvent::KeyDown(key));
     Seconds(frameSeconds);
@@ -147,13 +152,16 @@ TEST_F(GameSceneStartedOnALevel, AFailedSaveIsToldOnTheGameScreen) {
   const std::filesystem::path blocker = Platform::PersistentDataFolder() / "SAVE_FILE_KEY.dat.tmp";
   std::filesystem::create_directories(blocker / "in the way");
   Press("Bookmark");
+  WrittenAndTold();
   const std::vector<std::string> texts = probe.VisibleTexts("");
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Progress could not be saved"), texts.end());
 
   std::filesystem::remove_all(blocker);
   Press("Bookmark");  // taken off again, and saved
   EXPECT_FALSE(game.Game().isLevelBookMarked(1, 0));
-  Platform::SaveStore saved(Chess::Game::GameManager::FILE_KEY, platform.saveFolder);
+  platform.saveWriter.Flush();
+  Platform::FileSaveBackend disk(Platform::PersistentDataFolder());
+  Platform::SaveStore saved(Chess::Game::GameManager::FILE_KEY, disk);
   ASSERT_TRUE(saved.Load());
   const auto progress = saved.GetDeserialized<std::vector<Chess::SavableData::SaveData::MateSaveDate>>(
       Chess::Game::GameManager::MATE_DATA_KEY);
@@ -164,6 +172,9 @@ TEST_F(GameSceneStartedOnALevel, AFailedSaveIsToldOnTheGameScreen) {
 // Saving fails while the home screen is up (the reminders save as the app goes to the
 // background); the bar is cleared when a level is set up, so the player is told on reaching it.
 TEST_F(GameSceneRun, ASaveFailedAwayFromTheGameIsToldWhenTheGameScreenOpens) {
+  // The start's own saves are written first: a temporary file of theirs would stand where the
+  // blocking folders go.
+  platform.saveWriter.Flush();
   for (const char* name : {"Game_Helper_Data", "SAVE_FILE_KEY", "Chess Save", "Daily Challenge Key", "Currency"})
     std::filesystem::create_directories(Platform::PersistentDataFolder() / (std::string(name) + ".dat.tmp") / "x");
   scene.AppPaused(true);

@@ -85,17 +85,9 @@ class Fields {
     }
     std::vector<T> read_items;
     for (std::size_t i = 0; i < found->size(); i++) {
-      const Json& entry = (*found)[i];
-      const std::string where = Path(key) + "[" + std::to_string(i) + "]";
-      if (!entry.is_object()) {
-        Fields(Json::object(), where).Refuse("", entry, "an object");
-        continue;
-      }
-      Fields fields(entry, where);
       T item{};
-      read(fields, item);
-      fields.LogUnknownKeys();
-      read_items.push_back(std::move(item));
+      if (ReadEntry((*found)[i], std::string(key) + "[" + std::to_string(i) + "]", item, read))
+        read_items.push_back(std::move(item));
     }
     items = std::move(read_items);
   }
@@ -110,19 +102,23 @@ class Fields {
       return;
     }
     for (const auto& [name, entry] : found->items()) {
-      if (!entry.is_object()) {
-        Fields(Json::object(), Path(key)).Refuse(name, entry, "an object");
-        continue;
-      }
-      Fields fields(entry, Path(key) + "." + name);
       T item = defaults;
-      read(fields, item);
-      fields.LogUnknownKeys();
-      entries.insert_or_assign(name, std::move(item));
+      if (ReadEntry(entry, std::string(key) + "." + name, item, read)) entries.insert_or_assign(name, std::move(item));
     }
   }
 
  private:
+  // One entry of a list or of named entries (`name`, its place below this object), read by `read`
+  // over `item`; false, with a log line, when it is no object.
+  template <typename T, typename Read>
+  bool ReadEntry(const Json& entry, const std::string& name, T& item, Read& read) const {
+    if (!entry.is_object()) return Refuse(name, entry, "an object");
+    Fields fields(entry, Path(name));
+    read(fields, item);
+    fields.LogUnknownKeys();
+    return true;
+  }
+
   const Json* Find(std::string_view key) const;
   std::string Path(std::string_view key) const;
   // Logs the refusal; always false, so a reader can return it.

@@ -27,14 +27,15 @@ std::vector<ScheduledNotification> ReadList(const StoreDictionary& stored, std::
 
 }  // namespace
 
-DesktopNotifications::DesktopNotifications(const std::filesystem::path& folder, const DeviceClock& clock,
-                                           NotificationPresenter& presenter,
+DesktopNotifications::DesktopNotifications(const std::filesystem::path& folder, StoreFiles& files,
+                                           const DeviceClock& clock, NotificationPresenter& presenter,
                                            std::optional<std::string> openingNotificationData)
-    : file_(folder / "notifications.store"),
+    : files_(files),
+      file_(folder / "notifications.store"),
       clock_(clock),
       presenter_(presenter),
       openingData_(std::move(openingNotificationData)) {
-  const std::optional<StoreDictionary> stored = file_.Read();
+  const std::optional<StoreDictionary> stored = files_.Read(file_);
   if (!stored) return;
   if (const auto found = stored->find(kLastIdKey); found != stored->end())
     if (const auto* lastId = std::get_if<std::int32_t>(&found->second)) lastId_ = *lastId;
@@ -121,9 +122,9 @@ int DesktopNotifications::Schedule(ScheduledNotification notification) {
 }
 
 void DesktopNotifications::Persist() const {
-  file_.Write(StoreDictionary{{std::string(kPendingKey), ToXmlText(pending_)},
-                              {std::string(kShownKey), ToXmlText(shown_)},
-                              {std::string(kLastIdKey), lastId_}});
+  files_.Write(file_, StoreDictionary{{std::string(kPendingKey), ToXmlText(pending_)},
+                                      {std::string(kShownKey), ToXmlText(shown_)},
+                                      {std::string(kLastIdKey), lastId_}});
 }
 
 }  // namespace Platform

@@ -7,7 +7,7 @@
 
 #include "platform/notifications/notification_presenter.h"
 #include "platform/notifications/notification_services.h"
-#include "platform/storage/store_file.h"
+#include "platform/storage/store_files.h"
 #include "platform/time/device_clock.h"
 
 namespace Platform {
@@ -45,7 +45,8 @@ struct ScheduledNotification {
 // Icons, colours and the silent flag are the phone's business and are not used here.
 class DesktopNotifications final : public SimpleNotificationService, public ChannelNotificationService {
  public:
-  DesktopNotifications(const std::filesystem::path& folder, const DeviceClock& clock,
+  // The store file is written through `files` (a SaveWriter in the game).
+  DesktopNotifications(const std::filesystem::path& folder, StoreFiles& files, const DeviceClock& clock,
                        NotificationPresenter& presenter, std::optional<std::string> openingNotificationData);
 
   void ShowDueNotifications();
@@ -67,7 +68,8 @@ class DesktopNotifications final : public SimpleNotificationService, public Chan
   void Persist() const;
   bool TakeTappable(std::string_view callbackData);
 
-  StoreFile file_;
+  StoreFiles& files_;
+  std::filesystem::path file_;
   const DeviceClock& clock_;
   NotificationPresenter& presenter_;
   std::optional<std::string> openingData_;

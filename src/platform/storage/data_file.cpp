@@ -1,4 +1,5 @@
 #include "platform/storage/data_file.h"
+#include "platform/storage/device_flush.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -59,6 +60,7 @@ class TemporaryFile {
     if (!renamed_) ::unlink(path_.c_str());
   }
   const fs::path& Path() const { return path_; }
+  // The one place a replaced file (or its backup) takes its name.
   void RenameTo(const fs::path& target) {
     if (::rename(path_.c_str(), target.c_str()) != 0) ThrowLastError("cannot rename over", target);
     renamed_ = true;
@@ -88,12 +90,22 @@ void WriteAll(int fd, std::string_view content, const fs::path& path) {
   }
 }
 
-void WriteAllAndFlush(const TemporaryFile& temporary, std::string_view content) {
+FileVersion VersionOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::int64_t>(status.st_size),
+          static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+// Returns the version written: a rename keeps it, as it keeps the file.
+FileVersion WriteAllAndFlush(const TemporaryFile& temporary, std::string_view content) {
   const fs::path& path = temporary.Path();
   FileDescriptor file(CreateExclusively(path, 0));
   WriteAll(file.get(), content, path);
   if (::fsync(file.get()) != 0) ThrowLastError("cannot flush", path);
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) ThrowLastError("cannot inspect", path);
   if (file.Close() != 0) ThrowLastError("cannot close", path);
+  return VersionOf(status);
 }
 
 // A crash right after the rename must not lose it, so the folder entry is flushed too.
@@ -126,14 +138,22 @@ void KeepAsBackup(const fs::path& file) {
 
 }  // namespace
 
+std::optional<FileVersion> VersionAt(const fs::path& file) {
+  struct stat status {};
+  if (::lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return VersionOf(status);
+}
+
 fs::path BackupPathFor(const fs::path& file) { return WithSuffix(file, ".bak"); }
 
-void ReplaceFileKeepingBackup(const fs::path& file, std::string_view content, CurrentVersion current) {
+FileVersion ReplaceFileKeepingBackup(const fs::path& file, std::string_view content, CurrentVersion current) {
   TemporaryFile temporary(TemporaryPathFor(file));
-  WriteAllAndFlush(temporary, content);
+  const FileVersion written = WriteAllAndFlush(temporary, content);
   if (current == CurrentVersion::BecomesBackup) KeepAsBackup(file);
   temporary.RenameTo(file);
   FlushFolder(file.parent_path());
+  FlushSavesToDevice();
+  return written;
 }
 
 void AppendToFile(const fs::path& file, std::string_view content) {
@@ -144,7 +164,7 @@ void AppendToFile(const fs::path& file, std::string_view content) {
   if (out.Close() != 0) ThrowLastError("cannot close", file);
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
+std::optional<std::string> ReadWholeFile(const fs::path& path, FileVersion* version) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) {
     if (errno == ENOENT) return std::nullopt;
@@ -162,6 +182,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     ThrowLastError("larger than " + std::to_string(kLargestDataFile / (1024 * 1024)) + " MB, not a data file:", path);
   };
   if (static_cast<std::uintmax_t>(status.st_size) > kLargestDataFile) tooLarge();
+  if (version) *version = VersionOf(status);
   std::string content;
   char buffer[1 << 14];
   for (;;) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,20 @@ namespace Platform {
 // (junk, or a file planted there) is refused as damaged rather than held in memory at every start.
 inline constexpr std::size_t kLargestDataFile = 8 * 1024 * 1024;
 
+// Which version of a file has its name: replacing the file, or writing, truncating or growing it in
+// place, gives another one (as far as the file system's clock tells two writes apart). A writer that
+// saw a version decode can tell, without reading it again, that the same version is still there.
+struct FileVersion {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedNanoseconds = 0;
+  bool operator==(const FileVersion&) const = default;
+};
+
+// The version of the regular file at the name; nothing when there is none (or something else).
+std::optional<FileVersion> VersionAt(const std::filesystem::path& file);
+
 // Where ReplaceFileKeepingBackup keeps the version a file had before its last replacement.
 std::filesystem::path BackupPathFor(const std::filesystem::path& file);
 
@@ -27,9 +42,9 @@ enum class CurrentVersion { BecomesBackup, IsDropped };
 // Replaces the file's content so that a crash or a kill at any moment leaves either the old content
 // or the new one under the file's name, never a mix: the new content is written to a temporary file
 // and flushed to disk, the old file is kept as the backup when asked, and the temporary file is
-// renamed over the old one. Throws std::system_error when any step fails; the old file is then
-// still in place and no temporary file is left behind.
-void ReplaceFileKeepingBackup(const std::filesystem::path& file, std::string_view content, CurrentVersion current);
+// renamed over the old one. Returns the version now at the file's name. Throws std::system_error
+// when any step fails; the old file is then still in place and no temporary file is left behind.
+FileVersion ReplaceFileKeepingBackup(const std::filesystem::path& file, std::string_view content, CurrentVersion current);
 
 // Adds the content at the end of the file, which is made when missing. Whatever else has the
 // file's name (a link, a hard-linked file, a pipe) is removed and the file started anew. Throws
@@ -38,8 +53,8 @@ void AppendToFile(const std::filesystem::path& file, std::string_view content);
 
 // The whole content of a file; nothing when it does not exist. Throws std::system_error when it
 // exists but cannot be read, is not a regular file (a folder in its place, for instance) or is
-// larger than kLargestDataFile.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+// larger than kLargestDataFile. `version`, when given, is set to the version that was read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, FileVersion* version = nullptr);
 
 // Removes the file with its backup and any temporary file a crash left behind. Returns whether
 // the file itself existed.

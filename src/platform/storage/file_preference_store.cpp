@@ -2,8 +2,8 @@
 
 namespace Platform {
 
-FilePreferenceStore::FilePreferenceStore(const std::filesystem::path& folder)
-    : file_(folder / "preferences.prefs"), values_(file_.Read().value_or(StoreDictionary{})) {}
+FilePreferenceStore::FilePreferenceStore(const std::filesystem::path& folder, StoreFiles& files)
+    : files_(files), file_(folder / "preferences.prefs"), values_(files_.Read(file_).value_or(StoreDictionary{})) {}
 
 std::int32_t FilePreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
   const auto found = values_.find(key);
@@ -14,7 +14,7 @@ std::int32_t FilePreferenceStore::GetInt(std::string_view key, std::int32_t defa
 
 void FilePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
   values_.insert_or_assign(std::string(key), value);
-  file_.Write(values_);
+  files_.Write(file_, values_);
 }
 
 bool FilePreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }
@@ -23,7 +23,7 @@ void FilePreferenceStore::DeleteKey(std::string_view key) {
   const auto found = values_.find(key);
   if (found == values_.end()) return;
   values_.erase(found);
-  file_.Write(values_);
+  files_.Write(file_, values_);
 }
 
 }  // namespace Platform

@@ -4,17 +4,17 @@
 #include <string_view>
 
 #include "platform/storage/preference_store.h"
-#include "platform/storage/store_file.h"
+#include "platform/storage/store_files.h"
 #include "platform/storage/store_value.h"
 
 namespace Platform {
 
-// Preferences in one store file of the data folder, written through on every change, so a value set
-// just before the game is killed is not lost.
+// Preferences in one store file of the data folder, written through on every change (handed to the
+// store files, a SaveWriter in the game), so a value set just before the game is killed is not lost.
 class FilePreferenceStore final : public PreferenceStore {
  public:
   // The file is "preferences.prefs": an extension of its own, so no save file name can meet it.
-  explicit FilePreferenceStore(const std::filesystem::path& folder);
+  FilePreferenceStore(const std::filesystem::path& folder, StoreFiles& files);
 
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override;
   void SetInt(std::string_view key, std::int32_t value) override;
@@ -22,7 +22,8 @@ class FilePreferenceStore final : public PreferenceStore {
   void DeleteKey(std::string_view key) override;
 
  private:
-  StoreFile file_;
+  StoreFiles& files_;
+  std::filesystem::path file_;
   StoreDictionary values_;
 };
 

@@ -1,12 +1,16 @@
-#include "platform/core/log.h"
 #include "platform/storage/file_save_backend.h"
-#include "platform/storage/store_file.h"
 
 #include <string>
 
+#include "platform/core/log.h"
+
 namespace Platform {
 
-FileSaveBackend::FileSaveBackend(std::filesystem::path folder) : folder_(std::move(folder)) {}
+FileSaveBackend::FileSaveBackend(std::filesystem::path folder)
+    : folder_(std::move(folder)), ownFiles_(std::make_unique<DiskStoreFiles>()), files_(*ownFiles_) {}
+
+FileSaveBackend::FileSaveBackend(std::filesystem::path folder, StoreFiles& files)
+    : folder_(std::move(folder)), files_(files) {}
 
 std::optional<std::filesystem::path> FileSaveBackend::PathFor(std::string_view name) const {
   const bool leavesFolder = name == "." || name == ".." || name.find('/') != std::string_view::npos ||
@@ -21,23 +25,23 @@ std::optional<std::filesystem::path> FileSaveBackend::PathFor(std::string_view n
 std::optional<StoreDictionary> FileSaveBackend::Read(std::string_view name) {
   const auto path = PathFor(name);
   if (!path) return std::nullopt;
-  return StoreFile(*path).Read();
+  return files_.Read(*path);
 }
 
 std::optional<StoreDictionary> FileSaveBackend::ReadBackup(std::string_view name) {
   const auto path = PathFor(name);
   if (!path) return std::nullopt;
-  return StoreFile(*path).ReadBackup();
+  return files_.ReadBackup(*path);
 }
 
 bool FileSaveBackend::Write(std::string_view name, const StoreDictionary& dictionary) {
   const auto path = PathFor(name);
-  return path && StoreFile(*path).Write(dictionary);
+  return path && files_.Write(*path, dictionary);
 }
 
 bool FileSaveBackend::Remove(std::string_view name) {
   const auto path = PathFor(name);
-  return path && StoreFile(*path).Remove();
+  return path && files_.Remove(*path);
 }
 
 }  // namespace Platform

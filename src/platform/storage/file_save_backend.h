@@ -1,17 +1,21 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "platform/storage/save_file_backend.h"
+#include "platform/storage/store_files.h"
 #include "platform/storage/store_value.h"
 
 namespace Platform {
 
-// "{folder}/{name}.dat", each written crash-safely with a backup (see StoreFile).
+// "{folder}/{name}.dat", each written crash-safely with a backup (see StoreFile), through the given
+// store files (a SaveWriter, so saves leave the frame) or, without them, at once on disk.
 class FileSaveBackend final : public SaveFileBackend {
  public:
   explicit FileSaveBackend(std::filesystem::path folder);
+  FileSaveBackend(std::filesystem::path folder, StoreFiles& files);
 
   // Nothing for a name that would leave the folder (a path separator, "." or ".."): such a name
   // is refused rather than written somewhere else.
@@ -24,6 +28,8 @@ class FileSaveBackend final : public SaveFileBackend {
 
  private:
   std::filesystem::path folder_;
+  std::unique_ptr<DiskStoreFiles> ownFiles_;  // when no store files were given
+  StoreFiles& files_;
 };
 
 }  // namespace Platform

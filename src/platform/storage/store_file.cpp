@@ -13,15 +13,17 @@ namespace {
 struct ReadAttempt {
   std::optional<StoreDictionary> dictionary;
   std::string problem;  // why there is no dictionary; empty when the file simply does not exist
+  FileVersion version;  // of the file read, when there is a dictionary
 };
 
 ReadAttempt TryRead(const std::filesystem::path& path) {
   try {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
+    FileVersion version;
+    const std::optional<std::string> bytes = ReadWholeFile(path, &version);
     if (!bytes) return {};
-    return {DecodeStoreFile(*bytes), {}};
+    return {DecodeStoreFile(*bytes), {}, version};
   } catch (const std::exception& error) {
-    return {std::nullopt, error.what()};
+    return {std::nullopt, error.what(), {}};
   }
 }
 
@@ -29,6 +31,7 @@ ReadAttempt TryRead(const std::filesystem::path& path) {
 
 std::optional<StoreDictionary> StoreFile::Read() const {
   ReadAttempt main = TryRead(path_);
+  sound_ = main.dictionary ? std::optional(main.version) : std::nullopt;
   if (main.dictionary) return main.dictionary;
 
   const std::filesystem::path backupPath = BackupPathFor(path_);
@@ -61,16 +64,20 @@ bool StoreFile::Write(const StoreDictionary& dictionary) const {
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path());
     // Only a version that decodes is worth keeping; after a recovery from the backup the current
     // file is the damaged one, and the backup it was recovered from must stay.
-    const CurrentVersion current =
-        TryRead(path_).dictionary ? CurrentVersion::BecomesBackup : CurrentVersion::IsDropped;
-    ReplaceFileKeepingBackup(path_, EncodeStoreFile(dictionary), current);
+    const bool currentIsSound = (sound_ && VersionAt(path_) == sound_) || TryRead(path_).dictionary;
+    sound_ = ReplaceFileKeepingBackup(path_, EncodeStoreFile(dictionary),
+                                      currentIsSound ? CurrentVersion::BecomesBackup : CurrentVersion::IsDropped);
     return true;
   } catch (const std::exception& error) {
+    sound_.reset();
     Log("Save file " + path_.string() + " could not be written (" + error.what() + ")");
     return false;
   }
 }
 
-bool StoreFile::Remove() const { return RemoveFileAndBackup(path_); }
+bool StoreFile::Remove() const {
+  sound_.reset();
+  return RemoveFileAndBackup(path_);
+}
 
 }  // namespace Platform

@@ -1,7 +1,6 @@
 #include "platform/storage/xml_record.h"
 
 #include <charconv>
-#include <sstream>
 
 namespace Platform::XmlDetail {
 namespace {
@@ -58,10 +57,27 @@ void ParseScalar(const pugi::xml_node& node, DateTime& value) {
   value = *parsed;
 }
 
-std::string DocumentText(const pugi::xml_document& document) {
-  std::ostringstream text;
-  document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
-  return text.str();
+void AppendEscaped(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '\t':
+      case '\n':
+      case '\r': out += c; break;
+      default:
+        if (static_cast<unsigned char>(c) >= 32) {
+          out += c;
+        } else {
+          const int code = static_cast<unsigned char>(c);
+          out += "&#";
+          out += static_cast<char>('0' + code / 10);
+          out += static_cast<char>('0' + code % 10);
+          out += ';';
+        }
+    }
+  }
 }
 
 pugi::xml_node ParseDocument(pugi::xml_document& document, std::string_view text, const std::string& rootName) {

@@ -103,21 +103,29 @@ std::string ElementName() {
   }
 }
 
+// Appends the text with the characters markup gives a meaning escaped, and control characters as
+// character references (as pugixml writes them), so any text reads back byte for byte.
+void AppendEscaped(std::string& out, std::string_view text);
+
 template <Storable T>
-void WriteValue(pugi::xml_node node, const T& value);
+void WriteElement(std::string& out, int depth, std::string_view name, const T& value);
 template <Storable T>
 void ReadValue(const pugi::xml_node& node, T& value);
 
+// Records are written as text directly, indented by two spaces a level: the puzzle progress is
+// half a megabyte of it, written on the frame of a win, and a document tree built first costs that
+// frame several times as much.
 class FieldWriter {
  public:
-  explicit FieldWriter(pugi::xml_node node) : node_(node) {}
+  FieldWriter(std::string& out, int depth) : out_(out), depth_(depth) {}
   template <Storable T>
   void operator()(const char* name, const T& value) {
-    WriteValue(node_.append_child(name), value);
+    WriteElement(out_, depth_, name, value);
   }
 
  private:
-  pugi::xml_node node_;
+  std::string& out_;
+  int depth_;
 };
 
 class FieldReader {
@@ -133,15 +141,34 @@ class FieldReader {
 };
 
 template <Storable T>
-void WriteValue(pugi::xml_node node, const T& value) {
+void WriteElement(std::string& out, int depth, std::string_view name, const T& value) {
+  const auto indent = [&] { out.append(static_cast<std::size_t>(depth) * 2, ' '); };
+  const auto close = [&] {
+    out += "</";
+    out += name;
+    out += ">\n";
+  };
+  indent();
+  out += '<';
+  out += name;
   if constexpr (Scalar<T>) {
-    node.text().set(ScalarText(value).c_str());
+    out += '>';
+    AppendEscaped(out, ScalarText(value));
+    close();
   } else if constexpr (XmlRecord<T>) {
-    FieldWriter writer(node);
+    out += ">\n";
+    FieldWriter writer(out, depth + 1);
     T::XmlFields(value, writer);
+    indent();
+    close();
+  } else if (value.empty()) {
+    out += " />\n";
   } else {
+    out += ">\n";
     const std::string itemName = ElementName<typename T::value_type>();
-    for (const auto& item : value) WriteValue(node.append_child(itemName.c_str()), item);
+    for (const auto& item : value) WriteElement(out, depth + 1, itemName, item);
+    indent();
+    close();
   }
 }
 
@@ -165,7 +192,6 @@ void ReadValue(const pugi::xml_node& node, T& value) {
   }
 }
 
-std::string DocumentText(const pugi::xml_document& document);
 // Parses the text and checks its root element; throws XmlRecordError otherwise.
 pugi::xml_node ParseDocument(pugi::xml_document& document, std::string_view text, const std::string& rootName);
 
@@ -173,9 +199,9 @@ pugi::xml_node ParseDocument(pugi::xml_document& document, std::string_view text
 
 template <XmlDetail::Storable T>
 std::string ToXmlText(const T& value) {
-  pugi::xml_document document;
-  XmlDetail::WriteValue(document.append_child(XmlDetail::ElementName<T>().c_str()), value);
-  return XmlDetail::DocumentText(document);
+  std::string text = "<?xml version=\"1.0\"?>\n";
+  XmlDetail::WriteElement(text, 0, XmlDetail::ElementName<T>(), value);
+  return text;
 }
 
 // Throws XmlRecordError when the text is not well-formed XML or not a T.

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/analytics/analytics.h"
-#include "puzzle/analytics/game_analytics.h"
+#include "view/game_analytics.h"
 
 // Reports gameplay milestones to the two analytics services. The first controller created is the
 // one instance; it lives as long as the app.

@@ -8,9 +8,10 @@
 #include "platform/device/url_opener.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/save_file_backend.h"
-#include "puzzle/currency/hint_wallet.h"
+#include "puzzle/game/hint_wallet.h"
 #include "view/currency_counter.h"
 #include "view/follow_reward_view.h"
+#include "view/hint_grants.h"
 
 namespace Kora {
 
@@ -23,7 +24,7 @@ class CurrencyEndListener {
 
 // The hint currency: counted, shown on the screens' counters, stored in the "Currency" save file,
 // spent by the hint button and granted by rewarded adverts, the social follow and reminders.
-class CurrencyManager : public Chess::Game::HintWallet {
+class CurrencyManager : public Chess::Game::HintWallet, public HintGrants {
  public:
   struct CurrencyInfo {
     std::string id;
@@ -56,8 +57,8 @@ class CurrencyManager : public Chess::Game::HintWallet {
   void updateCurrency(const std::string& id, int amount);
   void Load();
   void Save();
-  void WatchAd();
-  void FollowInsta();
+  void WatchAd() override;
+  void FollowInsta() override;
   // The app lost or regained the focus; losing it after FollowInsta grants the follow reward.
   void OnApplicationFocus(bool hasFocus);
   void deleteCurrencyData();

@@ -97,8 +97,7 @@ void DailyChallengeManager::LevelComplete(int index) {
 }
 
 void DailyChallengeManager::OnGameOver(int, const std::string&) {
-  if (GameManager::Instance == nullptr || GameManager::Instance->currentSelectedGame != Game_ID::Daily_Challenge)
-    return;
+  if (game_ == nullptr || game_->SelectedGame() != Game_ID::Daily_Challenge) return;
   data.isLevelPlayed = true;
   save();
 }
@@ -114,8 +113,8 @@ void DailyChallengeManager::startDailyChallenge() {
     OpenChallengeOverPanel();
     return;
   }
-  if (GameManager::Instance == nullptr || ChallengeCount() == 0) return;
-  GameManager::Instance->startDailyChallenge(TodaysChallengeIndex());
+  if (game_ == nullptr || ChallengeCount() == 0) return;
+  game_->startDailyChallenge(TodaysChallengeIndex());
   scene.screens.show("game");
 }
 

@@ -8,13 +8,13 @@
 #include "platform/time/date_time.h"
 #include "platform/time/device_clock.h"
 #include "puzzle/catalogue/challenge_levels.h"
-#include "puzzle/daily/daily_challenge_source.h"
+#include "puzzle/game/daily_challenge_source.h"
+#include "view/challenge_calendar.h"
 #include "view/challenge_over_panel.h"
+#include "view/game_choice.h"
 #include "view/screen_navigator.h"
 
 namespace Chess::Game {
-
-class GameManager;
 
 // The reminders' record of the challenge reminder, reset on a start that is not a new day.
 class ChallengeReminder {
@@ -24,8 +24,9 @@ class ChallengeReminder {
 };
 
 // One more challenge opens on every new calendar day on which the game starts; today's challenge
-// is offered once a day from the main screen, and any open challenge from the calendar.
-class DailyChallengeManager : public DailyChallengeSource {
+// is offered once a day from the main screen, and any open challenge from the calendar. It is the
+// game controller's source of challenges and the screens' calendar.
+class DailyChallengeManager : public DailyChallengeSource, public ChallengeCalendar {
  public:
   struct DailyData {
     // The number of open challenges; challenge completedLevels - 1 is today's.
@@ -63,6 +64,9 @@ class DailyChallengeManager : public DailyChallengeSource {
 
   static DailyChallengeManager* Instance;
 
+  // The game that plays the challenges, once it exists (it is made on this manager).
+  void Follow(GameChoice& game) { game_ = &game; }
+
   void OnEnable();
   void OnDisable();
   // The day check.
@@ -70,18 +74,18 @@ class DailyChallengeManager : public DailyChallengeSource {
 
   bool IsValidDateToChallenge() const;
   Challenge_Data getGameByIndex(int index) const override;
-  bool IsLevelCompleted(int index) const;
+  bool IsLevelCompleted(int index) const override;
   void LevelComplete(int index) override;
   void OnGameOver(int moveCounter, const std::string& hintString);
-  void startDailyChallenge();
+  void startDailyChallenge() override;
   // Today's challenge; once the days outnumber the catalogue it stays the last one.
   int TodaysChallengeIndex() const override;
   // True when the days have run past the catalogue, so the calendar can say there is no new one.
   bool PastTheLastChallenge() const;
   void OpenChallengeOverPanel();
   void CloseChallengeOverPanel();
-  void OnYesPressed();
-  void OnMorePressed();
+  void OnYesPressed() override;
+  void OnMorePressed() override;
   void save();
   void updateData();
 
@@ -91,12 +95,14 @@ class DailyChallengeManager : public DailyChallengeSource {
   }
   const Challenge_Data& currentChallenge() const override { return currentChallengeData; }
   int currentChallengeIndex() const override { return currentChallengeIndexValue; }
-  int ChallengeCount() const { return static_cast<int>(levelData.levels.size()); }
+  int ChallengeCount() const override { return static_cast<int>(levelData.levels.size()); }
+  int OpenChallengeCount() const override { return data.completedLevels; }
 
   DailyData data;
 
  private:
   Scene scene;
+  GameChoice* game_ = nullptr;
   ChallengeLevels levelData;
   Challenge_Data currentChallengeData;
   int currentChallengeIndexValue = 0;

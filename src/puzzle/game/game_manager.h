@@ -9,28 +9,32 @@
 #include "chess/move.h"
 #include "engine/ai_settings.h"
 #include "platform/adverts/adverts.h"
-#include "platform/device/clipboard.h"
 #include "platform/core/event.h"
-#include "platform/time/frame_scheduler.h"
-#include "platform/time/routine.h"
+#include "platform/device/clipboard.h"
+#include "platform/device/url_opener.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/save_file_backend.h"
-#include "platform/device/url_opener.h"
+#include "platform/time/frame_scheduler.h"
+#include "platform/time/routine.h"
 #include "players/clock.h"
 #include "players/player.h"
-#include "puzzle/analytics/game_analytics.h"
 #include "puzzle/catalogue/level_data.h"
 #include "puzzle/catalogue/level_record.h"
-#include "puzzle/currency/hint_wallet.h"
-#include "puzzle/daily/daily_challenge_source.h"
-#include "puzzle/game/game_id_and_modes.h"
+#include "puzzle/game/daily_challenge_source.h"
+#include "puzzle/game/hint_wallet.h"
 #include "puzzle/game/human_player_factory.h"
 #include "puzzle/game/save_data.h"
 #include "view/board_hover.h"
 #include "view/board_presenter.h"
 #include "view/developer_keys.h"
+#include "view/free_play.h"
+#include "view/game_analytics.h"
+#include "view/game_choice.h"
+#include "view/game_controls.h"
+#include "view/game_id_and_modes.h"
 #include "view/game_screen_presenter.h"
 #include "view/hint_arrow.h"
+#include "view/level_catalogue.h"
 #include "view/level_completion_network_check.h"
 #include "view/level_fader.h"
 #include "view/screen_navigator.h"
@@ -71,48 +75,7 @@ struct GameServices {
   Platform::UrlOpener& urls;
 };
 
-struct GameManagerScene {
-  GameManagerScene(const GameViews& views, const GameManagers& managers, const GameServices& services)
-      : boardUI(views.boardUI),
-        gameScreen(views.gameScreen),
-        screens(views.screens),
-        fader(views.fader),
-        networkChecker(views.networkChecker),
-        tick(views.tick),
-        hintArrow(views.hintArrow),
-        audio(views.audio),
-        keys(views.keys),
-        humans(managers.humans),
-        dailyChallenge(managers.dailyChallenge),
-        currency(managers.currency),
-        analytics(managers.analytics),
-        adverts(services.adverts),
-        scheduler(services.scheduler),
-        saves(services.saves),
-        preferences(services.preferences),
-        clipboard(services.clipboard),
-        urls(services.urls) {}
-
-  BoardPresenter& boardUI;
-  GameScreenPresenter& gameScreen;
-  ScreenNavigator& screens;
-  LevelFader& fader;
-  LevelCompletionNetworkCheck& networkChecker;
-  VerdictTick& tick;
-  HintArrow& hintArrow;
-  SoundPlayer& audio;
-  DeveloperKeys& keys;
-  HumanPlayerFactory& humans;
-  DailyChallengeSource& dailyChallenge;
-  HintWallet& currency;
-  GameAnalytics& analytics;
-  Platform::Adverts& adverts;
-  Platform::FrameScheduler& scheduler;
-  Platform::SaveFileBackend& saves;
-  Platform::PreferenceStore& preferences;
-  Platform::Clipboard& clipboard;
-  Platform::UrlOpener& urls;
-};
+struct GameManagerScene : GameViews, GameManagers, GameServices {};
 
 // Values of the scene the controller reads but never sets.
 struct GameManagerSettings {
@@ -130,10 +93,16 @@ struct GameManagerSettings {
 
 // The one controller of the game scene: it starts free games, catalogue puzzles and daily
 // challenges, judges every solver move against the stored solution, plays the moves on both boards
-// and hands the turn on. Its behaviour is split by concern over files named for it: game_manager.cpp
-// (life cycle), free_play, level_loading, game_flow (starting games, the turn), move_judging,
-// verdicts, hints_undo_retry, progress_store, interstitial_adverts and game_export.
-class GameManager : public BoardHover {
+// and hands the turn on. The screens reach it only through the ports it implements (src/view).
+// Its behaviour is split by concern over files named for it: game_manager.cpp (life cycle),
+// free_play, level_loading, game_flow (starting games, the turn), move_judging, verdicts,
+// hints_undo_retry, progress_store, interstitial_adverts, game_export and screen_ports (what the
+// ports read).
+class GameManager : public BoardHover,
+                    public GameControls,
+                    public LevelCatalogue,
+                    public FreePlay,
+                    public GameChoice {
  public:
   enum class PlayerType { Human = 0, AI = 1 };
   enum class Result { Playing, WhiteIsMated, BlackIsMated, Stalemate, Repetition, FiftyMoveRule, InsufficientMaterial };
@@ -146,7 +115,8 @@ class GameManager : public BoardHover {
   GameManager(const GameManager&) = delete;
   GameManager& operator=(const GameManager&) = delete;
 
-  // The first controller created; later ones leave it in place.
+  // The first controller created; later ones leave it in place. Nothing is reached through it:
+  // whoever needs the controller is handed it when the scene is put together.
   static GameManager* Instance;
   // A puzzle or challenge was solved (the hint string).
   static Platform::Event<std::string> OnGameComplete;
@@ -164,24 +134,25 @@ class GameManager : public BoardHover {
   void Update();
 
   // Free play.
-  void SetMode(Modes mode);
-  void setColor(int color);
+  void SetMode(Modes mode) override;
+  void setColor(int color) override;
   void NewGame(bool humanPlaysWhite);
   void NewGame(PlayerType whiteType, PlayerType blackType);
+  void StartTwoPlayerGame() override { NewGame(PlayerType::Human, PlayerType::Human); }
 
   // Puzzles and challenges.
-  void setFEN(int levelIndex, int mateIndex);
-  void startDailyChallenge(int c_index);
+  void setFEN(int levelIndex, int mateIndex) override;
+  void startDailyChallenge(int c_index) override;
   // The stored moves of a record read by the catalogue's one record reader.
   void collectHints(const LevelRecord& record);
-  int getTotalLevelsCount(int mateIndex) const;
-  void setMate(int mateIndex) { currentSelectedMate = mateIndex; }
-  void setGame(Game_ID game) { currentSelectedGame = game; }
-  void StartGame();
+  int getTotalLevelsCount(int mateIndex) const override;
+  void setMate(int mateIndex) override { currentSelectedMate = mateIndex; }
+  void setGame(Game_ID game) override { currentSelectedGame = game; }
+  void StartGame() override;
 
   // Move routing.
   void OnMoveChosen(Move move);
-  void SelectPromotion(int index);
+  void SelectPromotion(int index) override;
 
   // Results.
   Result GetGameState();
@@ -195,31 +166,55 @@ class GameManager : public BoardHover {
   std::string GamePGN() const;
 
   // Hints, undo, retry and the next level.
-  void OnHintPressed();
+  void OnHintPressed() override;
   void OnHintFound(Move move);
   void deactivateHintLine();
-  void UndoMove();
+  void UndoMove() override;
   void addToUndoStack(const std::string& fen);
   void resetUndo();
-  void OnRetryPressed();
-  void OnReplayPressed();
-  void SkipLevel();
-  void NextLevel();
+  void OnRetryPressed() override;
+  void OnRetryFromHerePressed() override;
+  void OnReplayPressed() override;
+  void SkipLevel() override;
+  void NextLevel() override;
 
   // Progress.
   void LoadData();
-  void saveData();
+  void saveData() override;
   // At quit: what changed since the last save or load is stored.
   void SaveProgressIfChanged();
-  int getCurrentStarsCount(int mate);
-  void bookMarkCurrentLevel();
-  bool isLevelBookMarked(int mate, int level) const;
+  int getCurrentStarsCount(int mate) override;
+  void bookMarkCurrentLevel() override;
+  bool isLevelBookMarked(int mate, int level) const override;
   void DeleteSaveDataEditor();
 
   void Player_onSelectionComplete(Move move) { OnHintFound(move); }
   void showMouseOver(bool isOver) { mouseOver = isOver; }
   bool IsMouseOver() const override { return mouseOver; }
   bool IsLastPlayedAgain() const { return lastPlayedLevelData == currentPlayedLevelData; }
+
+  // What the screens read of the game through the ports (screen_ports.cpp).
+  void SetPlaying(bool playing) override { isPlaying = playing; }
+  Game_ID SelectedGame() const override { return currentSelectedGame; }
+  int SelectedGroup() const override { return currentSelectedMate; }
+  int SelectedLevel() const override { return currentSelectedLevel; }
+  const std::string& PlayedRecord() const override { return currentPlayedLevelData; }
+  int SolverMoveCount() const override { return mateMoveCount + 1; }
+  int SavedStars() const override;
+  bool CurrentLevelBookmarked() const override;
+  bool WhiteToMove() const override { return board.WhiteToMove; }
+  bool Undecided() const override { return gameResult == Result::Playing; }
+  bool HasPlayerToMove() const override { return playerToMove != nullptr; }
+  bool AwaitsDefenderReply() const override { return waitForOpponent; }
+  Platform::Event<Move>& HumanMoveMade() override { return onHumanMoveMade; }
+  Platform::Event<int, int>& GameRetried() override { return OnGameRetry; }
+  Platform::Event<int>& StarsRewarded() override { return OnStarsRewarded; }
+  Platform::Event<std::string>& GameSolved() override { return OnGameComplete; }
+  int GroupCount() const override { return static_cast<int>(settings.levelData.mates.size()); }
+  int OpenLevelCount(int group) const override;
+  int StarsOf(int group, int level) const override;
+  const std::vector<std::int32_t>& BookmarkedLevels(int group) const override;
+  bool AllLevelsOpen() const override { return settings.DebugMode; }
 
   GameManagerSettings settings;
 
@@ -309,6 +304,22 @@ class GameManager : public BoardHover {
   std::atomic<bool> hintFound{false};
   // A person's hint search was asked for in a mate in 1 and has not reported yet.
   std::atomic<bool> hintSearchPending{false};
+
+  // The attempt as it stood before the solver's latest move, which a retry from the mistake
+  // returns to: the moves of both sides kept, and every counter those moves had advanced.
+  struct AttemptPoint {
+    size_t movesKept = 0;
+    int moveCounter = 0;
+    int currentMateMovesRemain = 0;
+    int aiMateMoveCounter = 0;
+    int hintCounter = 0;
+    bool hintPlayed = false;
+    bool hintUsed = false;
+    int hintUsedCount = 0;
+  };
+  AttemptPoint AttemptPointNow() const;
+  bool CanRetryFromHere() const;
+  AttemptPoint beforeSolverMove;
 
   // The failure sequence, which waits for the defender's reply before its pop-up.
   Platform::RoutineId wrongMoveRoutine = 0;

@@ -1,6 +1,7 @@
 #include "chess/board_representation.h"
 #include "chess/fen_utility.h"
 #include "puzzle/game/game_manager.h"
+#include "puzzle/game/move_legality.h"
 
 namespace Chess::Game {
 namespace {
@@ -136,6 +137,60 @@ void GameManager::OnRetryPressed() {
     case Game_ID::Daily_Challenge: OnGameRetry.Raise(currentSelectedMate, currentSelectedLevel); break;
   }
   StartGame();
+  retryCount += 1;
+  scene.analytics.AnalyticsGameRetry(currentSelectedLevel, currentSelectedMate);
+}
+
+GameManager::AttemptPoint GameManager::AttemptPointNow() const {
+  return {gameMoves.size(), moveCounter, currentMateMovesRemain, aiMateMoveCounter,
+          hintCounter,      hintPlayed,  hintUsed,               hintUsedCount};
+}
+
+// Only a failed puzzle whose failure panel is up: while the sequence still waits for the
+// defender's reply to a final move, the loss has not been recorded yet.
+bool GameManager::CanRetryFromHere() const {
+  return currentSelectedGame == Game_ID::Checkmate_Puzzle && scene.gameScreen.levelFailed &&
+         !scene.scheduler.IsRunning(wrongMoveRoutine) && beforeSolverMove.movesKept <= gameMoves.size();
+}
+
+// The puzzle restarts as a retry does, then the moves before the mistake are made again on both
+// boards, so the repetition history and the castling and en-passant state are the ones they left.
+// The hints taken for those moves stay taken and are not charged again; one taken for the wrong
+// move is shown again. It counts as a retry for the stars.
+void GameManager::OnRetryFromHerePressed() {
+  if (!CanRetryFromHere()) return;
+  const AttemptPoint point = beforeSolverMove;
+  const std::vector<Move> kept(gameMoves.begin(), gameMoves.begin() + static_cast<std::ptrdiff_t>(point.movesKept));
+
+  OnGameRetry.Raise(currentSelectedMate, currentSelectedLevel);
+  StartGame();
+  for (size_t i = 0; i < kept.size(); ++i) {
+    board.MakeMove(kept[i]);
+    searchBoard.MakeMove(kept[i]);
+    gameMoves.push_back(kept[i]);
+    addToUndoStack(FenUtility::CurrentFen(board));
+    onMoveMade.Raise(kept[i]);
+    // The solver moved first, so every other move is one the counter of the screen counts.
+    if (i % 2 == 0) onHumanMoveMade.Raise(kept[i]);
+  }
+  if (!kept.empty()) scene.boardUI.OnMoveMade(board, kept.back(), false);
+
+  moveCounter = point.moveCounter;
+  currentMateMovesRemain = point.currentMateMovesRemain;
+  aiMateMoveCounter = point.aiMateMoveCounter;
+  hintCounter = point.hintCounter;
+  hintPlayed = point.hintPlayed;
+  hintUsed = point.hintUsed;
+  hintUsedCount = point.hintUsedCount;
+  // The hint paid for the move being retried is shown again; a mate in 1's searched hint that never
+  // arrived leaves the hint to be asked for again.
+  if (!hintPlayed) {
+    if (IsLegal(board, hintMove))
+      OnHintFound(hintMove);
+    else
+      hintPlayed = true;
+  }
+
   retryCount += 1;
   scene.analytics.AnalyticsGameRetry(currentSelectedLevel, currentSelectedMate);
 }

@@ -58,7 +58,10 @@ void GameManager::JudgeSolverMove(Move move) {
 // tick marks the move the board shows.
 void GameManager::PlayChosenMove(Move move, bool moverIsAI) {
   moveJudgedIncorrect = false;
-  if (!moverIsAI) JudgeSolverMove(move);
+  if (!moverIsAI) {
+    beforeSolverMove = AttemptPointNow();
+    JudgeSolverMove(move);
+  }
   makeMove(move, moverIsAI);
   if (moveJudgedIncorrect) OnGameOver(move, "InCorrect\nMove");  // the capital C is the game's own spelling
   if (moverIsAI) waitForOpponent = false;

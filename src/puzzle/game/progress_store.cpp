@@ -60,8 +60,10 @@ void GameManager::LoadData() {
     Platform::Log("The stored puzzle progress could not be read; starting with fresh progress");
   }
 
+  // Fresh records are what a start with no readable records makes again, so they count as saved:
+  // nothing is written (half a megabyte for the whole catalogue) until the player changes them.
   mateSaveData = FreshProgress(settings.levelData);
-  saveData();
+  savedProgress = mateSaveData;
   Platform::Log("New Mate Data Created");
 }
 

@@ -6,7 +6,6 @@
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 #include "platform/storage/save_store.h"
-#include "puzzle/game/game_manager.h"
 
 namespace Chess::Game {
 namespace {
@@ -33,9 +32,9 @@ std::vector<ScoreManager::MateData> WithEveryGroup(std::vector<ScoreManager::Mat
 
 ScoreManager* ScoreManager::Instance = nullptr;
 
-ScoreManager::ScoreManager(Platform::SaveFileBackend& saves, GameScreenPresenter& gameScreen,
+ScoreManager::ScoreManager(Platform::SaveFileBackend& saves, GameManager& game, GameScreenPresenter& gameScreen,
                            DailyChallengeSource& daily, std::vector<MateData> authored)
-    : saveData(std::move(authored)), saves(saves), gameScreen(gameScreen), daily(daily) {
+    : saveData(std::move(authored)), saves(saves), game(game), gameScreen(gameScreen), daily(daily) {
   if (Instance == nullptr) Instance = this;
   Platform::SaveStore database(saveId, saves);
   if (database.Load()) {
@@ -72,7 +71,7 @@ void ScoreManager::OnDisable() {
 
 // The controller's last played record starts empty at every launch; the stored one carries the
 // same rule across a restart.
-bool ScoreManager::ShouldScore(const GameManager& game) const {
+bool ScoreManager::ShouldScore() const {
   if (game.IsLastPlayedAgain() || game.currentPlayedLevelData == lastScoredRecord) return false;
   if (game.currentSelectedGame == Game_ID::Checkmate_Puzzle)
     return game.currentSelectedLevel >= game.mateSaveData[game.currentSelectedMate].activeLevels - 1;
@@ -82,35 +81,33 @@ bool ScoreManager::ShouldScore(const GameManager& game) const {
 }
 
 void ScoreManager::OnGameComplete(const std::string& hintResult) {
-  GameManager* game = GameManager::Instance;
-  if (game == nullptr || !ShouldScore(*game)) return;
-  MarkScored(*game);
-  if (game->currentSelectedGame == Game_ID::Daily_Challenge) {
+  if (!ShouldScore()) return;
+  MarkScored();
+  if (game.currentSelectedGame == Game_ID::Daily_Challenge) {
     setChallengeScore(daily.currentChallenge().mateIn + 1);
     return;
   }
-  const int mate = game->currentSelectedMate;
+  const int mate = game.currentSelectedMate;
   int score = 0;
   for (int i = 0; i < static_cast<int>(hintResult.size()); i++) score += MoveScore(hintResult, mate, i);
   setScore(mate, score);
 }
 
 void ScoreManager::OnGameOver(int moveCounts, const std::string& hintResult) {
-  GameManager* game = GameManager::Instance;
-  if (game == nullptr || !ShouldScore(*game)) return;
-  MarkScored(*game);
-  if (game->currentSelectedGame == Game_ID::Daily_Challenge) {
+  if (!ShouldScore()) return;
+  MarkScored();
+  if (game.currentSelectedGame == Game_ID::Daily_Challenge) {
     setChallengeScore(-(daily.currentChallenge().mateIn + 1));
     return;
   }
-  const int mate = game->currentSelectedMate;
+  const int mate = game.currentSelectedMate;
   int score = -moveCounts;
   for (int i = 0; i <= moveCounts - 2 && i < static_cast<int>(hintResult.size()); i++)
     score += MoveScore(hintResult, mate, i);
   setScore(mate, score);
 }
 
-void ScoreManager::MarkScored(GameManager& game) {
+void ScoreManager::MarkScored() {
   game.lastPlayedLevelData = game.currentPlayedLevelData;
   lastScoredRecord = game.currentPlayedLevelData;
 }
@@ -128,8 +125,7 @@ void ScoreManager::setScore(int mate, int score) {
   saveData[mate].scores.push_back(std::max(score, 0));
   // After a failed write the file still holds the old histories: reading them back would lose the score.
   if (Store()) updateData();
-  if (GameManager::Instance && GameManager::Instance->currentSelectedGame != Game_ID::Normal_Play)
-    gameScreen.showGraph();
+  if (game.currentSelectedGame != Game_ID::Normal_Play) gameScreen.showGraph();
 }
 
 void ScoreManager::setChallengeScore(int score) {

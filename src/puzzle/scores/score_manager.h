@@ -6,16 +6,16 @@
 
 #include "platform/core/event.h"
 #include "platform/storage/save_file_backend.h"
-#include "puzzle/daily/daily_challenge_source.h"
+#include "puzzle/game/daily_challenge_source.h"
+#include "puzzle/game/game_manager.h"
 #include "view/game_screen_presenter.h"
+#include "view/score_history.h"
 
 namespace Chess::Game {
 
-class GameManager;
-
 // Score histories, one per mate group and one for the daily challenge: only the first outcome on
-// the newest level, and on today's challenge, is scored.
-class ScoreManager {
+// the newest level, and on today's challenge, is scored. The graph draws them.
+class ScoreManager final : public ScoreHistory {
  public:
   struct MateData {
     std::int32_t initialScore = 0;
@@ -34,9 +34,10 @@ class ScoreManager {
   static constexpr const char* lastScoredKey = "last_scored_record";
 
   // `authored`: one entry per mate group, then the challenge's; replaced by the stored histories.
-  ScoreManager(Platform::SaveFileBackend& saves, GameScreenPresenter& gameScreen, DailyChallengeSource& daily,
-               std::vector<MateData> authored);
-  ~ScoreManager();
+  // `game` is the controller whose outcomes are scored.
+  ScoreManager(Platform::SaveFileBackend& saves, GameManager& game, GameScreenPresenter& gameScreen,
+               DailyChallengeSource& daily, std::vector<MateData> authored);
+  ~ScoreManager() override;
   ScoreManager(const ScoreManager&) = delete;
   ScoreManager& operator=(const ScoreManager&) = delete;
 
@@ -50,23 +51,25 @@ class ScoreManager {
   void setScore(int mate, int score);
   void setChallengeScore(int score);
   void updateData();
-  const std::vector<std::int32_t>& getListByMateIndex(int mateIndex) const;
+  const std::vector<std::int32_t>& getListByMateIndex(int mateIndex) const override;
   int getCurrentScore(int mate) const;
   int getHighScore(int mate) const;
   void deleteScoreData();
-  int ChallengeDataIndex() const { return static_cast<int>(saveData.size()) - 1; }
+  int ChallengeDataIndex() const override { return static_cast<int>(saveData.size()) - 1; }
+  int HistoryCount() const override { return static_cast<int>(saveData.size()); }
 
   std::vector<MateData> saveData;
 
  private:
   // Only the first outcome of the newest level or of today's challenge counts.
-  bool ShouldScore(const GameManager& game) const;
+  bool ShouldScore() const;
   // Remembers the outcome of the record now played as scored, here and for the game controller.
-  void MarkScored(GameManager& game);
+  void MarkScored();
   // Returns whether the histories reached the file.
   bool Store();
 
   Platform::SaveFileBackend& saves;
+  GameManager& game;
   GameScreenPresenter& gameScreen;
   DailyChallengeSource& daily;
   Platform::ListenerHandle completeListener;

@@ -78,6 +78,10 @@ Chess::Game::ScreenPoint Display::NormalisedToScreen(float x, float y) const {
   return {(x * output_.x - origin_.x) / scale_, logicalSize_.y - (y * output_.y - origin_.y) / scale_};
 }
 
+Vec2 Display::ScreenToNormalised(Chess::Game::ScreenPoint point) const {
+  return {(origin_.x + point.x * scale_) / output_.x, (origin_.y + (logicalSize_.y - point.y) * scale_) / output_.y};
+}
+
 void Display::SavePng(const std::filesystem::path& file) const {
   if (target_) {
     if (IMG_SavePNG(target_, file.c_str()) != 0) Fail("screenshot " + file.string());

@@ -40,8 +40,9 @@ class Display {
   Vec2 Origin() const { return origin_; }
   // A window point (as mouse events give it) as a screen point of the logical screen.
   Chess::Game::ScreenPoint WindowToScreen(float x, float y) const;
-  // A point of the window in 0..1 (as finger events give it) as a screen point.
+  // A point of the window in 0..1 (as finger events give it) as a screen point, and back.
   Chess::Game::ScreenPoint NormalisedToScreen(float x, float y) const;
+  Vec2 ScreenToNormalised(Chess::Game::ScreenPoint point) const;
 
   // The frame drawn so far; call before Present.
   void SavePng(const std::filesystem::path& file) const;

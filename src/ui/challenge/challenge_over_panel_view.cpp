@@ -1,7 +1,5 @@
 #include "ui/challenge/challenge_over_panel_view.h"
 
-#include "puzzle/daily/daily_challenge_manager.h"
-#include "puzzle/game/game_manager.h"
 #include "runtime/scene_object.h"
 #include "ui/screens/group_switch.h"
 

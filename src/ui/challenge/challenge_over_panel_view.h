@@ -6,12 +6,9 @@
 #include "runtime/tween/tween_manager.h"
 #include "ui/challenge/challenge_look.h"
 #include "ui/screens/modal_panel.h"
+#include "view/challenge_calendar.h"
 #include "view/challenge_over_panel.h"
-
-namespace Chess::Game {
-class DailyChallengeManager;
-class GameManager;
-}  // namespace Chess::Game
+#include "view/game_choice.h"
 
 namespace Kora {
 
@@ -38,9 +35,9 @@ class ChallengeOverPanelView final : public Runtime::Component,
 
   ChallengeOverPanelView(Runtime::TweenManager& tweens, Parts parts, ChallengeLook::Motion motion);
 
-  // The manager whose OnYesPressed and OnMorePressed the buttons call, and the game they set the
-  // kind of, once they exist.
-  void Follow(Chess::Game::DailyChallengeManager& daily, Chess::Game::GameManager& game) {
+  // The daily challenge whose OnYesPressed and OnMorePressed the buttons call, and the game they
+  // set the kind of, once they exist.
+  void Follow(Chess::Game::ChallengeCalendar& daily, Chess::Game::GameChoice& game) {
     daily_ = &daily;
     game_ = &game;
   }
@@ -64,8 +61,8 @@ class ChallengeOverPanelView final : public Runtime::Component,
   Runtime::TweenManager& tweens_;
   Parts parts_;
   ChallengeLook::Motion motion_;
-  Chess::Game::DailyChallengeManager* daily_ = nullptr;
-  Chess::Game::GameManager* game_ = nullptr;
+  Chess::Game::ChallengeCalendar* daily_ = nullptr;
+  Chess::Game::GameChoice* game_ = nullptr;
 };
 
 }  // namespace Kora

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "puzzle/daily/daily_challenge_manager.h"
-#include "puzzle/game/game_manager.h"
 #include "runtime/canvas/page_scroll_view.h"
 
 namespace Kora {
@@ -13,11 +11,16 @@ ChallengeScreen::ChallengeScreen(Runtime::TweenManager& tweens, Services service
                                  Timing timing)
     : Screen(tweens), services_(services), parts_(std::move(parts)), todayPrefix_(std::move(todayPrefix)), timing_(timing) {
   screenId = "daily_challenge";
-  calendar_.challengeCount = services_.daily.ChallengeCount();
   parts_.mainPanel->owner = this;
   for (ButtonRow& row : parts_.levelButtons)
     for (LevelBtn* button : row) button->Button().onClick.Add([this, button] { OnButtonClickAction(*button); });
   parts_.mainPanel->layout->onPageChanged.Add([this](int page) { OnPageSlide(page); });
+}
+
+void ChallengeScreen::Follow(Chess::Game::GameChoice& game, Chess::Game::ChallengeCalendar& daily) {
+  game_ = &game;
+  daily_ = &daily;
+  calendar_.challengeCount = daily.ChallengeCount();
 }
 
 void ChallengeScreen::OnEnable() {
@@ -51,7 +54,7 @@ void ChallengeScreen::OnShowing() {
     return;
   }
   OnJump(0);
-  const int target = calendar_.OpeningPage(services_.daily.data.completedLevels);
+  const int target = calendar_.OpeningPage(daily_->OpenChallengeCount());
   if (target == currentPageIndex) return;
   StopRoutine(jump_);
   jump_ = Invoke(timing_.jumpDelay, [this, target] { selectedPanel().JumpToPage(target); });
@@ -98,7 +101,7 @@ int ChallengeScreen::LevelCount(int) const { return calendar_.challengeCount; }
 
 LevelBtnState ChallengeScreen::StateOf(int index) const {
   const CalendarButtonState state = CalendarButtonState::Of(
-      index, services_.daily.data.completedLevels, game_ && game_->settings.DebugMode, services_.daily.IsLevelCompleted(index),
+      index, daily_->OpenChallengeCount(), game_ && game_->AllLevelsOpen(), daily_->IsLevelCompleted(index),
       calendar_.challengeCount);
   return {0, state.locked, state.ticked};
 }
@@ -113,7 +116,7 @@ void ChallengeScreen::RefreshButtons(int page) {
 
 void ChallengeScreen::ShowPage() {
   selectedPanel().ShowPage(currentPageIndex);
-  parts_.today->text = todayPrefix_ + std::to_string(services_.daily.TodaysChallengeIndex() + 1);
+  parts_.today->text = todayPrefix_ + std::to_string(daily_->TodaysChallengeIndex() + 1);
 }
 
 }  // namespace Kora

@@ -8,11 +8,8 @@
 #include "ui/level_select/levels_panel.h"
 #include "ui/screens/screen.h"
 #include "ui/screens/screen_manager.h"
-
-namespace Chess::Game {
-class DailyChallengeManager;
-class GameManager;
-}  // namespace Chess::Game
+#include "view/challenge_calendar.h"
+#include "view/game_choice.h"
 
 namespace Kora {
 
@@ -33,7 +30,6 @@ class ChallengeScreen final : public Screen, public LevelPagesOwner {
   };
   struct Services {
     ScreenManager& screens;
-    Chess::Game::DailyChallengeManager& daily;
     Platform::Adverts& adverts;
   };
   struct Timing {
@@ -43,8 +39,9 @@ class ChallengeScreen final : public Screen, public LevelPagesOwner {
 
   ChallengeScreen(Runtime::TweenManager& tweens, Services services, Parts parts, std::string todayPrefix, Timing timing);
 
-  // The game controller the buttons start challenges on, once it exists.
-  void Follow(Chess::Game::GameManager& game) { game_ = &game; }
+  // The game the buttons start challenges on and the daily challenge whose catalogue and progress
+  // the calendar shows, once they exist and before the calendar is first shown.
+  void Follow(Chess::Game::GameChoice& game, Chess::Game::ChallengeCalendar& daily);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -79,7 +76,8 @@ class ChallengeScreen final : public Screen, public LevelPagesOwner {
   std::string todayPrefix_;
   Timing timing_;
   CalendarPages calendar_;
-  Chess::Game::GameManager* game_ = nullptr;
+  Chess::Game::GameChoice* game_ = nullptr;
+  Chess::Game::ChallengeCalendar* daily_ = nullptr;
   Platform::ListenerHandle switchListener_;
   Platform::RoutineId jump_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "puzzle/daily/daily_challenge_manager.h"
 #include "runtime/canvas/digits_field.h"
 #include "runtime/canvas/page_scroll_view.h"
 #include "runtime/canvas/rect_mask.h"
@@ -177,6 +176,13 @@ ChallengeOverPanelView& CreateChallengeOverPanel(SceneObject& canvasObject, Runt
   auto& view = panel.AddComponent<ChallengeOverPanelView>(tweens, parts, look.motion);
   view.MoveOutOfView();
   return view;
+}
+
+Screen& BuildChallengeScreen(ScreenSite& site, const std::filesystem::path& look) {
+  ChallengeScreen& screen =
+      CreateChallengeScreen(site.canvas, site.tweens, site.keys, {site.screens, site.adverts}, LoadChallengeLook(look));
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.choice, with.calendar); });
+  return screen;
 }
 
 }  // namespace Kora

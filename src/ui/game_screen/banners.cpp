@@ -1,6 +1,5 @@
 // The banners under the board: side to move and counter, the stars that replace them after a win,
 // and the message bar.
-#include "puzzle/game/game_manager.h"
 #include "ui/game_screen/game_screen.h"
 
 namespace Kora {

@@ -1,7 +1,9 @@
 #include "ui/game_screen/create_game_screen.h"
 
+#include "board_view/piece_images.h"
 #include "runtime/scene.h"
 #include "runtime/scene_object.h"
+#include "ui/graph/create_graph.h"
 
 namespace Kora {
 
@@ -25,6 +27,23 @@ GameScreen& CreateGameScreen(Runtime::SceneObject& canvasObject, Runtime::SceneO
   object.AddComponent<Runtime::Ui::CanvasGroup>();
   GameScreenParts parts = BuildGameScreenParts(object, overlayObject, look, board, pieces);
   return object.AddComponent<GameScreen>(tweens, std::move(look), std::move(parts), std::move(provenance), navigator);
+}
+
+Screen& BuildGameScreen(ScreenSite& site, const std::filesystem::path& look) {
+  const Runtime::Camera& camera = site.canvas.GetScene().MainCamera();
+  const auto geometry = Chess::Game::BoardGeometry::FromHalfWidth(camera.HalfWidth());
+  GameScreen& screen = CreateGameScreen(
+      site.canvas, site.overlay, site.tweens, site.screens, Chess::Game::PieceThemeFromFolder(),
+      BoardBandOnCanvas(camera, geometry, *site.canvas.GetComponent<Runtime::Ui::Canvas>()), LoadGameScreenLook(look));
+  // The promotion choice holds the back key; it is drawn under every other panel.
+  site.screens.modalPanels.push_back(&screen);
+  site.addCounter(screen);
+  site.onFollow([&screen](const ScreenPorts& with) {
+    screen.Follow(with.controls, with.why);
+    // The chart reads the score histories, so it comes with them.
+    CreateGraphController(*screen.Parts().graphPanel, &with.scores).Follow(with.controls);
+  });
+  return screen;
 }
 
 }  // namespace Kora

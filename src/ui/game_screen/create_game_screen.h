@@ -6,6 +6,7 @@
 #include "runtime/tween/tween_manager.h"
 #include "ui/game_screen/game_screen.h"
 #include "ui/game_screen/game_screen_builder.h"
+#include "ui/screens/screen_site.h"
 #include "view/screen_navigator.h"
 
 namespace Kora {
@@ -24,5 +25,10 @@ GameScreen& CreateGameScreen(Runtime::SceneObject& canvasObject, Runtime::SceneO
                              const Chess::Game::PieceTheme& pieces,
                              BoardBand board, GameScreenLook look = LoadGameScreenLook(),
                              LevelProvenance provenance = LevelProvenance::Load(LevelProvenance::AssetPath()));
+
+// The game screen as the table of screens builds it: around the board the scene's camera shows, with
+// its look from `look`; a modal panel of the site's screen manager, one of the hint counters, and
+// given the game controller and its score graph once they exist.
+Screen& BuildGameScreen(ScreenSite& site, const std::filesystem::path& look);
 
 }  // namespace Kora

@@ -1,11 +1,7 @@
 #include "ui/game_screen/failure_explanation.h"
 
-#include <chrono>
-
 #include "board_view/board_ui.h"
 #include "chess/board_representation.h"
-#include "puzzle/game/game_manager.h"
-#include "puzzle/why/question_from_attempt.h"
 
 namespace Kora {
 namespace {
@@ -18,38 +14,32 @@ std::string BrokenAfterColon(std::string line) {
 
 }  // namespace
 
-void FailureExplanation::Ask(const Chess::Game::GameManager& game, const Runtime::Scene& scene) {
-  if (Awaited() || shown_) return;
-  const auto question = Chess::Game::QuestionFromAttempt(
-      {game.customPosition, game.gameMoves, game.moveCounter, game.mateMoveCount + 1});
-  if (!question) return;
+void FailureExplanation::Ask(const Runtime::Scene& scene) {
+  if (!why_ || Awaited() || shown_) return;
   Chess::Game::BoardUI* board = scene.FindComponent<Chess::Game::BoardUI>();
-  board_ = board;
   // The arrow hides by deactivating its object, which a scene search would pass over.
-  arrow_ = board ? board->Object().GetComponentInChildren<Chess::Game::HintArrow>() : nullptr;
-  question_ = *question;
-  // As long as the computer may think about a move of its own, and no longer.
-  explainer_ = std::make_unique<Chess::Game::WrongMoveExplainer>(
-      std::chrono::milliseconds(game.settings.aiSettings.searchTimeMillis));
-  explainer_->Start(question_);
+  Chess::Game::HintArrow* arrow = board ? board->Object().GetComponentInChildren<Chess::Game::HintArrow>() : nullptr;
+  if (!why_->Ask()) return;
+  board_ = board;
+  arrow_ = arrow;
 }
 
 void FailureExplanation::Update() {
-  if (!explainer_) return;
-  if (const auto explanation = explainer_->TakeExplanation()) Show(*explanation);
+  if (!why_) return;
+  if (const auto answer = why_->TakeAnswer()) Show(*answer);
 }
 
 void FailureExplanation::Forget() {
-  explainer_.reset();
+  if (why_) why_->Drop();
   shown_ = false;
 }
 
-void FailureExplanation::Show(const Chess::Game::WrongMoveExplanation& explanation) {
+void FailureExplanation::Show(const Chess::Game::WrongMoveWhy::Answer& answer) {
   shown_ = true;
-  const Chess::Move reply = explanation.reply;
-  if (board_ && !reply.IsInvalid() && question_.playedReply.IsInvalid()) {
-    answered_.LoadPosition(question_.fen);
-    answered_.MakeMove(question_.wrongMove);
+  const Chess::Move reply = answer.reply;
+  if (board_ && !reply.IsInvalid() && !answer.replyPlayed) {
+    answered_.LoadPosition(answer.fen);
+    answered_.MakeMove(answer.wrongMove);
     answered_.MakeMove(reply);
     board_->OnMoveMade(answered_, reply, true);
   }
@@ -57,7 +47,7 @@ void FailureExplanation::Show(const Chess::Game::WrongMoveExplanation& explanati
   if (board_ && arrow_ && !reply.IsInvalid())
     arrow_->Show(board_->PositionFromCoord(Chess::BoardRepresentation::CoordFromIndex(reply.StartSquare()), 0.0f),
                  board_->PositionFromCoord(Chess::BoardRepresentation::CoordFromIndex(reply.TargetSquare()), 0.0f));
-  showLine_(BrokenAfterColon(explanation.text));
+  showLine_(BrokenAfterColon(answer.text));
 }
 
 }  // namespace Kora

@@ -1,13 +1,12 @@
 #include "ui/game_screen/game_screen.h"
 
-#include "puzzle/game/game_manager.h"
+#include "platform/core/log.h"
 #include "ui/screens/group_switch.h"
 
 namespace Kora {
 namespace {
 
 using Chess::Game::Game_ID;
-using Chess::Game::GameManager;
 
 }  // namespace
 
@@ -25,8 +24,9 @@ GameScreen::GameScreen(Runtime::TweenManager& tweens, GameScreenLook look, GameS
   BindButtons();
 }
 
-void GameScreen::Follow(GameManager& game) {
+void GameScreen::Follow(Chess::Game::GameControls& game, Chess::Game::WrongMoveWhy& why) {
   game_ = &game;
+  why_.Follow(why);
   if (IsActiveAndEnabled()) Subscribe();
 }
 
@@ -53,24 +53,57 @@ void GameScreen::OnDestroy() {
 void GameScreen::Subscribe() {
   if (!game_ || subscribed_) return;
   subscribed_ = true;
-  humanMoveListener_ = game_->onHumanMoveMade.Add([this](Chess::Move) { MoveMade(); });
-  retryListener_ = game_->OnGameRetry.Add([this](int mate, int level) { OnRetryPressed(mate, level); });
-  starsListener_ = game_->OnStarsRewarded.Add([this](int stars) { OnStarsReward(stars); });
-  solvedListener_ = GameManager::OnGameComplete.Add([this](const std::string&) { OnSolved(); });
+  humanMoveListener_ = game_->HumanMoveMade().Add([this](Chess::Move) { MoveMade(); });
+  retryListener_ = game_->GameRetried().Add([this](int mate, int level) { OnRetryPressed(mate, level); });
+  starsListener_ = game_->StarsRewarded().Add([this](int stars) { OnStarsReward(stars); });
+  solvedListener_ = game_->GameSolved().Add([this](const std::string&) { OnSolved(); });
 }
 
 void GameScreen::Unsubscribe() {
   if (!subscribed_) return;
   subscribed_ = false;
-  game_->onHumanMoveMade.Remove(humanMoveListener_);
-  game_->OnGameRetry.Remove(retryListener_);
-  game_->OnStarsRewarded.Remove(starsListener_);
-  GameManager::OnGameComplete.Remove(solvedListener_);
+  game_->HumanMoveMade().Remove(humanMoveListener_);
+  game_->GameRetried().Remove(retryListener_);
+  game_->StarsRewarded().Remove(starsListener_);
+  game_->GameSolved().Remove(solvedListener_);
+}
+
+// The buttons of the look name what they do; all but "home" act on the game once it is followed.
+struct GameScreen::Action {
+  std::string_view name;
+  bool withoutGame;
+  void (*run)(GameScreen& screen);
+};
+
+const GameScreen::Action* GameScreen::FindAction(std::string_view name) {
+  static constexpr Action actions[] = {
+      {"home", true, [](GameScreen& screen) { screen.navigator_.show("main"); }},
+      {"hint", false, [](GameScreen& screen) { screen.game_->OnHintPressed(); }},
+      {"retry", false, [](GameScreen& screen) { screen.game_->OnRetryPressed(); }},
+      {"retryFromHere", false, [](GameScreen& screen) { screen.game_->OnRetryFromHerePressed(); }},
+      {"replay", false, [](GameScreen& screen) { screen.game_->OnReplayPressed(); }},
+      {"skip", false, [](GameScreen& screen) { screen.game_->SkipLevel(); }},
+      {"next", false, [](GameScreen& screen) { screen.game_->NextLevel(); }},
+      {"undo", false, [](GameScreen& screen) { screen.game_->UndoMove(); }},
+      {"bookmark", false, [](GameScreen& screen) { screen.OnBookMarkPressed(); }},
+      {"why", false, [](GameScreen& screen) { screen.AskWhy(); }},
+  };
+  for (const Action& action : actions)
+    if (action.name == name) return &action;
+  return nullptr;
 }
 
 void GameScreen::BindButtons() {
-  for (const BoundButton& bound : parts_.buttons)
-    bound.button->onClick.Add([this, action = bound.action] { RunAction(action); });
+  for (const BoundButton& bound : parts_.buttons) {
+    const Action* action = FindAction(bound.action);
+    if (!action) {
+      Platform::Log("game screen: the button \"" + bound.action + "\" has no action of that name; it does nothing");
+      continue;
+    }
+    bound.button->onClick.Add([this, action] {
+      if (game_ || action->withoutGame) action->run(*this);
+    });
+  }
   for (int index = 0; index < static_cast<int>(parts_.promotionButtons.size()); ++index)
     parts_.promotionButtons[index]->onClick.Add([this, index] {
       // A choice fading out is not a second choice of the same promotion.
@@ -78,22 +111,9 @@ void GameScreen::BindButtons() {
     });
 }
 
-void GameScreen::RunAction(const std::string& action) {
-  if (action == "home") return navigator_.show("main");
-  if (!game_) return;
-  if (action == "hint") game_->OnHintPressed();
-  else if (action == "retry") game_->OnRetryPressed();
-  else if (action == "replay") game_->OnReplayPressed();
-  else if (action == "skip") game_->SkipLevel();
-  else if (action == "next") game_->NextLevel();
-  else if (action == "undo") game_->UndoMove();
-  else if (action == "bookmark") OnBookMarkPressed();
-  else if (action == "why") AskWhy();
-}
-
 void GameScreen::AskWhy() {
-  if (game_->currentSelectedGame != Game_ID::Checkmate_Puzzle || !levelFailed || promotionOpen_) return;
-  why_.Ask(*game_, Object().GetScene());
+  if (game_->SelectedGame() != Game_ID::Checkmate_Puzzle || !levelFailed || promotionOpen_) return;
+  why_.Ask(Object().GetScene());
 }
 
 void GameScreen::Update() {
@@ -104,23 +124,23 @@ void GameScreen::Update() {
 // A free game has no stored line to name the side to move once: the line follows the board, and
 // goes once the game has ended (its result is in the message bar).
 void GameScreen::ShowSideToMove() {
-  if (!game_ || game_->currentSelectedGame != Game_ID::Normal_Play) return;
+  if (!game_ || game_->SelectedGame() != Game_ID::Normal_Play) return;
   Runtime::SceneObject& line = *parts_.whatToMoveText->Object().Parent();
-  const bool playing = game_->gameResult == GameManager::Result::Playing;
+  const bool playing = game_->Undecided();
   if (line.ActiveSelf() != playing) line.SetActive(playing);
-  const std::string& side = game_->board.WhiteToMove ? look_.texts.whiteToMove : look_.texts.blackToMove;
+  const std::string& side = game_->WhiteToMove() ? look_.texts.whiteToMove : look_.texts.blackToMove;
   if (playing && parts_.whatToMoveText->text != side) parts_.whatToMoveText->text = side;
 }
 
 // The second before the next level (or the challenge's panel) says what happened. The event is
 // every controller's; the flag is set by the one this screen shows.
 void GameScreen::OnSolved() {
-  if (!levelCompleted || game_->currentSelectedGame == Game_ID::Normal_Play) return;
+  if (!levelCompleted || game_->SelectedGame() == Game_ID::Normal_Play) return;
   showMessage(positiveColor(), look_.texts.solved);
 }
 
 void GameScreen::ShowKindParts() {
-  const Game_ID kind = game_ ? game_->currentSelectedGame : Game_ID::Normal_Play;
+  const Game_ID kind = game_ ? game_->SelectedGame() : Game_ID::Normal_Play;
   // Hints of a free game cost nothing, so it has no wallet to show.
   parts_.hintCounter->SetActive(kind != Game_ID::Normal_Play);
   ShowSideToMove();
@@ -131,13 +151,11 @@ void GameScreen::setUpUI(std::optional<std::string> whatToMove, const std::strin
   why_.Forget();
   // A choice left open by leaving the screen belongs to the game that is being replaced.
   if (promotionOpen_) OpenPromotionSelect(false, false);
-  const Game_ID kind = game_ ? game_->currentSelectedGame : Game_ID::Normal_Play;
-  if (game_) movesRequire = game_->mateMoveCount + 1;
+  const Game_ID kind = game_ ? game_->SelectedGame() : Game_ID::Normal_Play;
+  if (game_) movesRequire = game_->SolverMoveCount();
   if (kind == Game_ID::Checkmate_Puzzle) {
     ShowBookmarkTick();
-    const auto& levels = game_->mateSaveData.at(game_->currentSelectedMate).levelsData;
-    const int level = game_->currentSelectedLevel;
-    ShowSavedStars(level < static_cast<int>(levels.size()) ? levels[level].stars : 0);
+    ShowSavedStars(game_->SavedStars());
     showGraph();
   }
   ShowCounter();
@@ -148,7 +166,7 @@ void GameScreen::setUpUI(std::optional<std::string> whatToMove, const std::strin
   ShowKindParts();
   parts_.mateText->text = title;
   const std::string caption =
-      kind == Game_ID::Normal_Play ? std::string() : provenance_.CaptionOfRecord(game_->currentPlayedLevelData);
+      kind == Game_ID::Normal_Play ? std::string() : provenance_.CaptionOfRecord(game_->PlayedRecord());
   parts_.provenanceText->text = caption;
   parts_.provenanceText->Object().SetActive(!caption.empty());
 }
@@ -156,9 +174,9 @@ void GameScreen::setUpUI(std::optional<std::string> whatToMove, const std::strin
 void GameScreen::OnShowing() {
   Screen::OnShowing();
   if (!game_) return;
-  movesRequire = game_->mateMoveCount + 1;
-  game_->isPlaying = GameStillRunning();
-  switch (game_->currentSelectedGame) {
+  movesRequire = game_->SolverMoveCount();
+  game_->SetPlaying(GameStillRunning());
+  switch (game_->SelectedGame()) {
     case Game_ID::Daily_Challenge:
       showGraph();
       showPopUp(levelCompleted || levelFailed ? "ChallengeAfterWin" : "ChallengeInGame");
@@ -181,18 +199,18 @@ void GameScreen::OnHiding() {
   Screen::OnHiding();
   // An answer that would arrive on another screen is not waited for; one shown stays shown.
   if (why_.Awaited()) why_.Forget();
-  if (game_) game_->isPlaying = false;
+  if (game_) game_->SetPlaying(false);
 }
 
 bool GameScreen::GameStillRunning() const {
-  if (!game_->playerToMove || game_->gameResult != GameManager::Result::Playing) return false;
+  if (!game_->HasPlayerToMove() || !game_->Undecided()) return false;
   if (levelCompleted || promotionOpen_) return false;
   // A final move that did not mate still gets the defender's reply before its failure panel.
-  return !levelFailed || game_->waitForOpponent;
+  return !levelFailed || game_->AwaitsDefenderReply();
 }
 
 void GameScreen::ShowCounter() {
-  const Game_ID kind = game_ ? game_->currentSelectedGame : Game_ID::Normal_Play;
+  const Game_ID kind = game_ ? game_->SelectedGame() : Game_ID::Normal_Play;
   const std::string text = std::to_string(moves) + look_.texts.counterSeparator + std::to_string(movesRequire);
   parts_.MateMovesMade->Object().SetActive(kind == Game_ID::Checkmate_Puzzle);
   parts_.challengeMovesMade->Object().SetActive(kind == Game_ID::Daily_Challenge);
@@ -210,11 +228,11 @@ void GameScreen::OnRetryPressed(int, int) {
   why_.Forget();
   ShowCounter();
   ResetBanners();
-  if (game_ && game_->currentSelectedGame == Game_ID::Checkmate_Puzzle) showGraph();
+  if (game_ && game_->SelectedGame() == Game_ID::Checkmate_Puzzle) showGraph();
 }
 
 void GameScreen::OnBookMarkPressed() {
-  if (!game_ || game_->currentSelectedGame != Game_ID::Checkmate_Puzzle) return;
+  if (!game_ || game_->SelectedGame() != Game_ID::Checkmate_Puzzle) return;
   game_->bookMarkCurrentLevel();
   // Kept at once: a bookmark must survive the app being closed before the level ends.
   game_->saveData();
@@ -222,7 +240,7 @@ void GameScreen::OnBookMarkPressed() {
 }
 
 void GameScreen::ShowBookmarkTick() {
-  const bool marked = game_->isLevelBookMarked(game_->currentSelectedMate, game_->currentSelectedLevel);
+  const bool marked = game_->CurrentLevelBookmarked();
   for (Runtime::SceneObject* tick : parts_.bookMarkTicks) tick->SetActive(marked);
 }
 

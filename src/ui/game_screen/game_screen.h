@@ -11,18 +11,16 @@
 #include "ui/screens/modal_panel.h"
 #include "ui/screens/screen.h"
 #include "view/currency_counter.h"
+#include "view/game_controls.h"
 #include "view/game_screen_presenter.h"
 #include "view/screen_navigator.h"
-
-namespace Chess::Game {
-class GameManager;
-}
+#include "view/wrong_move_why.h"
 
 namespace Kora {
 
 // The screen "game": the board's frame while a free game, a puzzle or the daily challenge is on. It
 // holds no game state but its move counter; the game controller drives it through the presenter
-// operations and three events, and its buttons call the controller back. While the promotion choice
+// operations and the events of its controls, and its buttons call the controls. While the promotion choice
 // is open it is a modal panel that ignores the back key: the choice closes only by choosing.
 class GameScreen final : public Screen,
                          public Chess::Game::GameScreenPresenter,
@@ -35,8 +33,9 @@ class GameScreen final : public Screen,
   // The first game screen created.
   static GameScreen* Instance;
 
-  // The controller the screen follows and whose operations its buttons call; set once it exists.
-  void Follow(Chess::Game::GameManager& game);
+  // The game the screen follows and whose controls its buttons call, and the answers to "Why?";
+  // set once the game exists.
+  void Follow(Chess::Game::GameControls& game, Chess::Game::WrongMoveWhy& why);
 
   void Awake() override;
   void OnEnable() override;
@@ -84,8 +83,11 @@ class GameScreen final : public Screen,
  private:
   void Subscribe();
   void Unsubscribe();
+  struct Action;
+  // None for a name the screen has no action of.
+  static const Action* FindAction(std::string_view name);
+  // Each button of the look to its action; one log line for a button whose action is unknown.
   void BindButtons();
-  void RunAction(const std::string& action);
   // Shows `moves` and `movesRequire` in the counter of the current kind of game.
   void ShowCounter();
   // The stars banner waits above its place, the side-to-move banner in it, the message bar away.
@@ -107,7 +109,7 @@ class GameScreen final : public Screen,
   GameScreenParts parts_;
   LevelProvenance provenance_;
   Chess::Game::ScreenNavigator& navigator_;
-  Chess::Game::GameManager* game_ = nullptr;
+  Chess::Game::GameControls* game_ = nullptr;
   FailureExplanation why_{[this](const std::string& line) { showMessage(negativeColor(), line); }};
   bool subscribed_ = false;
   bool promotionOpen_ = false;

@@ -12,7 +12,7 @@ namespace Kora {
 
 // One round icon button of an in-game panel: what it does, its icon and its caption.
 struct PanelButtonLook {
-  // "hint", "retry", "replay", "skip", "next", "undo", "home" or "bookmark".
+  // One of the game screen's actions (its table, GameScreen::FindAction): "hint", "retry", "why", ….
   std::string action;
   std::string icon;
   std::string label;

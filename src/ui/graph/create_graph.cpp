@@ -23,7 +23,7 @@ const Runtime::SceneObject& ScoreLabelTemplate(Runtime::Scene& scene, const Grap
 
 }  // namespace
 
-GraphController& CreateGraphController(Runtime::Ui::RectTransform& graphPanel, const Chess::Game::ScoreManager* scores,
+GraphController& CreateGraphController(Runtime::Ui::RectTransform& graphPanel, const Chess::Game::ScoreHistory* scores,
                                        const GraphLook& look) {
   Runtime::Scene& scene = graphPanel.GetScene();
   Runtime::Ui::RectTransform& area = Runtime::Ui::CreateUiObject(scene, "Graph", graphPanel.Object());

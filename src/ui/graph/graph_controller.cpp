@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
-#include "puzzle/game/game_manager.h"
-#include "puzzle/scores/score_manager.h"
 
 GraphController* GraphController::Instance = nullptr;
 
@@ -38,10 +36,10 @@ bool GraphController::StillDrawn(const std::vector<int>& history) const {
 
 int GraphController::SelectedHistory() const {
   int mate = -1;
-  if (game_->currentSelectedGame == Chess::Game::Game_ID::Checkmate_Puzzle) mate = game_->currentSelectedMate;
-  else if (game_->currentSelectedGame == Chess::Game::Game_ID::Daily_Challenge) mate = scores_->ChallengeDataIndex();
+  if (game_->SelectedGame() == Chess::Game::Game_ID::Checkmate_Puzzle) mate = game_->SelectedGroup();
+  else if (game_->SelectedGame() == Chess::Game::Game_ID::Daily_Challenge) mate = scores_->ChallengeDataIndex();
   // A catalogue with more groups than authored histories has no chart for the extra groups.
-  return mate >= 0 && mate < static_cast<int>(scores_->saveData.size()) ? mate : -1;
+  return mate >= 0 && mate < scores_->HistoryCount() ? mate : -1;
 }
 
 void GraphController::show(int mate) {

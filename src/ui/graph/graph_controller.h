@@ -3,11 +3,8 @@
 #include <vector>
 
 #include "ui/graph/graph_manager.h"
-
-namespace Chess::Game {
-class GameManager;
-class ScoreManager;
-}  // namespace Chess::Game
+#include "view/game_controls.h"
+#include "view/score_history.h"
 
 // Picks the score history to chart (a mate group's, or the daily challenge's) and prepares it: the
 // last eight scores played, shifted so the smallest is 1. A history starts with the seed its first
@@ -19,7 +16,7 @@ class GraphController final : public Kora::GraphManager {
   // The first created.
   static GraphController* Instance;
 
-  explicit GraphController(const Chess::Game::ScoreManager* scores) : scores_(scores) {}
+  explicit GraphController(const Chess::Game::ScoreHistory* scores) : scores_(scores) {}
 
   // Shown instead of a chart with no score played yet (may be absent).
   Runtime::SceneObject* emptyNotice = nullptr;
@@ -30,12 +27,12 @@ class GraphController final : public Kora::GraphManager {
   // the challenge, or a new score. A free game leaves the last chart, which the screen hides.
   void Update() override;
 
-  // The chart of history `mate` (a group index, or the score manager's ChallengeDataIndex).
+  // The chart of history `mate` (a group index, or the histories' ChallengeDataIndex).
   void show(int mate);
   // The entries after the seed.
   static std::span<const int> PlayedScores(const std::vector<int>& history);
   // The game whose selection the chart follows.
-  void Follow(const Chess::Game::GameManager& game) { game_ = &game; }
+  void Follow(const Chess::Game::GameControls& game) { game_ = &game; }
 
   static std::vector<int> getLastElements(const std::vector<int>& list, int number);
   // Shifts the list so its smallest value is 1; returns the amount taken off (smallest - 1).
@@ -47,8 +44,8 @@ class GraphController final : public Kora::GraphManager {
   // The chart drawn last shows the history's last entries.
   bool StillDrawn(const std::vector<int>& history) const;
 
-  const Chess::Game::ScoreManager* scores_;
-  const Chess::Game::GameManager* game_ = nullptr;
+  const Chess::Game::ScoreHistory* scores_;
+  const Chess::Game::GameControls* game_ = nullptr;
   int drawnMate_ = -1;
   std::vector<int> drawnScores_;
 };

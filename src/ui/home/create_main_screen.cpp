@@ -2,7 +2,7 @@
 
 #include "runtime/canvas/canvas_group.h"
 #include "runtime/canvas/rect_mask.h"
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/shop/hint_pill.h"
 
 namespace Kora {
@@ -63,6 +63,15 @@ MainScreen& CreateMainScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   home.titleOffsetY = look.Number("titleOffsetY", home.titleOffsetY);
   home.musicClip = std::move(musicClip);
   return home;
+}
+
+Screen& BuildMainScreen(ScreenSite& site, const std::filesystem::path& look) {
+  MainScreen& screen = CreateMainScreen(site.canvas, site.tweens,
+                                        {site.screens, site.Built<ModeSelectScreen>("color_select"), site.audio, site.adverts},
+                                        site.musicClip, LoadMenuLook(look));
+  site.addCounter(screen.Counter());
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.choice, &with.calendar); });
+  return screen;
 }
 
 }  // namespace Kora

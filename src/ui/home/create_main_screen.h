@@ -1,7 +1,8 @@
 #pragma once
 #include "runtime/tween/tween_manager.h"
 #include "ui/home/main_screen.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
+#include "ui/screens/screen_site.h"
 
 namespace Kora {
 
@@ -15,5 +16,9 @@ MenuLook LoadHomeLook();
 MainScreen& CreateMainScreen(Runtime::SceneObject& canvasObject, Runtime::TweenManager& tweens,
                              MainScreen::Services services, std::string musicClip,
                              const MenuLook& look = LoadHomeLook());
+
+// The home screen as the table of screens builds it, after the side choice its free-game buttons
+// open, with its look from `look`; its counter is one of the hint counters.
+Screen& BuildMainScreen(ScreenSite& site, const std::filesystem::path& look);
 
 }  // namespace Kora

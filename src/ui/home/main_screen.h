@@ -3,8 +3,6 @@
 #include <string>
 
 #include "platform/adverts/adverts.h"
-#include "puzzle/daily/daily_challenge_manager.h"
-#include "puzzle/game/game_manager.h"
 #include "runtime/canvas/button.h"
 #include "runtime/canvas/canvas_group.h"
 #include "runtime/canvas/image.h"
@@ -12,6 +10,8 @@
 #include "ui/mode_select/mode_select_screen.h"
 #include "ui/screens/screen.h"
 #include "ui/shop/currency_counter_text.h"
+#include "view/challenge_calendar.h"
+#include "view/game_choice.h"
 #include "view/screen_navigator.h"
 
 namespace Kora {
@@ -59,9 +59,9 @@ class MainScreen final : public Screen {
   std::string soundOnIcon = "icons/speaker.svg";
   std::string soundOffIcon = "icons/speaker-muted.svg";
 
-  // The buttons act on the game controller once it exists; the daily button starts today's
-  // challenge through the daily challenge, or says it was played (without one it opens the calendar).
-  void Follow(Chess::Game::GameManager& game, Chess::Game::DailyChallengeManager* daily = nullptr) {
+  // The buttons act on the game once it exists; the daily button starts today's challenge through
+  // the daily challenge, or says it was played (without one it opens the calendar).
+  void Follow(Chess::Game::GameChoice& game, Chess::Game::ChallengeCalendar* daily = nullptr) {
     game_ = &game;
     daily_ = daily;
   }
@@ -83,8 +83,8 @@ class MainScreen final : public Screen {
   Services services_;
   std::unique_ptr<CurrencyCounterText> counter_;
   Runtime::Ui::Image* soundIcon_;
-  Chess::Game::GameManager* game_ = nullptr;
-  Chess::Game::DailyChallengeManager* daily_ = nullptr;
+  Chess::Game::GameChoice* game_ = nullptr;
+  Chess::Game::ChallengeCalendar* daily_ = nullptr;
   bool musicStarted_ = false;
   // The volumes the sound button gives back when it unmutes.
   float restoreSound_ = 1.0f;

@@ -10,6 +10,7 @@
 #include "runtime/canvas/rect_mask.h"
 #include "runtime/canvas/text.h"
 #include "runtime/scene.h"
+#include "ui/mate_select/mate_screen.h"
 #include "ui/widgets/ui_nodes.h"
 
 namespace Kora {
@@ -188,6 +189,16 @@ LevelScreen& CreateLevelScreen(SceneObject& canvasObject, Runtime::TweenManager&
 
   auto& screen = object.AddComponent<LevelScreen>(
       tweens, services, std::move(parts), LevelScreen::Texts{look.texts.titlePrefix, look.texts.bookmarksTitle});
+  return screen;
+}
+
+Screen& BuildLevelScreen(ScreenSite& site, const std::filesystem::path& look) {
+  LevelScreen& screen = CreateLevelScreen(site.canvas, site.tweens, site.keys, {site.screens, site.adverts}, site.groups,
+                                          LoadLevelSelectLook(look));
+  site.onFollow([&screen, &screens = site.screens](const ScreenPorts& with) {
+    const MateScreen* mates = dynamic_cast<const MateScreen*>(screens.getScreenById("mate_select"));
+    screen.Follow(with.catalogue, [mates] { return mates && mates->isBookMarkedMateSelected; });
+  });
   return screen;
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/tween/tween_manager.h"
 #include "ui/level_select/level_screen.h"
 #include "ui/level_select/level_select_look.h"
+#include "ui/screens/screen_site.h"
 
 namespace Kora {
 
@@ -13,5 +14,9 @@ namespace Kora {
 LevelScreen& CreateLevelScreen(Runtime::SceneObject& canvasObject, Runtime::TweenManager& tweens,
                                const Runtime::Input* keys, LevelScreen::Services services, int groups,
                                const LevelSelectLook& look = LoadLevelSelectLook());
+
+// The level screen as the table of screens builds it, with its look from `look`; once the game
+// exists it asks the group list (a later row) which list the player chose.
+Screen& BuildLevelScreen(ScreenSite& site, const std::filesystem::path& look);
 
 }  // namespace Kora

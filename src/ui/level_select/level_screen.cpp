@@ -19,13 +19,13 @@ LevelScreen::LevelScreen(Runtime::TweenManager& tweens, Services services, Parts
   bookmarkedPanel->levelScreen = this;
 }
 
-void LevelScreen::Follow(Chess::Game::GameManager& game, std::function<bool()> bookmarksChosen) {
+void LevelScreen::Follow(Chess::Game::LevelCatalogue& game, std::function<bool()> bookmarksChosen) {
   game_ = &game;
   bookmarksChosen_ = std::move(bookmarksChosen);
 }
 
-Chess::Game::GameManager& LevelScreen::Game() const {
-  if (!game_) throw std::logic_error("the level screen was shown before it was given the game controller");
+Chess::Game::LevelCatalogue& LevelScreen::Game() const {
+  if (!game_) throw std::logic_error("the level screen was shown before it was given the catalogue");
   return *game_;
 }
 
@@ -84,8 +84,8 @@ void LevelScreen::OnShowing() {
 void LevelScreen::ShowBookmarks() {
   for (LevelsPanel* strip : mates) strip->Activate(false);
   selectedPanel = nullptr;
-  const int group = Game().currentSelectedMate;
-  bookmarkedPanel->setUpPages(static_cast<int>(Game().mateSaveData.at(group).bookmarkedList.size()));
+  const int group = Game().SelectedGroup();
+  bookmarkedPanel->setUpPages(static_cast<int>(Game().BookmarkedLevels(group).size()));
   bookMarkSelectedPanel = bookmarkedPanel;
   bookmarkedPanel->Init();
   currentPageIndex = 0;
@@ -97,7 +97,7 @@ void LevelScreen::ShowBookmarks() {
 
 void LevelScreen::ShowGroup() {
   noBookmarkText->SetActive(false);
-  const int group = Game().currentSelectedMate;
+  const int group = Game().SelectedGroup();
   // Another group's strip keeps no page to come back to.
   const bool keepPage = isBack && selectedPanel == mates.at(group);
   selectedPanel = showSelectedMate(group);
@@ -107,10 +107,10 @@ void LevelScreen::ShowGroup() {
   FillAround(*selectedPanel, currentPageIndex);
   selectedPanel->ShowPage(currentPageIndex);
   title_->text = texts_.titlePrefix + std::to_string(group + 1);
-  caption_->text = std::to_string(SelectedProgress().activeLevels - 1) + " / " + std::to_string(LevelCount(group));
+  caption_->text = std::to_string(SelectedOpenLevels() - 1) + " / " + std::to_string(LevelCount(group));
   if (keepPage) return;
   // The group's own current level: the newest one open.
-  const int current = std::clamp(SelectedProgress().activeLevels - 1, 0, std::max(LevelCount(group) - 1, 0));
+  const int current = std::clamp(SelectedOpenLevels() - 1, 0, std::max(LevelCount(group) - 1, 0));
   const int target = current / ButtonsCount;
   if (target != currentPageIndex)
     jumpRoutine_ = Invoke(jumpDelaySeconds, [this, target] { selectedPanel->JumpToPage(target); });
@@ -169,27 +169,23 @@ void LevelScreen::resetAllButtons() {
 }
 
 void LevelScreen::OnButtonClickAction(const LevelBtn& button) {
-  Chess::Game::GameManager& game = Game();
-  game.setFEN(button.Index(), game.currentSelectedMate);
+  Chess::Game::LevelCatalogue& game = Game();
+  game.setFEN(button.Index(), game.SelectedGroup());
   services_.adverts.ShowBanner();
   services_.screens.show("game");
 }
 
 int LevelScreen::LevelCount(int group) const { return Game().getTotalLevelsCount(group); }
 
-const Chess::SavableData::SaveData::MateSaveDate& LevelScreen::SelectedProgress() const {
-  return Game().mateSaveData.at(Game().currentSelectedMate);
-}
+int LevelScreen::SelectedOpenLevels() const { return Game().OpenLevelCount(Game().SelectedGroup()); }
 
 LevelBtnState LevelScreen::StateOf(int level) const {
-  const auto& progress = SelectedProgress();
-  const Chess::Game::GameManager& game = Game();
-  // Records the catalogue has outgrown read as no stars, until the group list repairs them.
-  const int stars = level < static_cast<int>(progress.levelsData.size()) ? progress.levelsData[level].stars : 0;
-  return {stars, level >= progress.activeLevels && !game.settings.DebugMode,
-          game.isLevelBookMarked(game.currentSelectedMate, level)};
+  const Chess::Game::LevelCatalogue& game = Game();
+  const int group = game.SelectedGroup();
+  return {game.StarsOf(group, level), level >= SelectedOpenLevels() && !game.AllLevelsOpen(),
+          game.isLevelBookMarked(group, level)};
 }
 
-int LevelScreen::BookmarkedLevel(int entry) const { return SelectedProgress().bookmarkedList.at(entry); }
+int LevelScreen::BookmarkedLevel(int entry) const { return Game().BookmarkedLevels(Game().SelectedGroup()).at(entry); }
 
 }  // namespace Kora

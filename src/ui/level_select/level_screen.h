@@ -6,12 +6,12 @@
 
 #include "platform/adverts/adverts.h"
 #include "platform/core/event.h"
-#include "puzzle/game/game_manager.h"
 #include "runtime/canvas/text.h"
 #include "ui/level_select/bkm_levels_panel.h"
 #include "ui/level_select/levels_panel.h"
 #include "ui/screens/screen.h"
 #include "ui/screens/screen_manager.h"
+#include "view/level_catalogue.h"
 
 namespace Kora {
 
@@ -59,8 +59,8 @@ class LevelScreen final : public Screen, public LevelPagesOwner {
   int currentPageIndex = 0;
   bool isBack = false;
 
-  // The game controller, and whether the group list asked for the bookmarks of its group.
-  void Follow(Chess::Game::GameManager& game, std::function<bool()> bookmarksChosen);
+  // The catalogue, and whether the group list asked for the bookmarks of its group.
+  void Follow(Chess::Game::LevelCatalogue& game, std::function<bool()> bookmarksChosen);
 
   void OnPageSlide(int index);
   void OnBookMarkedPanelSlide(int index);
@@ -93,15 +93,16 @@ class LevelScreen final : public Screen, public LevelPagesOwner {
   // One page on from the current one moves one row and rotates; any other change fills all three.
   void Turn(PageStrip& strip, int page);
   void OnSwitchingScreens(const std::string& fromId, const std::string& toId, bool back);
-  Chess::Game::GameManager& Game() const;
-  const Chess::SavableData::SaveData::MateSaveDate& SelectedProgress() const;
+  Chess::Game::LevelCatalogue& Game() const;
+  // Levels 0 to this minus 1 of the selected group are open.
+  int SelectedOpenLevels() const;
 
   Services services_;
   std::function<LevelBtn&(Runtime::SceneObject&)> btnPrefab_;
   Runtime::Ui::Text* title_;
   Runtime::Ui::Text* caption_;
   Texts texts_;
-  Chess::Game::GameManager* game_ = nullptr;
+  Chess::Game::LevelCatalogue* game_ = nullptr;
   std::function<bool()> bookmarksChosen_;
   Platform::ListenerHandle switchListener_{};
   Platform::RoutineId jumpRoutine_ = 0;

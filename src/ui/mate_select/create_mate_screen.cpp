@@ -1,6 +1,5 @@
 #include "ui/mate_select/create_mate_screen.h"
 
-#include "puzzle/game/game_manager.h"
 #include "runtime/canvas/layout_group.h"
 #include "runtime/scene.h"
 #include "ui/widgets/ui_nodes.h"
@@ -26,7 +25,7 @@ Runtime::Ui::Button& RoundButton(SceneObject& entry, const char* name, float fro
 
 // A card: the title (first child, written by the screen), the progress caption and bar on the left,
 // the bookmark and play buttons on the right; the card itself is a button too.
-MateBtn& BuildEntry(SceneObject& container, const MateSelectLook& look, MateSelectServices services) {
+MateBtn& BuildEntry(SceneObject& container, const MateSelectLook& look, const MateSelectServices& services) {
   const auto& c = look.colours;
   const auto& l = look.layout;
   SceneObject& entry = Node(container, "Entry", {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, l.entryHeight});
@@ -62,7 +61,7 @@ MateBtn& BuildEntry(SceneObject& container, const MateSelectLook& look, MateSele
 }  // namespace
 
 MateScreen& CreateMateScreen(SceneObject& canvasObject, Runtime::TweenManager& tweens, MateSelectServices services,
-                             const MateSelectLook& look) {
+                             int groups, const MateSelectLook& look) {
   const auto& l = look.layout;
   SceneObject& object = canvasObject.GetScene().CreateObject("MateScreen", &canvasObject);
   object.AddComponent<Runtime::Ui::RectTransform>().Stretch(0, 0, 0, 0);
@@ -80,12 +79,20 @@ MateScreen& CreateMateScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   layout.spacing = l.entrySpacing;
 
   auto& screen = object.AddComponent<MateScreen>(
-      tweens, services, [look, services](SceneObject& container) -> MateBtn& { return BuildEntry(container, look, services); },
+      tweens, services,
+      [look](SceneObject& container, const MateSelectServices& on) -> MateBtn& { return BuildEntry(container, look, on); },
       look.texts.entryPrefix);
   screen.screenId = "mate_select";
   screen.container = &list;
-  screen.generateButtons(static_cast<int>(services.game.settings.levelData.mates.size()));
+  screen.generateButtons(groups);
   layout.Apply();
+  return screen;
+}
+
+Screen& BuildMateScreen(ScreenSite& site, const std::filesystem::path& look) {
+  MateScreen& screen = CreateMateScreen(site.canvas, site.tweens, {site.screens, site.adverts}, site.groups,
+                                        LoadMateSelectLook(look));
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.catalogue, with.analytics); });
   return screen;
 }
 

@@ -5,8 +5,6 @@
 
 #include "platform/adverts/adverts.h"
 #include "platform/core/log.h"
-#include "puzzle/analytics/game_analytics.h"
-#include "puzzle/game/game_manager.h"
 #include "runtime/scene_object.h"
 #include "ui/screens/screen_manager.h"
 
@@ -21,15 +19,15 @@ void MateBtn::setProgress(int progress, int total) {
 }
 
 void MateBtn::OnClickListener() {
-  Chess::Game::GameManager& game = services_.game;
+  Chess::Game::LevelCatalogue& game = *services_.game;
   const int group = GroupIndex();
-  game.currentSelectedMate = group;
-  const int level = game.mateSaveData[group].activeLevels - 1;
+  game.setMate(group);
+  const int level = game.OpenLevelCount(group) - 1;
   Platform::Log("level " + std::to_string(level));
   game.setFEN(level, group);
   services_.adverts.ShowBanner();
   services_.screens.show("game");
-  services_.analytics.AnalyticsLevelStarted(level, group);
+  services_.analytics->AnalyticsLevelStarted(level, group);
 }
 
 void MateBtn::Start() { playListener_ = playButton->onClick.Add([this] { OnClickListener(); }); }

@@ -12,7 +12,8 @@ namespace Kora {
 // the group's current level (the last one open) at once, without the level pages.
 class MateBtn final : public Runtime::Component {
  public:
-  explicit MateBtn(MateSelectServices services) : services_(services) {}
+  // The services are its screen's.
+  explicit MateBtn(const MateSelectServices& services) : services_(services) {}
 
   // The filled part of the progress bar, stretched from the left to the share of open levels.
   Runtime::Ui::RectTransform* progressBar = nullptr;
@@ -29,7 +30,7 @@ class MateBtn final : public Runtime::Component {
   void OnDestroy() override;
 
  private:
-  MateSelectServices services_;
+  const MateSelectServices& services_;
   Platform::ListenerHandle playListener_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "puzzle/game/game_manager.h"
 #include "runtime/canvas/text.h"
 #include "ui/screens/screen_manager.h"
 
@@ -22,7 +21,7 @@ bool MateScreen::LevelPagesExist() const { return services_.screens.getScreenByI
 void MateScreen::OnShowing() {
   Screen::OnShowing();
   isBookMarkedMateSelected = false;
-  Chess::Game::GameManager& game = services_.game;
+  Chess::Game::LevelCatalogue& game = *services_.game;
   const bool pages = LevelPagesExist();
   for (int i = 0; i < container->ChildCount(); ++i) {
     auto* entry = container->Child(i).GetComponent<MateBtn>();
@@ -30,13 +29,13 @@ void MateScreen::OnShowing() {
     const int group = entry->GroupIndex();
     // Adds the records of levels the catalogue gained since they were saved.
     game.getCurrentStarsCount(group);
-    entry->setProgress(game.mateSaveData[group].activeLevels - 1, game.getTotalLevelsCount(group));
+    entry->setProgress(game.OpenLevelCount(group) - 1, game.getTotalLevelsCount(group));
     entry->bookmarkButton->Object().SetActive(pages);
   }
 }
 
 void MateScreen::OnClickListener(const Runtime::SceneObject& clicked) {
-  services_.game.currentSelectedMate = std::stoi(clicked.Name());
+  services_.game->setMate(std::stoi(clicked.Name()));
   isBookMarkedMateSelected = false;
   if (LevelPagesExist())
     services_.screens.show(levelPagesId);
@@ -45,20 +44,21 @@ void MateScreen::OnClickListener(const Runtime::SceneObject& clicked) {
 }
 
 void MateScreen::selectBookMarkedMate(int Mateindex) {
-  bkmMateIndex = services_.game.currentSelectedMate = Mateindex;
+  bkmMateIndex = Mateindex;
+  services_.game->setMate(Mateindex);
   isBookMarkedMateSelected = true;
   bookMarkedButtonsCount = getBookMarkedButtonsCount();
   services_.screens.show(levelPagesId);
 }
 
 int MateScreen::getBookMarkedButtonsCount() {
-  bookMarkedButtonsCount = static_cast<int>(services_.game.mateSaveData[bkmMateIndex].bookmarkedList.size());
+  bookMarkedButtonsCount = static_cast<int>(services_.game->BookmarkedLevels(bkmMateIndex).size());
   return bookMarkedButtonsCount;
 }
 
 void MateScreen::generateButtons(int groupCount) {
   for (int group = 0; group < groupCount; ++group) {
-    MateBtn& entry = btnPrefab_(*container);
+    MateBtn& entry = btnPrefab_(*container, services_);
     Runtime::SceneObject& object = entry.Object();
     object.SetName(std::to_string(group));
     object.Child(0).GetComponent<Runtime::Ui::Text>()->text = entryPrefix_ + std::to_string(group + 1);

@@ -14,11 +14,19 @@ namespace Kora {
 // current level instead and the bookmark buttons are hidden, so no button leads nowhere.
 class MateScreen final : public Screen {
  public:
-  // Builds one entry under the container, with its MateBtn and the button of the whole entry.
-  using EntryTemplate = std::function<MateBtn&(Runtime::SceneObject& container)>;
+  // Builds one entry under the container, with its MateBtn (on the screen's services) and the button
+  // of the whole entry.
+  using EntryTemplate =
+      std::function<MateBtn&(Runtime::SceneObject& container, const MateSelectServices& services)>;
 
   MateScreen(Runtime::TweenManager& tweens, MateSelectServices services, EntryTemplate btnPrefab,
              std::string entryPrefix);
+
+  // The game the entries show and start, and the analytics told of a start; before the first showing.
+  void Follow(Chess::Game::LevelCatalogue& game, Chess::Game::GameAnalytics& analytics) {
+    services_.game = &game;
+    services_.analytics = &analytics;
+  }
 
   // The level screen is to list the bookmarks of group `bkmMateIndex`; cleared on every showing.
   bool isBookMarkedMateSelected = false;

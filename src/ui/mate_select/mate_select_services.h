@@ -1,9 +1,7 @@
 #pragma once
+#include "view/game_analytics.h"
+#include "view/level_catalogue.h"
 
-namespace Chess::Game {
-class GameAnalytics;
-class GameManager;
-}
 namespace Platform {
 class Adverts;
 }
@@ -12,12 +10,13 @@ namespace Kora {
 
 class ScreenManager;
 
-// What the group list works through; all of it outlives the screen.
+// What the group list works through; all of it outlives the screen. The game and the analytics
+// come with MateScreen::Follow once they exist, before the list is first shown.
 struct MateSelectServices {
-  Chess::Game::GameManager& game;
   ScreenManager& screens;
   Platform::Adverts& adverts;
-  Chess::Game::GameAnalytics& analytics;
+  Chess::Game::LevelCatalogue* game = nullptr;
+  Chess::Game::GameAnalytics* analytics = nullptr;
 };
 
 }  // namespace Kora

@@ -1,6 +1,7 @@
 #include "ui/mode_select/create_color_select_screen.h"
 
-#include "ui/home/menu_widgets.h"
+#include "board_view/piece_images.h"
+#include "ui/menu_kit/menu_widgets.h"
 
 namespace Kora {
 namespace {
@@ -45,6 +46,13 @@ ModeSelectScreen& CreateColorSelectScreen(SceneObject& canvasObject, Runtime::Tw
   parts.white = &SideCard(screen, "White", look, -offset, cardTop, pieces.whitePieces.king.file, look.Text("white"), true);
   parts.black = &SideCard(screen, "Black", look, offset, cardTop, pieces.blackPieces.king.file, look.Text("black"), false);
   return screen.AddComponent<ModeSelectScreen>(tweens, screens, parts);
+}
+
+Screen& BuildColorSelectScreen(ScreenSite& site, const std::filesystem::path& look) {
+  ModeSelectScreen& screen = CreateColorSelectScreen(site.canvas, site.tweens, site.screens,
+                                                     Chess::Game::PieceThemeFromFolder(), LoadMenuLook(look));
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.freePlay); });
+  return screen;
 }
 
 }  // namespace Kora

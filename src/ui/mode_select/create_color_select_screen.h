@@ -1,8 +1,9 @@
 #pragma once
 #include "board_view/board_theme.h"
 #include "runtime/tween/tween_manager.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
 #include "ui/mode_select/mode_select_screen.h"
+#include "ui/screens/screen_site.h"
 
 namespace Kora {
 
@@ -15,5 +16,8 @@ MenuLook LoadColorSelectLook();
 ModeSelectScreen& CreateColorSelectScreen(Runtime::SceneObject& canvasObject, Runtime::TweenManager& tweens,
                                           Chess::Game::ScreenNavigator& screens, const Chess::Game::PieceTheme& pieces,
                                           const MenuLook& look = LoadColorSelectLook());
+
+// The side choice as the table of screens builds it, with its look from `look`.
+Screen& BuildColorSelectScreen(ScreenSite& site, const std::filesystem::path& look);
 
 }  // namespace Kora

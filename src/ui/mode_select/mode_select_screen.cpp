@@ -4,7 +4,6 @@
 
 namespace Kora {
 
-using Chess::Game::GameManager;
 using Chess::Game::Modes;
 
 ModeSelectScreen* ModeSelectScreen::Instance = nullptr;
@@ -33,7 +32,7 @@ void ModeSelectScreen::selectMode(int mode) {
     screens_.show("color_select");
     return;
   }
-  game_->NewGame(GameManager::PlayerType::Human, GameManager::PlayerType::Human);
+  game_->StartTwoPlayerGame();
   screens_.show("game");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "puzzle/game/game_id_and_modes.h"
-#include "puzzle/game/game_manager.h"
 #include "runtime/canvas/button.h"
 #include "ui/screens/screen.h"
+#include "view/free_play.h"
+#include "view/game_id_and_modes.h"
 #include "view/screen_navigator.h"
 
 namespace Kora {
@@ -24,8 +24,8 @@ class ModeSelectScreen final : public Screen {
   static ModeSelectScreen* Instance;
   Chess::Game::Modes selectedMode = Chess::Game::Modes::Player_Vs_Ai;
 
-  // The choices act on the game controller once it exists.
-  void Follow(Chess::Game::GameManager& game) { game_ = &game; }
+  // The choices act on the game once it exists.
+  void Follow(Chess::Game::FreePlay& game) { game_ = &game; }
 
   // 0: two players, straight to the game; otherwise against the computer, through the side choice.
   void selectMode(int mode);
@@ -37,7 +37,7 @@ class ModeSelectScreen final : public Screen {
  private:
   Chess::Game::ScreenNavigator& screens_;
   Parts parts_;
-  Chess::Game::GameManager* game_ = nullptr;
+  Chess::Game::FreePlay* game_ = nullptr;
 };
 
 }  // namespace Kora

@@ -1,7 +1,5 @@
 #include "ui/network/network_checker.h"
 
-#include "puzzle/game/game_manager.h"
-
 namespace Chess::Game {
 
 NetworkChecker::NetworkChecker(const Platform::Reachability& reachability, const Platform::Adverts& adverts,
@@ -15,7 +13,7 @@ NetworkChecker::NetworkChecker(const Platform::Reachability& reachability, const
 
 void NetworkChecker::OnHandleCompleteLevel() {
   if (!adverts_.ServesNetworkAdverts() || screens_.CurrentScreenId() == screens_.mainId) return;
-  if (game_ && game_->currentSelectedLevel > checkAboveLevelIndex_) CheckInternet();
+  if (game_ && game_->SelectedLevel() > checkAboveLevelIndex_) CheckInternet();
 }
 
 bool NetworkChecker::CheckInternet() {

@@ -3,11 +3,10 @@
 #include "platform/device/reachability.h"
 #include "ui/network/no_internet_box.h"
 #include "ui/screens/screen_manager.h"
+#include "view/game_controls.h"
 #include "view/level_completion_network_check.h"
 
 namespace Chess::Game {
-
-class GameManager;
 
 // The connectivity check after every move on to a next level: beyond a set level index an offline
 // device gets the no-internet panel, which stays until a network is back. Only the device's
@@ -22,8 +21,8 @@ class NetworkChecker final : public LevelCompletionNetworkCheck {
   NetworkChecker(const Platform::Reachability& reachability, const Platform::Adverts& adverts,
                  const Kora::ScreenManager& screens, NoInternetBox& noInternetBox, int checkAboveLevelIndex);
 
-  // The controller whose level index is checked; set once it exists (it is built on this checker).
-  void Follow(const GameManager& game) { game_ = &game; }
+  // The game whose level index is checked; set once it exists (it is built on this checker).
+  void Follow(const GameControls& game) { game_ = &game; }
 
   // The level index has already moved on when the game flow calls this.
   void OnHandleCompleteLevel() override;
@@ -36,7 +35,7 @@ class NetworkChecker final : public LevelCompletionNetworkCheck {
   const Kora::ScreenManager& screens_;
   NoInternetBox& noInternetBox_;
   const int checkAboveLevelIndex_;
-  const GameManager* game_ = nullptr;
+  const GameControls* game_ = nullptr;
 };
 
 }  // namespace Chess::Game

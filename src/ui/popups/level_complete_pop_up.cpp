@@ -1,7 +1,5 @@
 #include "ui/popups/level_complete_pop_up.h"
 
-#include "puzzle/game/game_manager.h"
-
 namespace Kora {
 
 void LevelCompletePopUp::OnNextPress() {

@@ -1,22 +1,19 @@
 #pragma once
 #include "ui/popups/pop_up.h"
-
-namespace Chess::Game {
-class GameManager;
-}
+#include "view/game_controls.h"
 
 namespace Kora {
 
 // The win dialog: on to the next level, or the same one again.
 class LevelCompletePopUp : public PopUp {
  public:
-  LevelCompletePopUp(Runtime::TweenManager& tweens, Chess::Game::GameManager& game) : PopUp(tweens), game_(game) {}
+  LevelCompletePopUp(Runtime::TweenManager& tweens, Chess::Game::GameControls& game) : PopUp(tweens), game_(game) {}
 
   void OnNextPress();
   void OnReplayPressed();
 
  private:
-  Chess::Game::GameManager& game_;
+  Chess::Game::GameControls& game_;
 };
 
 }  // namespace Kora

@@ -1,6 +1,6 @@
 #include "ui/rate_us/create_rate_us_screen.h"
 
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 
 namespace Kora {
 
@@ -45,6 +45,10 @@ RateUsScreen& CreateRateUsScreen(SceneObject& canvasObject, Runtime::TweenManage
   rateUs.popUpDelay = look.Number("popUpDelay", rateUs.popUpDelay);
   rateUs.popUpStartScale = look.Number("popUpStartScale", rateUs.popUpStartScale);
   return rateUs;
+}
+
+Screen& BuildRateUsScreen(ScreenSite& site, const std::filesystem::path& look) {
+  return CreateRateUsScreen(site.canvas, site.tweens, site.screens, site.urls, site.preferences, LoadMenuLook(look));
 }
 
 }  // namespace Kora

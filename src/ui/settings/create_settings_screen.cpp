@@ -1,7 +1,7 @@
 #include "ui/settings/create_settings_screen.h"
 
 #include "runtime/scene.h"
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 
 namespace Kora {
 namespace {
@@ -63,6 +63,10 @@ SettingsScreen& CreateSettingsScreen(SceneObject& canvasObject, Runtime::TweenMa
   Menu::Label(Menu::Node(screen, "About", {0.5f, 0.0f}, {0.0f, l.margin + 16.0f}, {400.0f, 28.0f}), look.Text("about"),
               look.type.caption, false, look.colours.secondaryText);
   return screen.AddComponent<SettingsScreen>(tweens, audio, urls, parts, look.Setting("privacyPolicyURL"));
+}
+
+Screen& BuildSettingsScreen(ScreenSite& site, const std::filesystem::path& look) {
+  return CreateSettingsScreen(site.canvas, site.tweens, site.audio, site.urls, LoadMenuLook(look));
 }
 
 }  // namespace Kora

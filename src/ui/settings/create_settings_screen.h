@@ -2,7 +2,8 @@
 #include "platform/device/url_opener.h"
 #include "runtime/tween/tween_manager.h"
 #include "ui/audio/audio_manager.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
+#include "ui/screens/screen_site.h"
 #include "ui/settings/settings_screen.h"
 
 namespace Kora {
@@ -15,5 +16,8 @@ MenuLook LoadSettingsLook();
 SettingsScreen& CreateSettingsScreen(Runtime::SceneObject& canvasObject, Runtime::TweenManager& tweens,
                                      AudioManager& audio, Platform::UrlOpener& urls,
                                      const MenuLook& look = LoadSettingsLook());
+
+// The settings as the table of screens builds them, with their look from `look`.
+Screen& BuildSettingsScreen(ScreenSite& site, const std::filesystem::path& look);
 
 }  // namespace Kora

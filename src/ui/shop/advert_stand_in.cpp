@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "runtime/canvas/ui_object.h"
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/screens/group_switch.h"
 
 namespace Kora {

@@ -6,7 +6,7 @@
 #include "runtime/component.h"
 #include "runtime/scene.h"
 #include "view/pointer_input.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
 #include "ui/screens/modal_panel.h"
 
 namespace Kora {

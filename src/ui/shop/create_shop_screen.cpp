@@ -1,6 +1,6 @@
 #include "ui/shop/create_shop_screen.h"
 
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 #include "ui/shop/hint_pill.h"
 
 namespace Kora {
@@ -64,6 +64,13 @@ ShopScreen& CreateShopScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   Menu::Label(Menu::Node(screen, "Footnote", {0.5f, 0.0f}, {0.0f, l.margin + 40.0f}, {inner, 28.0f}),
               look.Text("footnote"), look.type.caption, false, c.secondaryText);
   return screen.AddComponent<ShopScreen>(tweens, adverts, preferences, std::move(parts));
+}
+
+Screen& BuildShopScreen(ScreenSite& site, const std::filesystem::path& look) {
+  ShopScreen& screen = CreateShopScreen(site.canvas, site.tweens, site.adverts, site.preferences, LoadMenuLook(look));
+  site.addCounter(screen.Counter());
+  site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.shop); });
+  return screen;
 }
 
 }  // namespace Kora

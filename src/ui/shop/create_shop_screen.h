@@ -2,7 +2,8 @@
 #include "platform/adverts/adverts.h"
 #include "platform/storage/preference_store.h"
 #include "runtime/tween/tween_manager.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
+#include "ui/screens/screen_site.h"
 #include "ui/shop/shop_screen.h"
 
 namespace Kora {
@@ -16,5 +17,9 @@ MenuLook LoadShopLook();
 ShopScreen& CreateShopScreen(Runtime::SceneObject& canvasObject, Runtime::TweenManager& tweens,
                              Platform::Adverts& adverts, const Platform::PreferenceStore& preferences,
                              const MenuLook& look = LoadShopLook());
+
+// The shop as the table of screens builds it, with its look from `look`; its counter is one of the
+// hint counters.
+Screen& BuildShopScreen(ScreenSite& site, const std::filesystem::path& look);
 
 }  // namespace Kora

@@ -1,6 +1,6 @@
 #include "ui/shop/hint_pill.h"
 
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 
 namespace Kora {
 

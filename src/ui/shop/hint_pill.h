@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "runtime/scene_object.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
 #include "ui/shop/currency_counter_text.h"
 
 namespace Kora {

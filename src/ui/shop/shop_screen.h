@@ -3,16 +3,16 @@
 
 #include "platform/adverts/adverts.h"
 #include "platform/storage/preference_store.h"
-#include "puzzle/currency/currency_manager.h"
 #include "runtime/canvas/button.h"
 #include "ui/screens/screen.h"
 #include "ui/shop/currency_counter_text.h"
 #include "view/follow_reward_view.h"
+#include "view/hint_grants.h"
 
 namespace Kora {
 
 // The hint shop ("shop"): the hint counter, a rewarded advert worth two hints and the one-time grant
-// for following the game's social page. The currency manager does the granting; the screen keeps a
+// for following the game's social page. The hint currency does the granting; the screen keeps a
 // rewarded advert asked for while it can be watched, and swaps the follow offer for its thanks once
 // the grant was given (also on a later run).
 class ShopScreen final : public Screen, public FollowRewardView {
@@ -30,8 +30,8 @@ class ShopScreen final : public Screen, public FollowRewardView {
              Parts parts);
   ~ShopScreen() override;
 
-  // The buttons act through the currency manager once it exists.
-  void Follow(CurrencyManager& currency) { currency_ = &currency; }
+  // The buttons act through the hint currency once it exists.
+  void Follow(HintGrants& currency) { currency_ = &currency; }
 
   CurrencyCounterText& Counter() const { return *parts_.counter; }
   const Parts& GetParts() const { return parts_; }
@@ -47,7 +47,7 @@ class ShopScreen final : public Screen, public FollowRewardView {
   Platform::Adverts& adverts_;
   const Platform::PreferenceStore& preferences_;
   Parts parts_;
-  CurrencyManager* currency_ = nullptr;
+  HintGrants* currency_ = nullptr;
   Platform::ListenerHandle closedListener_;
 };
 

@@ -107,8 +107,8 @@ def listing(script, what="texts", under=None):
 
 
 def open_levels(data, group, count):
-    """A player who has opened `count` levels of the group: the progress save of a first start with
-    that group's open count raised."""
+    """A player who has opened `count` levels of the group: the progress saved by a first start (see
+    `saved_fresh_progress`) with that group's open count raised."""
     path, key = store_file.save_file(data, "SAVE_FILE_KEY"), "MATE_DATA_KEY "
     entries = store_file.read(path)
     kind, text = entries[key]
@@ -117,6 +117,16 @@ def open_levels(data, group, count):
                             records[group])
     entries[key] = (kind, "</MateSaveDate>".join(records))
     store_file.write(path, entries)
+
+
+def saved_fresh_progress(script):
+    """A first start writes no progress until it changes: a bookmark set and taken off again on
+    Mate 1's first level saves the fresh records, each press at once."""
+    go(script, "level_select", "Puzzles", "Mate 1")
+    go(script, "game", "1")
+    for _ in range(2):
+        script.step("press Bookmark")
+        script.step("wait 0.3")
 
 
 def scenario_level_pages(assets, oracle):
@@ -167,6 +177,7 @@ def scenario_bookmark_and_back(assets, oracle):
     page 3 with its tick; the bookmark strip lists it; un-bookmarked there, the strip is empty."""
     level = 44
     setup = Script("bookmark_setup", OUT)
+    saved_fresh_progress(setup)
     script = Script("bookmark_and_back", OUT)
     go(script, "level_select", "Puzzles", "Mate 1")
     type_page(script, assets, "3")

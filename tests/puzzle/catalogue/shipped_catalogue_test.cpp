@@ -17,7 +17,10 @@
 #include "platform/core/assets_folder.h"
 #include "puzzle/catalogue/catalogue_files.h"
 #include "puzzle/catalogue/level_record.h"
+#include "rate_catalogue.h"
+#include "shipped_records.h"
 #include "source_text.h"
+#include "tag_catalogue.h"
 
 namespace Chess::Game {
 namespace {
@@ -104,6 +107,76 @@ class ShippedCatalogue : public testing::Test {
 };
 LevelData* ShippedCatalogue::levels = nullptr;
 ChallengeLevels* ShippedCatalogue::challenges = nullptr;
+
+// The motif tags are the tagger's, from the records as shipped: a record changed, added or tagged by
+// hand shows here.
+TEST_F(ShippedCatalogue, TheMotifTagsAreWhatTheLinesGive) {
+  std::ifstream file(Tools::TagsFilePath(Platform::AssetsFolder()));
+  std::stringstream shipped;
+  shipped << file.rdbuf();
+  EXPECT_EQ(shipped.str(), Tools::CatalogueTagsText(Platform::AssetsFolder()))
+      << "run build/release/tools/zelvar-tools tag";
+}
+
+std::string ShippedRatingsText() {
+  std::ifstream file(Tools::RatingsFilePath(Platform::AssetsFolder()));
+  std::stringstream shipped;
+  shipped << file.rdbuf();
+  return shipped.str();
+}
+
+// The first line where the two texts differ, both versions, or an empty text.
+std::string FirstDifference(const std::string& shipped, const std::string& wanted) {
+  std::istringstream a(shipped), b(wanted);
+  std::string lineA, lineB;
+  for (int line = 1;; line++) {
+    const bool moreA = static_cast<bool>(std::getline(a, lineA)), moreB = static_cast<bool>(std::getline(b, lineB));
+    if (!moreA && !moreB) return "";
+    if (!moreA || !moreB || lineA != lineB)
+      return "line " + std::to_string(line) + ": shipped \"" + lineA + "\", wanted \"" + lineB + "\"";
+  }
+}
+
+std::string EffortText(const Tools::PuzzleEffort& effort) {
+  return std::to_string(effort.proofNodes) + " nodes, " + std::to_string(effort.defences) + " defences, " + effort.keyKinds;
+}
+
+// Measuring every record again takes half a minute under the sanitizers, so here the ratings are
+// checked whole against the measures stored beside them, and the measures against the solver for a
+// spread of records; `zelvar-tools rate --check` measures them all.
+TEST_F(ShippedCatalogue, TheRatingsAreWhatTheirMeasuresGive) {
+  const std::string shipped = ShippedRatingsText();
+  const std::vector<Tools::ShippedRecord> records = Tools::ShippedRecords(Platform::AssetsFolder());
+  const std::vector<Tools::PuzzleEffort> stored = Tools::StoredEfforts(shipped);
+  ASSERT_EQ(stored.size(), records.size()) << "run build/release/tools/zelvar-tools rate";
+  EXPECT_EQ(FirstDifference(shipped, Tools::RatingsText(records, stored)), "") << "run build/release/tools/zelvar-tools rate";
+  for (size_t i = 0; i < records.size(); i += 20)
+    EXPECT_EQ(EffortText(Tools::MeasureEffort(records[i].record, records[i].group)), EffortText(stored[i]))
+        << records[i].record.identifier << ": run build/release/tools/zelvar-tools rate";
+}
+
+// Within a group the ratings never fall along the shipped order (easiest first), the median level
+// of each group rates above the one before, and the scale is anchored at 1000 and 2000.
+TEST_F(ShippedCatalogue, TheRatingsRiseWithEachGroupsOrder) {
+  const std::vector<Tools::ShippedRecord> records = Tools::ShippedRecords(Platform::AssetsFolder());
+  const std::vector<int> ratings = Tools::Ratings(records, Tools::StoredEfforts(ShippedRatingsText()));
+  ASSERT_EQ(ratings.size(), records.size());
+  std::map<int, std::vector<int>> byGroup;
+  for (size_t i = 0; i < records.size(); i++) {
+    if (records[i].challenge) continue;
+    std::vector<int>& group = byGroup[records[i].group];
+    if (!group.empty()) {
+      EXPECT_GE(ratings[i], group.back()) << "group " << records[i].group << ", level " << records[i].order;
+    }
+    group.push_back(ratings[i]);
+  }
+  ASSERT_EQ(byGroup.size(), 4u);
+  std::vector<int> medians;
+  for (const auto& [group, levels] : byGroup) medians.push_back(levels[levels.size() / 2]);
+  for (size_t g = 1; g < medians.size(); g++) EXPECT_GT(medians[g], medians[g - 1]) << "group " << g;
+  EXPECT_NEAR(medians.front(), 1000, 1);
+  EXPECT_NEAR(medians.back(), 2000, 1);
+}
 
 TEST_F(ShippedCatalogue, HasTheGroupsAndDaysTheGameNeeds) {
   const size_t minimum[] = {600, 600, 500, 300};

@@ -6,11 +6,21 @@ namespace {
 
 class Progress : public GameStory {};
 
-TEST_F(Progress, AFirstRunCreatesOneOpenLevelPerGroupAndStoresIt) {
+// The fresh records are what a start without a file makes again, so nothing is written until they
+// change: the whole catalogue's records are half a megabyte.
+TEST_F(Progress, AFirstRunCreatesOneOpenLevelPerGroupAndStoresItOnceItChanges) {
   ASSERT_EQ(game->mateSaveData.size(), 2u);
   EXPECT_EQ(game->mateSaveData[0].activeLevels, 1);
   EXPECT_EQ(game->mateSaveData[0].levelsData.size(), 5u);
   EXPECT_EQ(game->mateSaveData[1].levelsData.size(), 3u);
+  EXPECT_FALSE(saves.files.contains("SAVE_FILE_KEY"));
+  Build();  // a start and a quit with nothing changed
+  EXPECT_FALSE(saves.files.contains("SAVE_FILE_KEY"));
+  EXPECT_EQ(game->mateSaveData[1].levelsData.size(), 3u);
+
+  StartPuzzle(0, 0);
+  Play("a1a8");
+  Seconds(0.5f);  // the win is saved
   Platform::SaveStore store("SAVE_FILE_KEY", saves);
   ASSERT_TRUE(store.Load());
   EXPECT_TRUE(store.HasKey("MATE_DATA_KEY "));
@@ -55,6 +65,7 @@ TEST_F(Progress, OnlyAPuzzleCanBeBookmarked) {
 }
 
 TEST_F(Progress, AGrownCatalogueGetsItsNewLevelRecordsWhenTheGroupIsShown) {
+  game->saveData();  // the records of the catalogue before the update
   LevelData grown = StoryCatalogue();
   for (int i = 0; i < 10; i++) grown.mates[1].levels.push_back(grown.mates[1].levels[0]);
   Build(grown);

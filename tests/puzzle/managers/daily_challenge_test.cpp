@@ -28,6 +28,7 @@ class DailyChallenge : public GameStory {
     manager.reset();
     manager = std::make_unique<DailyChallengeManager>(
         DailyChallengeManager::Scene{saves, clock, panel, screens, reminder}, catalogue);
+    manager->Follow(*game);
     manager->OnEnable();
     manager->Start();
     return *manager;
@@ -46,6 +47,19 @@ TEST_F(DailyChallenge, TheFirstStartOpensChallengeZero) {
   EXPECT_EQ(game->currentSelectedGame, Game_ID::Daily_Challenge);
   EXPECT_EQ(daily.currentIndex, 0);
   EXPECT_EQ(screens.shown.back(), "game");
+}
+
+// Today's challenge starts on the controller the manager follows, not on the first one created.
+TEST_F(DailyChallenge, TodaysChallengeStartsOnTheControllerFollowed) {
+  const std::unique_ptr<GameManager> earlier = std::move(game);
+  Build();
+  ASSERT_EQ(GameManager::Instance, earlier.get());
+  Launch().startDailyChallenge();
+  EXPECT_EQ(game->currentSelectedGame, Game_ID::Daily_Challenge);
+  EXPECT_EQ(earlier->currentSelectedGame, Game_ID::Normal_Play);
+  Play("a1a2");  // a loss on the followed controller uses up the day
+  Frames(2);
+  EXPECT_TRUE(manager->data.isLevelPlayed);
 }
 
 TEST_F(DailyChallenge, OneMoreChallengeOpensPerNewDayHoweverLongTheAbsence) {

@@ -6,6 +6,7 @@
 #include "platform/storage/data_file.h"
 #include "platform/storage/file_save_backend.h"
 #include "platform/storage/save_store.h"
+#include "platform/storage/save_writer.h"
 #include "support/file_damage.h"
 #include "support/log_capture.h"
 #include "support/scoped_data_folder.h"
@@ -32,7 +33,8 @@ std::string TestNameOf(const testing::TestParamInfo<StoreCase>& info) {
   return name;
 }
 
-// The scene on real save files in the test's own data folder.
+// The scene on real save files in the test's own data folder, written through the writer's
+// thread as the game writes them.
 class SceneOnSaveFiles : public WholeScene {
  protected:
   SceneOnSaveFiles() {
@@ -42,6 +44,12 @@ class SceneOnSaveFiles : public WholeScene {
   }
   // The scene saves as it closes, while the files are still there.
   ~SceneOnSaveFiles() override { Close(); }
+
+  // The app quits: once it has, its saves are on disk, for the test to damage.
+  void Close() {
+    WholeScene::Close();
+    writer.Flush();
+  }
 
   // A little of everything: a solved puzzle, its score, today's challenge, a spent hint and the
   // reward reminder that follows; then the app starts again on it.
@@ -81,7 +89,9 @@ class SceneOnSaveFiles : public WholeScene {
   }
 
   ScopedDataFolder folder;
-  Platform::FileSaveBackend files{folder.Path()};
+  Platform::DiskStoreFiles disk;
+  Platform::SaveWriter writer{disk};
+  Platform::FileSaveBackend files{folder.Path(), writer};
   std::map<std::string, std::string> fresh;
 };
 

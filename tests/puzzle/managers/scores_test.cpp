@@ -8,7 +8,7 @@ namespace {
 class Scores : public GameStory {
  protected:
   Scores() {
-    scores = std::make_unique<ScoreManager>(saves, gameScreen, daily,
+    scores = std::make_unique<ScoreManager>(saves, *game, gameScreen, daily,
                                             std::vector<ScoreManager::MateData>{{0, {}}, {0, {}}, {0, {}}, {0, {}}, {5, {}}});
     scores->OnEnable();
   }
@@ -62,6 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ScoreCase{"mate in 3 failed on the second move", 2, false, 2, "000", 1},
                     ScoreCase{"mate in 3 failed on the first move", 2, false, 1, "000", 0}));
 
+// The histories score the controller they were made on, not whichever controller was created first.
+TEST_F(Scores, TheControllerTheManagerIsMadeOnIsTheOneScored) {
+  const std::unique_ptr<GameManager> earlier = std::move(game);
+  Build();
+  ASSERT_EQ(GameManager::Instance, earlier.get());
+  scores = std::make_unique<ScoreManager>(saves, *game, gameScreen, daily,
+                                          std::vector<ScoreManager::MateData>{{0, {}}, {0, {}}, {0, {}}, {0, {}}, {5, {}}});
+  scores->OnEnable();
+  StartPuzzle(0, 0);
+  Play("a1a8");
+  EXPECT_EQ(History(0), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(earlier->lastPlayedLevelData, "") << "the first controller played nothing";
+}
+
 TEST_F(Scores, OnlyTheFirstOutcomeOnTheNewestLevelCounts) {
   StartPuzzle(0, 0);
   Play("a1a2");  // fails
@@ -100,7 +114,7 @@ TEST_F(Scores, HistoriesWrittenBeforeTheCatalogueGrewKeepTheChallengeLast) {
   Platform::SaveStore old(ScoreManager::saveId, saves);
   old.AddSerialized("scores_lists", std::vector<ScoreManager::MateData>{{0, {0, 2}}, {5, {5, 7}}});
   ASSERT_TRUE(old.Save());
-  scores = std::make_unique<ScoreManager>(saves, gameScreen, daily,
+  scores = std::make_unique<ScoreManager>(saves, *game, gameScreen, daily,
                                           std::vector<ScoreManager::MateData>{{0, {}}, {1, {}}, {2, {}}, {5, {}}});
   EXPECT_EQ(History(0), (std::vector<int32_t>{0, 2}));
   EXPECT_EQ(History(1), std::vector<int32_t>{1});
@@ -112,7 +126,7 @@ TEST_F(Scores, HistoriesWrittenBeforeTheCatalogueGrewKeepTheChallengeLast) {
 
 TEST_F(Scores, HistoriesSurviveARestart) {
   scores->setScore(1, 3);
-  scores = std::make_unique<ScoreManager>(saves, gameScreen, daily, std::vector<ScoreManager::MateData>{});
+  scores = std::make_unique<ScoreManager>(saves, *game, gameScreen, daily, std::vector<ScoreManager::MateData>{});
   EXPECT_EQ(History(1), (std::vector<int32_t>{0, 3}));
   EXPECT_EQ(scores->getHighScore(1), 3);
 }

@@ -41,23 +41,24 @@ class WholeScene : public GameStory {
         GameHelper::Services{*storage, clock, notifications, notifications, *currency, *analyticsReporter});
     dailyManager = std::make_unique<DailyChallengeManager>(
         DailyChallengeManager::Scene{*storage, clock, panel, screens, *reminders}, challenges);
-    scores = std::make_unique<ScoreManager>(*storage, gameScreen, *dailyManager,
-                                            std::vector<ScoreManager::MateData>{{0, {}}, {0, {}}, {5, {}}});
     dailySource = dailyManager.get();
     hintWallet = currency.get();
     gameAnalytics = analyticsReporter.get();
     Build();
+    scores = std::make_unique<ScoreManager>(*storage, *game, gameScreen, *dailyManager,
+                                            std::vector<ScoreManager::MateData>{{0, {}}, {0, {}}, {5, {}}});
+    dailyManager->Follow(*game);
     scores->OnEnable();
     dailyManager->OnEnable();
     dailyManager->Start();
     reminders->Start();
   }
 
-  // The app quits: the components go in the reverse order of their creation.
+  // The app quits: the components go, those made on the controller before it.
   void Close() {
     if (reminders) reminders->OnApplicationQuit();
-    game.reset();
     scores.reset();
+    game.reset();
     dailyManager.reset();
     reminders.reset();
     currency.reset();

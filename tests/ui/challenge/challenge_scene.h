@@ -26,11 +26,12 @@ class ChallengeScene : public GameScreenScene {
     screens->modalPanels.push_back(panel);
     daily = std::make_unique<Chess::Game::DailyChallengeManager>(
         Chess::Game::DailyChallengeManager::Scene{saves, clock, *panel, *screens, reminder}, challenges);
+    daily->Follow(*game);
     daily->OnEnable();
     daily->Start();
     panel->Follow(*daily, *game);
-    calendar = &CreateChallengeScreen(canvas->Object(), tweens, &input, {*screens, *daily, fakes.adverts}, look);
-    calendar->Follow(*game);
+    calendar = &CreateChallengeScreen(canvas->Object(), tweens, &input, {*screens, fakes.adverts}, look);
+    calendar->Follow(*game, *daily);
     Screen& mates = AddPlainScreen("mate_select");
     // The manager has started: park the late screens as its start-up would have.
     for (Screen* late : {static_cast<Screen*>(calendar), &mates}) {

@@ -18,7 +18,9 @@ using Chess::Game::ScoreManager;
 class PlayedToday : public ChallengeScene {
  protected:
   PlayedToday() {
-    mates = &CreateMateScreen(canvas->Object(), tweens, {*game, *screens, fakes.adverts, fakes.analytics});
+    mates = &CreateMateScreen(canvas->Object(), tweens, {*screens, fakes.adverts},
+                              static_cast<int>(game->settings.levelData.mates.size()));
+    mates->Follow(*game, fakes.analytics);
     mates->Initialize();
     mates->hide(true, true);
     // Before the plain stand-in of the same id.
@@ -42,7 +44,7 @@ class PlayedToday : public ChallengeScene {
   }
 
   MateScreen* mates = nullptr;
-  ScoreManager scores{saves, *screen, fakes.daily, std::vector<ScoreManager::MateData>(6, ScoreManager::MateData{})};
+  ScoreManager scores{saves, *game, *screen, fakes.daily, std::vector<ScoreManager::MateData>(6, ScoreManager::MateData{})};
 };
 
 TEST_F(PlayedToday, TheDailyButtonSlidesThePanelInAndYesOpensTheCalendar) {

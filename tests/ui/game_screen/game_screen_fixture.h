@@ -9,9 +9,10 @@
 #include "board_view/board_ui.h"
 #include "board_view/game_manager_link.h"
 #include "board_view/hint_arrow_view.h"
-#include "board_view/verdict_tick_view.h"
 #include "board_view/piece_images.h"
+#include "board_view/verdict_tick_view.h"
 #include "platform/core/assets_folder.h"
+#include "puzzle/game/failed_attempt_why.h"
 #include "puzzle/game/game_story.h"
 #include "ui/game_screen/create_game_screen.h"
 #include "ui/screens/screen_manager.h"
@@ -52,7 +53,8 @@ class GameScreenScene : public Testing::CanvasScene {
         Testing::QuickGameSettings(std::move(catalogue)));
     link = std::make_unique<Chess::Game::GameManagerLink>(*game);
     board->Connect(*link);
-    screen->Follow(*game);
+    why = std::make_unique<Chess::Game::FailedAttemptWhy>(*game);
+    screen->Follow(*game, *why);
     game->Start();
     Frames(1);
   }
@@ -62,6 +64,7 @@ class GameScreenScene : public Testing::CanvasScene {
     scene.Destroy(canvas->Object());
     scene.Destroy(overlay->Object());
     scene.Destroy(board->Object());
+    why.reset();
     game.reset();
   }
 
@@ -142,6 +145,7 @@ class GameScreenScene : public Testing::CanvasScene {
   Runtime::Ui::Canvas* overlay = nullptr;
   GameScreen* screen = nullptr;
   std::unique_ptr<Chess::Game::GameManager> game;
+  std::unique_ptr<Chess::Game::FailedAttemptWhy> why;
   std::unique_ptr<Chess::Game::GameManagerLink> link;
 };
 

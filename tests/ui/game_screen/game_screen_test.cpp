@@ -9,6 +9,7 @@
 #include "chess/piece.h"
 #include "platform/core/log.h"
 #include "game_screen_fixture.h"
+#include "support/log_capture.h"
 #include "puzzle/catalogue/catalogue_files.h"
 #include "runtime/canvas/canvas.h"
 #include "runtime/canvas/image.h"
@@ -282,6 +283,37 @@ TEST_F(GameScreenTest, OnlyPuzzlePanelsHaveABookmarkAndAChallengeIgnoresOne) {
   Play("b1b7");
   Frames(2);
   EXPECT_EQ(screen->Parts().challengeMovesMade->text, "1/2") << "the challenge counter follows the moves too";
+}
+
+// The buttons' actions are names in the look: skip and home reach the game and the screens, and a
+// name the screen has no action of is said once as the screen is built.
+TEST_F(GameScreenTest, TheLooksButtonsReachTheirActionsAndAnUnknownActionIsLogged) {
+  for (const char* action : {"skip", "home"}) {
+    StartPuzzle(mateIn2, 0);
+    Frames(1);
+    Play("a6a8");
+    Seconds(0.5f);
+    Tap(ButtonOn("MateAfterGameOver", action));
+    Seconds(1.0f);
+  }
+  EXPECT_EQ(screens->CurrentScreenId(), "main");
+  EXPECT_EQ(game->mateSaveData[mateIn2].activeLevels, 2) << "the skip opened the next level";
+
+  GameScreenLook look = LoadGameScreenLook();
+  const BoardBand band = BoardBandOnCanvas(
+      scene.MainCamera(), Chess::Game::BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth()), *canvas);
+  {
+    LogCapture log;
+    CreateGameScreen(canvas->Object(), overlay->Object(), tweens, *screens, Chess::Game::PieceThemeFromFolder(),
+                     band, look, Provenance());
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{}) << "every action of the shipped look is one of the screen's";
+  }
+  look.panels[0].buttons[0].action = "fly";
+  LogCapture log;
+  CreateGameScreen(canvas->Object(), overlay->Object(), tweens, *screens, Chess::Game::PieceThemeFromFolder(),
+                   band, look, Provenance());
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("\"fly\""), std::string::npos) << log.Lines()[0];
 }
 
 TEST_F(GameScreenTest, ThePromotionChoiceShowsOnlyThePiecesOfOneColour) {

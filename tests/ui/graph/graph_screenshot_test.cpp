@@ -50,7 +50,7 @@ class GraphShots : public GameScreenScene {
     return texts;
   }
 
-  ScoreManager scores{saves, *screen, fakes.daily, std::vector<ScoreManager::MateData>(6, ScoreManager::MateData{})};
+  ScoreManager scores{saves, *game, *screen, fakes.daily, std::vector<ScoreManager::MateData>(6, ScoreManager::MateData{})};
   GraphLook look = LoadGraphLook();
   GraphController* graph = nullptr;
   Testing::CanvasShot shot{scene};

@@ -4,21 +4,31 @@
 #include <string>
 #include <vector>
 
-#include "platform/fakes/in_memory_storage.h"
-#include "puzzle/game/fakes/game_scene_fakes.h"
-#include "puzzle/scores/score_manager.h"
 #include "runtime/canvas/image.h"
 #include "runtime/canvas/text.h"
 #include "runtime/canvas/ui_object.h"
 #include "ui/graph/create_graph.h"
+#include "view/score_history.h"
 
 namespace Kora {
 namespace {
 
-using Chess::Game::ScoreManager;
+// Two groups' histories and the challenge's, as a first run leaves them: each holds its seed, 0.
+struct Histories final : Chess::Game::ScoreHistory {
+  struct MateData {
+    std::vector<std::int32_t> scores{0};
+  };
+  int HistoryCount() const override { return static_cast<int>(saveData.size()); }
+  const std::vector<std::int32_t>& getListByMateIndex(int mateIndex) const override {
+    return saveData.at(mateIndex).scores;
+  }
+  int ChallengeDataIndex() const override { return HistoryCount() - 1; }
 
-// The graph in a graph panel of the game screen's size, charting the histories of a score manager
-// that holds two groups and the challenge.
+  std::vector<MateData> saveData = std::vector<MateData>(3);
+};
+
+// The graph in a graph panel of the game screen's size, charting histories of two groups and the
+// challenge.
 class Graph : public ::testing::Test {
  protected:
   Graph() {
@@ -60,10 +70,7 @@ class Graph : public ::testing::Test {
   }
   float Height() const { return graph->graphContainer->Size().y; }
 
-  Platform::Fakes::InMemorySaveBackend saves;
-  Chess::Game::Fakes::GameScreen presenter;
-  Chess::Game::Fakes::DailyChallenge daily;
-  ScoreManager scores{saves, presenter, daily, {{0, {}}, {0, {}}, {0, {}}}};
+  Histories scores;
   Runtime::Scene scene{{540, 960}};
   Runtime::Ui::Canvas* canvas = nullptr;
   GraphLook look;

@@ -14,7 +14,9 @@ class MateScreenScene : public GameScreenScene {
  protected:
   explicit MateScreenScene(bool withLevelPages = false)
       : GameScreenScene(Chess::Game::LoadLevelData(Platform::AssetsFolder()), LevelProvenance()),
-        mates(CreateMateScreen(canvas->Object(), tweens, {*game, *screens, fakes.adverts, fakes.analytics})) {
+        mates(CreateMateScreen(canvas->Object(), tweens, {*screens, fakes.adverts},
+                               static_cast<int>(game->settings.levelData.mates.size()))) {
+    mates.Follow(*game, fakes.analytics);
     screens->screens.push_back(&mates);
     if (withLevelPages) screens->screens.push_back(&AddPlainScreen("level_select"));
     screens->home();

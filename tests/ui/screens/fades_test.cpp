@@ -9,7 +9,7 @@
 #include "ui/fades/loading_screen.h"
 #include "ui/fades/scene_directory.h"
 #include "ui/fades/scene_fader.h"
-#include "ui/screens/screens_file.h"
+#include "ui/screens_file/screens_file.h"
 #include "ui_scene_fixture.h"
 
 namespace {

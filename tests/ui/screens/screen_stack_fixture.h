@@ -6,7 +6,7 @@
 #include "ui/screens/screen.h"
 #include "ui/screens/screen_back_button.h"
 #include "ui/screens/screen_manager.h"
-#include "ui/screens/screens_file.h"
+#include "ui/screens_file/screens_file.h"
 #include "ui_scene_fixture.h"
 
 // Every screen of the game as the shipped file authors it, the manager and the back button, started.

@@ -6,7 +6,7 @@
 
 #include "support/fresh_data_folder.h"
 #include "support/log_capture.h"
-#include "ui/screens/screens_file.h"
+#include "ui/screens_file/screens_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/screens/screens_file.h"
+#include "ui/screens_file/screens_file.h"
 
 #include "platform/authored/authored_file.h"
 #include "platform/core/assets_folder.h"

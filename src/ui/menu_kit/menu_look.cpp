@@ -1,4 +1,4 @@
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
 
 #include "platform/authored/authored_file.h"
 #include "platform/core/assets_folder.h"

@@ -6,7 +6,7 @@
 #include "runtime/canvas/rect_transform.h"
 #include "runtime/canvas/text.h"
 #include "runtime/scene_object.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
 #include "ui/widgets/ui_nodes.h"
 
 // The building blocks the menu screens are made of, in the look of MenuLook.

@@ -1,4 +1,4 @@
-#include "ui/home/menu_widgets.h"
+#include "ui/menu_kit/menu_widgets.h"
 
 
 namespace Kora::Menu {

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "support/fresh_data_folder.h"
-#include "ui/home/menu_look.h"
+#include "ui/menu_kit/menu_look.h"
 
 namespace Kora {
 namespace {

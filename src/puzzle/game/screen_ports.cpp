@@ -1,0 +1,24 @@
+#include "puzzle/game/game_manager.h"
+
+// What the screens read of the puzzle progress through the ports: the group list, the level pages
+// and the game screen's stars and bookmark.
+
+namespace Chess::Game {
+
+int GameManager::OpenLevelCount(int group) const { return mateSaveData.at(group).activeLevels; }
+
+// Records the catalogue has outgrown read as no stars, until the group list fits them to it.
+int GameManager::StarsOf(int group, int level) const {
+  const std::vector<SaveData::LevelSaveData>& levels = mateSaveData.at(group).levelsData;
+  return level >= 0 && level < static_cast<int>(levels.size()) ? levels[level].stars : 0;
+}
+
+const std::vector<std::int32_t>& GameManager::BookmarkedLevels(int group) const {
+  return mateSaveData.at(group).bookmarkedList;
+}
+
+int GameManager::SavedStars() const { return StarsOf(currentSelectedMate, currentSelectedLevel); }
+
+bool GameManager::CurrentLevelBookmarked() const { return isLevelBookMarked(currentSelectedMate, currentSelectedLevel); }
+
+}  // namespace Chess::Game
