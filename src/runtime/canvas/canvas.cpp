@@ -89,6 +89,8 @@ PointerHandler* HandlerOf(const Graphic& graphic) {
 // Points a press may wander before it counts as a drag.
 constexpr float kDragStart = 10.0f;
 
+}  // namespace
+
 std::vector<const Canvas*> CanvasesByOrder(const Scene& scene) {
   std::vector<const Canvas*> canvases;
   for (const Canvas* canvas : scene.FindComponents<Canvas>()) canvases.push_back(canvas);
@@ -96,8 +98,6 @@ std::vector<const Canvas*> CanvasesByOrder(const Scene& scene) {
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;
 }
-
-}  // namespace
 
 float Canvas::ScaleFactor() const {
   const Vec2 screen = GetScene().MainCamera().ScreenSize();

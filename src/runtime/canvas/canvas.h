@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "runtime/canvas/ui_geometry.h"
 #include "runtime/component.h"
 #include "view/pointer_input.h"
@@ -55,6 +57,7 @@ class Canvas final : public Component {
 // All live canvases of the scene: the query the frame loop asks before giving the pointer to the
 // world, and their drawing, lowest sorting order first.
 bool CanvasesBlockPointerAt(const Scene& scene, Chess::Game::ScreenPoint screen);
+std::vector<const Canvas*> CanvasesByOrder(const Scene& scene);
 const Graphic* TopmostHitAt(const Scene& scene, Vec2 screen);
 void DrawCanvases(const Scene& scene, UiPainter& painter);
 

@@ -16,6 +16,7 @@ struct UiTextStyle {
   // Above 0: the text keeps to this many lines, and where it needs more (or a line is too wide for
   // the box) the last one it keeps ends with "…". 0: as many lines as it takes.
   int maxLines = 0;
+  friend bool operator==(const UiTextStyle&, const UiTextStyle&) = default;
 };
 
 // Draws the canvas after the world, in screen points (bottom-left origin, y up, logical pixels);
