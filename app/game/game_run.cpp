@@ -64,7 +64,7 @@ class GameFrames {
         scene_(size_),
         game_(scene_, ReadySceneServices(), options_),
         painter_(display_, textures_, scene_.MainCamera()),
-        uiPainter_(display_, textures_, Runtime::FontsFolder()),
+        uiPainter_(display_, textures_),
         frames_(display_, painter_, uiPainter_),
         probe_(scene_, game_) {
     if (steps) script_.emplace(std::move(*steps), input_, probe_);

@@ -79,7 +79,7 @@ class CountingWorld final : public Painter {
 // A display with its painters.
 struct Output {
   explicit Output(const Camera& camera)
-      : world(display, textures, camera), ui(display, textures, FontsFolder()) {}
+      : world(display, textures, camera), ui(display, textures) {}
   std::vector<Uint32> Pixels() const {
     std::vector<Uint32> pixels(kWidth * kHeight);
     SDL_RenderReadPixels(display.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);

@@ -119,7 +119,7 @@ class MaskFill : public testing::Test {
   SdlSession session{true};
   Display display{{{kWidth, kHeight}, true}};
   TextureCache textures{display.Renderer(), Platform::AssetsFolder(), FontsFolder()};
-  SdlUiPainter painter{display, textures, FontsFolder()};
+  SdlUiPainter painter{display, textures};
   ShapeTextures masks{display.Renderer()};
   SDL_Texture* background = nullptr;
 };

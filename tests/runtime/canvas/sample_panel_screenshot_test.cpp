@@ -150,7 +150,7 @@ class SoftwareCanvas : public testing::Test {
   SdlSession session{true};
   Display display{{{540, 960}, true}};
   TextureCache textures{display.Renderer(), Platform::AssetsFolder(), FontsFolder()};
-  SdlUiPainter painter{display, textures, FontsFolder()};
+  SdlUiPainter painter{display, textures};
   Scene scene{{540, 960}};
   Canvas& canvas = CreateCanvas(scene, "Canvas", nullptr);
 };

@@ -14,8 +14,8 @@ namespace Runtime::Ui {
 // anti-aliased corner masks, icons and texts rasterised at their physical size by the texture cache.
 class SdlUiPainter final : public UiPainter {
  public:
-  SdlUiPainter(Display& display, TextureCache& textures, const std::filesystem::path& fontsFolder)
-      : display_(display), textures_(textures), shapes_(display.Renderer()), fitter_(fontsFolder) {}
+  SdlUiPainter(Display& display, TextureCache& textures)
+      : display_(display), textures_(textures), shapes_(display.Renderer()), fitter_(textures.Fonts()) {}
 
   void FillRect(const Rect& rect, float cornerRadius, float rotation, Colour colour) override;
   void DrawShadow(const Rect& rect, float cornerRadius, float blur, Colour colour) override;
