@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,21 +31,32 @@ struct Case {
   Colour colour;
 };
 
+// Small enough that no see-through part of them takes the large fills' way (4096 pixels or more).
 const Case kCases[] = {
     {"an opaque card", {10, 12, 120, 80}, 12, 0, {0.17f, 0.19f, 0.24f, 1}},
-    {"a faded card", {10, 12, 120, 80}, 12, 0, {0.35f, 0.7f, 0.41f, 0.6f}},
-    {"a nearly invisible card", {10, 12, 120, 80}, 12, 0, {1, 1, 1, 0.02f}},
+    {"a faded card", {10, 12, 56, 40}, 8, 0, {0.35f, 0.7f, 0.41f, 0.6f}},
+    {"a nearly invisible card", {10, 12, 56, 40}, 12, 0, {1, 1, 1, 0.02f}},
     {"a card off the whole pixels", {10.4f, 11.6f, 99.3f, 70.5f}, 7.5f, 0, {0.9f, 0.2f, 0.3f, 1}},
     {"a pill, its corners meeting", {20, 20, 100, 24}, 12, 0, {0.3f, 0.3f, 0.35f, 1}},
     {"a bar lower than its corners", {20, 20, 100, 10}, 12, 0, {0.3f, 0.5f, 0.35f, 0.8f}},
     {"a bar narrower than its corners", {20, 20, 14, 70}, 12, 0, {0.3f, 0.5f, 0.35f, 1}},
     {"a dot smaller than its corners both ways", {40, 40, 9, 7}, 10, 0, {0.8f, 0.8f, 0.2f, 0.7f}},
     {"a square", {5, 6, 70, 50}, 0, 0, {0.6f, 0.1f, 0.1f, 1}},
-    {"a dim", {0, 0, kWidth, kHeight}, 0, 0, {0, 0, 0, 0.7f}},
-    {"a card's shadow", {20, 16, 110, 70}, 16, 12, {0, 0, 0, 0.35f}},
+    {"a see-through square", {5, 6, 60, 50}, 0, 0, {0.6f, 0.1f, 0.1f, 0.4f}},
+    {"a button's shadow", {20, 16, 60, 40}, 16, 8, {0, 0, 0, 0.35f}},
     {"an opaque shadow", {20, 16, 110, 70}, 16, 6, {0, 0, 0, 1}},
     {"a small shadow's corners meeting", {60, 50, 20, 12}, 4, 9, {0.1f, 0, 0.2f, 0.5f}},
 };
+
+// Large see-through fills are blended by another way of the software renderer's, rounded by shifts
+// rather than divisions: they may differ from the blended fill by 2 levels of a channel, no more.
+const Case kLargeCases[] = {
+    {"a dim", {0, 0, kWidth, kHeight}, 0, 0, {0, 0, 0, 0.7f}},
+    {"a fade's cover", {0, 0, kWidth, kHeight}, 0, 0, {0.12f, 0.14f, 0.17f, 0.45f}},
+    {"a faded card", {10, 12, 120, 80}, 12, 0, {0.35f, 0.7f, 0.41f, 0.6f}},
+    {"a card's shadow", {20, 16, 110, 70}, 16, 12, {0, 0, 0, 0.35f}},
+};
+constexpr int kRoundingLevels = 2;
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -138,6 +150,29 @@ TEST_F(MaskFill, DrawsThePixelsOfTheStretchedMask) {
     for (std::size_t i = 0; i < painted.size(); ++i) differing += painted[i] != stretched[i];
     EXPECT_EQ(differing, 0) << "pixels differ of " << painted.size();
     EXPECT_NE(painted, plain) << "the shape shows";
+  }
+}
+
+TEST_F(MaskFill, BlendsLargeSeeThroughFillsWithinRounding) {
+  for (const Case& shape : kLargeCases) {
+    SCOPED_TRACE(shape.what);
+    DrawBackground();
+    const std::vector<Uint32> plain = Pixels();
+    DrawStretched(shape);
+    const std::vector<Uint32> stretched = Pixels();
+    DrawBackground();
+    DrawPainted(shape);
+    const std::vector<Uint32> painted = Pixels();
+    int largest = 0;
+    int changed = 0;
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+      changed += painted[i] != plain[i];
+      for (int shift = 0; shift < 32; shift += 8)
+        largest = std::max(largest, std::abs(static_cast<int>((painted[i] >> shift) & 0xFF) -
+                                             static_cast<int>((stretched[i] >> shift) & 0xFF)));
+    }
+    EXPECT_LE(largest, kRoundingLevels);
+    EXPECT_GT(changed, static_cast<int>(painted.size()) / 4) << "the shape shows";
   }
 }
 

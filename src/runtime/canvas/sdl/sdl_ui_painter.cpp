@@ -65,11 +65,16 @@ void SdlUiPainter::FillSpan(const SDL_FRect& span, const SDL_Color& colour, int 
   const int covering = alpha * colour.a / 255;
   if (span.w <= 0.0f || span.h <= 0.0f || covering == 0) return;
   SDL_Renderer* renderer = display_.Renderer();
-  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, static_cast<Uint8>(covering));
   if (covering < 255) {
+    // Spans lie on whole pixels.
+    const SDL_Rect pixels{static_cast<int>(span.x), static_cast<int>(span.y), static_cast<int>(span.w),
+                          static_cast<int>(span.h)};
+    if (translucent_.Fill(pixels, colour.r, colour.g, colour.b, static_cast<Uint8>(covering))) return;
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, static_cast<Uint8>(covering));
     SDL_RenderFillRectF(renderer, &span);
     return;
   }
+  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, static_cast<Uint8>(covering));
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer, &span);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

@@ -1,6 +1,7 @@
 #pragma once
 #include "runtime/canvas/sdl/shape_textures.h"
 #include "runtime/canvas/sdl/text_fitter.h"
+#include "runtime/canvas/sdl/translucent_fills.h"
 #include "runtime/canvas/ui_painter.h"
 #include "runtime/sdl/display.h"
 #include "runtime/sdl/texture_cache.h"
@@ -15,7 +16,11 @@ namespace Runtime::Ui {
 class SdlUiPainter final : public UiPainter {
  public:
   SdlUiPainter(Display& display, TextureCache& textures)
-      : display_(display), textures_(textures), shapes_(display.Renderer()), fitter_(textures.Fonts()) {}
+      : display_(display),
+        textures_(textures),
+        shapes_(display.Renderer()),
+        fitter_(textures.Fonts()),
+        translucent_(display.Renderer()) {}
 
   void FillRect(const Rect& rect, float cornerRadius, float rotation, Colour colour) override;
   void DrawShadow(const Rect& rect, float cornerRadius, float blur, Colour colour) override;
@@ -39,6 +44,7 @@ class SdlUiPainter final : public UiPainter {
   TextureCache& textures_;
   ShapeTextures shapes_;
   TextFitter fitter_;
+  TranslucentFills translucent_;
 };
 
 }  // namespace Runtime::Ui
