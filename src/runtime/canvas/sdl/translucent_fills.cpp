@@ -3,13 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace Runtime::Ui {
 namespace {
 
-// Below this many pixels a fill's blend costs less than writing and copying the texture.
+// Below this many pixels a fill's blend costs less than a copy of a swatch.
 constexpr int kLeastPixels = 4096;
+// Swatches kept: the background, a dim, a card or two.
+constexpr std::size_t kSwatches = 4;
 
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -21,7 +22,7 @@ bool IsSoftware(SDL_Renderer* renderer) {
 TranslucentFills::TranslucentFills(SDL_Renderer* renderer) : renderer_(renderer), software_(IsSoftware(renderer)) {}
 
 TranslucentFills::~TranslucentFills() {
-  if (texture_) SDL_DestroyTexture(texture_);
+  for (const Swatch& swatch : swatches_) SDL_DestroyTexture(swatch.texture);
 }
 
 bool TranslucentFills::Fill(const SDL_Rect& rect, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t alpha) {
@@ -29,39 +30,52 @@ bool TranslucentFills::Fill(const SDL_Rect& rect, std::uint8_t r, std::uint8_t g
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  // Only what lies on the output is blended; the texture needs to be no larger.
-  SDL_Rect to{};
+  // Only what lies on the output is blended; no swatch needs to be larger.
   const SDL_Rect output{0, 0, outputWidth, outputHeight};
+  SDL_Rect to{};
   if (!SDL_IntersectRect(&rect, &output, &to)) return true;
-  if (!texture_ || width_ < outputWidth || height_ < outputHeight) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, outputWidth, outputHeight);
-    if (!texture_) return false;
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    width_ = outputWidth;
-    height_ = outputHeight;
-    filledWidth_ = filledHeight_ = 0;
-  }
   const std::uint32_t colour = (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
-  if (colour != colour_ || to.w > filledWidth_ || to.h > filledHeight_) {
-    const SDL_Rect area{0, 0, std::max(to.w, colour == colour_ ? filledWidth_ : 0),
-                        std::max(to.h, colour == colour_ ? filledHeight_ : 0)};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, &area, &pixels, &pitch) != 0) return false;
-    for (int row = 0; row < area.h; ++row) {
-      auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + row * pitch);
-      std::fill_n(line, area.w, 0xFF000000u | colour);
-    }
-    SDL_UnlockTexture(texture_);
-    colour_ = colour;
-    filledWidth_ = area.w;
-    filledHeight_ = area.h;
-  }
-  SDL_SetTextureAlphaMod(texture_, alpha);
+  Swatch* swatch = SwatchOf(colour, to.w, to.h);
+  if (!swatch) return false;
+  SDL_SetTextureAlphaMod(swatch->texture, alpha);
   const SDL_Rect from{0, 0, to.w, to.h};
-  SDL_RenderCopy(renderer_, texture_, &from, &to);
+  SDL_RenderCopy(renderer_, swatch->texture, &from, &to);
   return true;
+}
+
+TranslucentFills::Swatch* TranslucentFills::SwatchOf(std::uint32_t colour, int width, int height) {
+  ++fills_;
+  auto found = std::find_if(swatches_.begin(), swatches_.end(), [colour](const Swatch& s) { return s.colour == colour; });
+  if (found != swatches_.end() && found->width >= width && found->height >= height) {
+    found->lastUsed = fills_;
+    return &*found;
+  }
+  if (found == swatches_.end()) {
+    if (swatches_.size() < kSwatches) {
+      found = swatches_.emplace(swatches_.end());
+    } else {
+      found = std::min_element(swatches_.begin(), swatches_.end(),
+                               [](const Swatch& a, const Swatch& b) { return a.lastUsed < b.lastUsed; });
+    }
+  }
+  // A new swatch, or a larger one for a larger fill.
+  if (found->texture) SDL_DestroyTexture(found->texture);
+  width = std::max(width, found->colour == colour ? found->width : 0);
+  height = std::max(height, found->colour == colour ? found->height : 0);
+  *found = Swatch{colour, SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height),
+                  width, height, fills_};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!found->texture || SDL_LockTexture(found->texture, nullptr, &pixels, &pitch) != 0) {
+    if (found->texture) SDL_DestroyTexture(found->texture);
+    swatches_.erase(found);
+    return nullptr;
+  }
+  for (int row = 0; row < height; ++row)
+    std::fill_n(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + row * pitch), width, 0xFF000000u | colour);
+  SDL_UnlockTexture(found->texture);
+  SDL_SetTextureBlendMode(found->texture, SDL_BLENDMODE_BLEND);
+  return &*found;
 }
 
 }  // namespace Runtime::Ui

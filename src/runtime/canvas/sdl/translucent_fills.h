@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -10,8 +11,9 @@ namespace Runtime::Ui {
 // Large see-through fills (a pop-up's dim, a fade's cover, a screen's background while it slides)
 // for the software renderer: it blends a fill pixel by pixel with divisions by 255, but copies an
 // opaque texture with an alpha several times faster, rounding by shifts instead, at most 2 levels
-// from the fill. The colour is written once into a texture as large as the output and copied from
-// there. Other renderers blend fills on the graphics card and are left to do so.
+// from the fill. A fill's colour is written once into a texture (a swatch) as large as the largest
+// fill of that colour and copied from there; the few colours of the latest fills keep theirs.
+// Other renderers blend fills on the graphics card and are left to do so.
 class TranslucentFills {
  public:
   explicit TranslucentFills(SDL_Renderer* renderer);
@@ -24,15 +26,21 @@ class TranslucentFills {
   bool Fill(const SDL_Rect& rect, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t alpha);
 
  private:
+  struct Swatch {
+    // 0xRRGGBB.
+    std::uint32_t colour = 0;
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    long lastUsed = 0;
+  };
+  // A swatch of the colour at least this large.
+  Swatch* SwatchOf(std::uint32_t colour, int width, int height);
+
   SDL_Renderer* renderer_;
   const bool software_;
-  SDL_Texture* texture_ = nullptr;
-  int width_ = 0;
-  int height_ = 0;
-  // The colour written into the texture, as 0xRRGGBB, and over how much of it from the top-left.
-  std::uint32_t colour_ = 0;
-  int filledWidth_ = 0;
-  int filledHeight_ = 0;
+  std::vector<Swatch> swatches_;
+  long fills_ = 0;
 };
 
 }  // namespace Runtime::Ui
