@@ -9,8 +9,10 @@ namespace {
 
 // Below this many pixels a fill's blend costs less than a copy of a swatch.
 constexpr int kLeastPixels = 4096;
-// Swatches kept: the background, a dim, a card or two.
-constexpr std::size_t kSwatches = 4;
+// Swatches kept: the background, a dim, cards of a few colours.
+constexpr std::size_t kSwatches = 8;
+// A swatch's height: a fill is copied down from it this many rows at a time.
+constexpr int kBand = 64;
 
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -35,35 +37,35 @@ bool TranslucentFills::Fill(const SDL_Rect& rect, std::uint8_t r, std::uint8_t g
   SDL_Rect to{};
   if (!SDL_IntersectRect(&rect, &output, &to)) return true;
   const std::uint32_t colour = (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
-  Swatch* swatch = SwatchOf(colour, to.w, to.h);
+  Swatch* swatch = SwatchOf(colour, to.w);
   if (!swatch) return false;
   SDL_SetTextureAlphaMod(swatch->texture, alpha);
-  const SDL_Rect from{0, 0, to.w, to.h};
-  SDL_RenderCopy(renderer_, swatch->texture, &from, &to);
+  for (int top = to.y; top < to.y + to.h; top += kBand) {
+    const int rows = std::min(kBand, to.y + to.h - top);
+    const SDL_Rect from{0, 0, to.w, rows};
+    const SDL_Rect band{to.x, top, to.w, rows};
+    SDL_RenderCopy(renderer_, swatch->texture, &from, &band);
+  }
   return true;
 }
 
-TranslucentFills::Swatch* TranslucentFills::SwatchOf(std::uint32_t colour, int width, int height) {
+TranslucentFills::Swatch* TranslucentFills::SwatchOf(std::uint32_t colour, int width) {
   ++fills_;
   auto found = std::find_if(swatches_.begin(), swatches_.end(), [colour](const Swatch& s) { return s.colour == colour; });
-  if (found != swatches_.end() && found->width >= width && found->height >= height) {
+  if (found != swatches_.end() && found->width >= width) {
     found->lastUsed = fills_;
     return &*found;
   }
   if (found == swatches_.end()) {
-    if (swatches_.size() < kSwatches) {
-      found = swatches_.emplace(swatches_.end());
-    } else {
-      found = std::min_element(swatches_.begin(), swatches_.end(),
-                               [](const Swatch& a, const Swatch& b) { return a.lastUsed < b.lastUsed; });
-    }
+    found = swatches_.size() < kSwatches
+                ? swatches_.emplace(swatches_.end())
+                : std::min_element(swatches_.begin(), swatches_.end(),
+                                   [](const Swatch& a, const Swatch& b) { return a.lastUsed < b.lastUsed; });
   }
-  // A new swatch, or a larger one for a larger fill.
+  // A new swatch, or a wider one for a wider fill.
   if (found->texture) SDL_DestroyTexture(found->texture);
-  width = std::max(width, found->colour == colour ? found->width : 0);
-  height = std::max(height, found->colour == colour ? found->height : 0);
-  *found = Swatch{colour, SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height),
-                  width, height, fills_};
+  *found = Swatch{colour, SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, kBand),
+                  width, fills_};
   void* pixels = nullptr;
   int pitch = 0;
   if (!found->texture || SDL_LockTexture(found->texture, nullptr, &pixels, &pitch) != 0) {
@@ -71,7 +73,7 @@ TranslucentFills::Swatch* TranslucentFills::SwatchOf(std::uint32_t colour, int w
     swatches_.erase(found);
     return nullptr;
   }
-  for (int row = 0; row < height; ++row)
+  for (int row = 0; row < kBand; ++row)
     std::fill_n(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + row * pitch), width, 0xFF000000u | colour);
   SDL_UnlockTexture(found->texture);
   SDL_SetTextureBlendMode(found->texture, SDL_BLENDMODE_BLEND);

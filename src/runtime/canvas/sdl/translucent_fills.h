@@ -11,8 +11,9 @@ namespace Runtime::Ui {
 // Large see-through fills (a pop-up's dim, a fade's cover, a screen's background while it slides)
 // for the software renderer: it blends a fill pixel by pixel with divisions by 255, but copies an
 // opaque texture with an alpha several times faster, rounding by shifts instead, at most 2 levels
-// from the fill. A fill's colour is written once into a texture (a swatch) as large as the largest
-// fill of that colour and copied from there; the few colours of the latest fills keep theirs.
+// from the fill. A fill's colour is written once into a band of a texture (a swatch) as wide as the
+// widest fill of that colour, copied down the fill band after band; the colours of the latest
+// fills keep theirs.
 // Other renderers blend fills on the graphics card and are left to do so.
 class TranslucentFills {
  public:
@@ -31,11 +32,10 @@ class TranslucentFills {
     std::uint32_t colour = 0;
     SDL_Texture* texture = nullptr;
     int width = 0;
-    int height = 0;
     long lastUsed = 0;
   };
-  // A swatch of the colour at least this large.
-  Swatch* SwatchOf(std::uint32_t colour, int width, int height);
+  // A swatch of the colour at least this wide.
+  Swatch* SwatchOf(std::uint32_t colour, int width);
 
   SDL_Renderer* renderer_;
   const bool software_;
