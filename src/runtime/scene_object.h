@@ -1,14 +1,13 @@
 #pragma once
-#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "runtime/component.h"
+#include "runtime/component_lookups.h"
 #include "runtime/geometry.h"
 
 namespace Runtime {
@@ -63,8 +62,8 @@ class SceneObject {
   // The first component of that type on this object, else null.
   template <typename T>
   T* GetComponent() const {
-    const std::vector<Component*>& found = ComponentsOfType<T>();
-    return found.empty() ? nullptr : As<T>(found.front());
+    const std::vector<Component*>& found = lookups_.Of<T>(components_);
+    return found.empty() ? nullptr : ComponentLookups::As<T>(found.front());
   }
   // Every component of that type on this object, in the order they were added.
   template <typename T>
@@ -72,14 +71,14 @@ class SceneObject {
    public:
     explicit Components(const std::vector<Component*>& found) : found_(found) {}
     int Count() const { return static_cast<int>(found_.size()); }
-    T& operator[](int index) const { return *As<T>(found_[static_cast<std::size_t>(index)]); }
+    T& operator[](int index) const { return *ComponentLookups::As<T>(found_[static_cast<std::size_t>(index)]); }
 
    private:
     const std::vector<Component*>& found_;
   };
   template <typename T>
   Components<T> GetComponents() const {
-    return Components<T>(ComponentsOfType<T>());
+    return Components<T>(lookups_.Of<T>(components_));
   }
   // On this object or its descendants, depth first, inactive ones included.
   template <typename T>
@@ -99,36 +98,6 @@ class SceneObject {
   void Attach(std::unique_ptr<Component> component);
   std::unique_ptr<SceneObject> Detach();
 
-  // The components of one type on the object, found once: the canvas asks every object for the
-  // same few types every frame. A component never leaves its object, and one added later joins the
-  // lists it belongs to, so a list stays valid for the object's life.
-  struct Lookup {
-    const char* type;
-    bool (*matches)(const Component&);
-    std::vector<Component*> found;
-  };
-  // A component known to be a T; an interface beside Component takes a cross-cast.
-  template <typename T>
-  static T* As(Component* component) {
-    if constexpr (std::is_base_of_v<Component, T>)
-      return static_cast<T*>(component);
-    else
-      return dynamic_cast<T*>(component);
-  }
-  // One address per component type, naming its lookup.
-  template <typename T>
-  static inline const char kTypeTag = 0;
-  template <typename T>
-  const std::vector<Component*>& ComponentsOfType() const {
-    for (const Lookup& lookup : lookups_)
-      if (lookup.type == &kTypeTag<T>) return lookup.found;
-    Lookup& lookup = lookups_.emplace_back(
-        Lookup{&kTypeTag<T>, [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }, {}});
-    for (const auto& component : components_)
-      if (lookup.matches(*component)) lookup.found.push_back(component.get());
-    return lookup.found;
-  }
-
   Scene& scene_;
   std::string name_;
   bool template_;
@@ -139,8 +108,8 @@ class SceneObject {
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  // A deque: a list handed out stays where it is when another type is looked up.
-  mutable std::deque<Lookup> lookups_;
+  // A component never leaves its object, so the lists only grow.
+  mutable ComponentLookups lookups_;
 };
 
 }  // namespace Runtime

@@ -245,5 +245,30 @@ TEST(SceneTree, ComponentLookupsFollowComponentsAddedLater) {
   EXPECT_EQ(object.GetComponents<Component>().Count(), 3);
 }
 
+// The scene's lookups by type follow components made and destroyed after the first ask, and give
+// only the live ones, in creation order.
+TEST(SceneTree, FindComponentsFollowsComponentsMadeAndDestroyed) {
+  Scene scene({540, 960});
+  SceneObject& first = scene.CreateObject("First");
+  Plain& early = first.AddComponent<Plain>();
+  EXPECT_EQ(scene.FindComponents<Plain>(), std::vector<Plain*>{&early});
+  EXPECT_EQ(scene.FindComponent<Marked>(), nullptr);
+
+  SceneObject& second = scene.CreateObject("Second");
+  MarkedPlain& late = second.AddComponent<MarkedPlain>();
+  EXPECT_EQ(scene.FindComponents<Plain>(), (std::vector<Plain*>{&early, &late}));
+  EXPECT_EQ(scene.FindComponent<Marked>(), static_cast<Marked*>(&late));
+
+  first.SetActive(false);
+  EXPECT_EQ(scene.FindComponents<Plain>(), std::vector<Plain*>{&late}) << "only live ones";
+  first.SetActive(true);
+  scene.Destroy(second);
+  EXPECT_EQ(scene.FindComponents<Plain>(), std::vector<Plain*>{&early});
+  EXPECT_EQ(scene.FindComponent<Marked>(), nullptr);
+  // Templates are never found.
+  scene.CreateTemplate("Template").AddComponent<Plain>();
+  EXPECT_EQ(scene.FindComponents<Plain>().size(), 1u);
+}
+
 }  // namespace
 }  // namespace Runtime
