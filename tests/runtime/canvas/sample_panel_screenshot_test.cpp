@@ -191,5 +191,20 @@ TEST_F(SoftwareCanvas, ALineThatMayNotWrapShrinksToItsBox) {
   EXPECT_GT(inkRight - inkLeft, 150) << "and it still fills most of the box";
 }
 
+// Texts beside the screen (a screen parked there, or sliding in) are left unrendered, but not one
+// whose word, too long to wrap, reaches onto the screen.
+TEST_F(SoftwareCanvas, ATextBesideTheScreenShowsWhatReachesOntoIt) {
+  RectTransform& box = CreateUiObject(scene, "Beside", canvas.Object());
+  box.Place({0, 0.5f}, {-240, 0}, {200, 60});
+  Text& label = Label(scene, box.Object(), "Unbreakablewordthatreachesin", 22, true, kText);
+  label.wrap = true;
+  const Surface image = Shoot("canvas_text_beside.png");
+  ASSERT_TRUE(image);
+  int ink = 0;
+  for (int x = 0; x < 40; x++)
+    for (int y = 440; y < 520; y++) ink += PixelAt(image.get(), x, y).r > kBackground.r + 0.3f;
+  EXPECT_GT(ink, 0) << "the end of the word shows at the screen's left edge";
+}
+
 }  // namespace
 }  // namespace Runtime::Ui

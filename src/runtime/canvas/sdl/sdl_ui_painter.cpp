@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -48,6 +49,20 @@ void ForEachSpan(const std::vector<std::uint8_t>& edge, int corner, float low, f
   if (pending) fill(pending->start, pending->end, pending->alpha);
 }
 
+// Characters, not bytes, of the longest run without a space or a line break.
+int LongestWord(std::string_view text) {
+  int longest = 0;
+  int run = 0;
+  for (const char c : text) {
+    if (c == ' ' || c == '\n') {
+      run = 0;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      longest = std::max(longest, ++run);
+    }
+  }
+  return longest;
+}
+
 }  // namespace
 
 SdlUiPainter::PixelRect SdlUiPainter::ToPixels(const Rect& rect) const {
@@ -56,6 +71,12 @@ SdlUiPainter::PixelRect SdlUiPainter::ToPixels(const Rect& rect) const {
   const float screenHeight = display_.LogicalSize().y;
   return {origin.x + rect.x * scale, origin.y + (screenHeight - rect.y - rect.height) * scale, rect.width * scale,
           rect.height * scale};
+}
+
+bool SdlUiPainter::OffOutput(const PixelRect& pixels, Vec2 reach) const {
+  const Vec2 output = display_.Origin() * 2.0f + display_.LogicalSize() * display_.Scale();
+  return pixels.x + pixels.width + reach.x <= 0.0f || pixels.y + pixels.height + reach.y <= 0.0f ||
+         pixels.x - reach.x >= output.x || pixels.y - reach.y >= output.y;
 }
 
 // The software renderer's blend of a mask texel stretched with colour and alpha modulation is, to
@@ -156,7 +177,9 @@ void SdlUiPainter::DrawImage(const std::string& file, const Rect& rect, float ro
   const PixelRect pixels = ToPixels(rect);
   const int width = static_cast<int>(std::lround(pixels.width));
   const int height = static_cast<int>(std::lround(pixels.height));
-  if (width <= 0 || height <= 0 || tint.a <= 0.0f) return;
+  // Turned, it reaches no further than its diagonal from its centre.
+  const float reach = rotation == 0.0f ? 1.0f : std::hypot(pixels.width, pixels.height) * 0.5f;
+  if (width <= 0 || height <= 0 || tint.a <= 0.0f || OffOutput(pixels, {reach, reach})) return;
   SDL_Texture* texture = textures_.Image(file, width, height);
   if (!texture) return;
   Tint(texture, tint);
@@ -184,6 +207,11 @@ void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, con
   int pixelSize = static_cast<int>(std::lround(style.size * display_.Scale()));
   if (text.empty() || pixelSize <= 0 || style.colour.a <= 0.0f) return;
   const PixelRect pixels = ToPixels(box);
+  // A text beside the output, with a screen parked or sliding in, is not rendered. Its lines keep
+  // to the box's width (wrapped, cut or shrunk) but for a word longer than the width of a wrapped
+  // one, and a glyph of the fonts is no wider than 1.5 times their size; lines may run below the box.
+  const float overhang = 1.5f * static_cast<float>(pixelSize) * (wrap ? static_cast<float>(LongestWord(text)) : 1.0f);
+  if (OffOutput(pixels, {overhang, std::numeric_limits<float>::infinity()})) return;
   const std::string lines =
       fitter_.Fit(std::string(text), pixelSize, style.bold, static_cast<int>(pixels.width), wrap, style.maxLines);
   const int column = ColumnOf(alignment);

@@ -35,6 +35,8 @@ class SdlUiPainter final : public UiPainter {
     float x, y, width, height;
   };
   PixelRect ToPixels(const Rect& rect) const;
+  // Nothing of the rectangle, grown by `reach` pixels on either side, falls on the output.
+  bool OffOutput(const PixelRect& pixels, Vec2 reach) const;
   void DrawMask(const ShapeTextures::Mask& mask, PixelRect shape, Colour colour);
   // Part of a mask's shape where the mask's alpha is `alpha` throughout.
   void FillSpan(const SDL_FRect& span, const SDL_Color& colour, int alpha);
