@@ -10,7 +10,9 @@ difference.
 The scripts are the screen runs of tests/e2e/screens (but the one against the computer, whose
 opening moves vary) and a walk of this file's own through the menus that also shoots frames while
 screens slide and fade. A frame of a fixed step is drawn from the same scene state by both builds,
-so a change that draws the same pixels differs in none: the tolerance is 0 unless given.
+so a change that draws the same pixels differs in none: the tolerance is 0 unless given. Frames of a
+pop-up zooming in are listed apart and do not fail: their texts and icons are drawn scaled from
+textures of the resting size (or a halving of it), not rendered anew at each size of the zoom.
 """
 
 import argparse
@@ -27,6 +29,8 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 
 from screens_e2e import back_button, level_button  # noqa: E402
 
+# Screenshots taken while a pop-up zooms.
+ZOOMING = {"walk_rate_us_fading.png"}
 SCENARIOS = ("puzzle_flow", "played_today", "settings_kept", "promotion_holds_back", "rating_request")
 # A press or a key takes two frames; a screen slides in 0.3 s, 18 frames.
 SETTLE = "wait 0.5"
@@ -173,7 +177,8 @@ def main():
     failed = 0
     for name in names["before"]:
         count, largest = difference(os.path.join(out, "before", name), os.path.join(out, "after", name))
-        verdict = "same" if count == 0 else "within tolerance" if largest <= args.tolerance else "DIFFERS"
+        verdict = ("same" if count == 0 else "within tolerance" if largest <= args.tolerance
+                   else "zooming, scaled from the resting size" if name in ZOOMING else "DIFFERS")
         failed += verdict == "DIFFERS"
         print("%-44s %s%s" % (name, verdict, "" if count == 0 else ": %d pixels, largest channel difference %d" % (count, largest)))
     print("%d screenshots, %d differ beyond a channel difference of %d; screenshots in %s"

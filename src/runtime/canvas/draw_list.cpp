@@ -27,8 +27,9 @@ void DrawList::UiRecorder::DrawShadow(const Rect& rect, float cornerRadius, floa
   calls_.emplace_back(ShadowCall{rect, cornerRadius, blur, colour});
 }
 
-void DrawList::UiRecorder::DrawImage(const std::string& file, const Rect& rect, float rotation, Colour tint) {
-  calls_.emplace_back(ImageCall{file, rect, rotation, tint});
+void DrawList::UiRecorder::DrawImage(const std::string& file, const Rect& rect, float rotation, Colour tint,
+                                     float zoom) {
+  calls_.emplace_back(ImageCall{file, rect, rotation, tint, zoom});
 }
 
 void DrawList::UiRecorder::DrawText(std::string_view text, const UiTextStyle& style, const Rect& box,
@@ -49,7 +50,7 @@ void DrawList::Replay(Painter& world, UiPainter& ui) const {
           if constexpr (std::is_same_v<C, TrianglesCall>) world.DrawTriangles(c.vertices, c.indices, c.colour, c.coverage);
           if constexpr (std::is_same_v<C, FillCall>) ui.FillRect(c.rect, c.cornerRadius, c.rotation, c.colour);
           if constexpr (std::is_same_v<C, ShadowCall>) ui.DrawShadow(c.rect, c.cornerRadius, c.blur, c.colour);
-          if constexpr (std::is_same_v<C, ImageCall>) ui.DrawImage(c.file, c.rect, c.rotation, c.tint);
+          if constexpr (std::is_same_v<C, ImageCall>) ui.DrawImage(c.file, c.rect, c.rotation, c.tint, c.zoom);
           if constexpr (std::is_same_v<C, TextCall>) ui.DrawText(c.text, c.style, c.box, c.alignment, c.wrap);
           if constexpr (std::is_same_v<C, ClipCall>) ui.SetClip(c.clip);
         },

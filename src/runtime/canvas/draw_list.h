@@ -74,6 +74,7 @@ class DrawList {
     Rect rect;
     float rotation;
     Colour tint;
+    float zoom;
     friend bool operator==(const ImageCall&, const ImageCall&) = default;
   };
   struct TextCall {
@@ -107,7 +108,7 @@ class DrawList {
     explicit UiRecorder(std::vector<Call>& calls) : calls_(calls) {}
     void FillRect(const Rect& rect, float cornerRadius, float rotation, Colour colour) override;
     void DrawShadow(const Rect& rect, float cornerRadius, float blur, Colour colour) override;
-    void DrawImage(const std::string& file, const Rect& rect, float rotation, Colour tint) override;
+    void DrawImage(const std::string& file, const Rect& rect, float rotation, Colour tint, float zoom) override;
     void DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
                   bool wrap) override;
     void SetClip(const std::optional<Rect>& clip) override;

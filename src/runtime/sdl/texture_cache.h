@@ -29,6 +29,8 @@ class TextureCache {
   SDL_Texture* Text(const std::string& text, int pixelSize, bool bold, TextAlign align);
   void EndFrame();
   FontShelf& Fonts() { return fonts_; }
+  // Images and texts held.
+  std::size_t Count() const { return images_.size() + texts_.size(); }
 
  private:
   struct Entry {

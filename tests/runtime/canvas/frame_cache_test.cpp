@@ -37,9 +37,9 @@ class CountingUi final : public UiPainter {
     ++calls;
     to_.DrawShadow(rect, cornerRadius, blur, colour);
   }
-  void DrawImage(const std::string& file, const Rect& rect, float rotation, Colour tint) override {
+  void DrawImage(const std::string& file, const Rect& rect, float rotation, Colour tint, float zoom) override {
     ++calls;
-    to_.DrawImage(file, rect, rotation, tint);
+    to_.DrawImage(file, rect, rotation, tint, zoom);
   }
   void DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
                 bool wrap) override {

@@ -206,5 +206,23 @@ TEST_F(SoftwareCanvas, ATextBesideTheScreenShowsWhatReachesOntoIt) {
   EXPECT_GT(ink, 0) << "the end of the word shows at the screen's left edge";
 }
 
+// A panel zooming in (a pop-up growing from a third of its size) draws its texts and icons from
+// textures of its resting size and of a halving or two of it, not from a new one at every size.
+TEST_F(SoftwareCanvas, AZoomingPanelRendersItsTextsAndIconsOnce) {
+  Image& card = Box(scene, "Card", canvas.Object(), {0.5f, 0.5f}, {0, 0}, {400, 200}, kSurface, 24);
+  Label(scene, card.Object(), "Enjoying Zelvar?", 30, true, kText);
+  Box(scene, "Icon", card.Object(), {0.5f, 1}, {0, -40}, {40, 40}, kText).sprite = "icons/star.svg";
+  std::size_t held = 0;
+  for (int step = 0; step <= 20; ++step) {
+    card.Object().SetLocalScale(0.3f + 0.7f * static_cast<float>(step) / 20.0f);
+    scene.RunFrame(1.0f / 60.0f);
+    display.BeginFrame(kBackground);
+    DrawCanvases(scene, painter);
+    if (step == 0) held = textures.Count();
+  }
+  // At 0.3 the halving is a half; the rest size and the half cover the zoom up to 1.
+  EXPECT_LE(textures.Count(), held + 2) << "at most one more texture each for the text and the icon";
+}
+
 }  // namespace
 }  // namespace Runtime::Ui

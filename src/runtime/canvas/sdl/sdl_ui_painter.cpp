@@ -49,6 +49,15 @@ void ForEachSpan(const std::vector<std::uint8_t>& edge, int corner, float low, f
   if (pending) fill(pending->start, pending->end, pending->alpha);
 }
 
+// What part of its resting size a zoomed text or image is rasterised at: the smallest halving that
+// is still as large as drawn, so a texture is scaled down by half at most (a smooth scaling of a
+// texture cut more finely would lose whole glyph strokes), and at most its resting size.
+float RasterScale(float zoom) {
+  float raster = 1.0f;
+  while (raster * 0.5f >= zoom) raster *= 0.5f;
+  return raster;
+}
+
 // Characters, not bytes, of the longest run without a space or a line break.
 int LongestWord(std::string_view text) {
   int longest = 0;
@@ -173,19 +182,30 @@ void SdlUiPainter::DrawShadow(const Rect& rect, float cornerRadius, float blur, 
   DrawMask(shapes_.Get(static_cast<int>(radius), blurPixels), pixels, colour);
 }
 
-void SdlUiPainter::DrawImage(const std::string& file, const Rect& rect, float rotation, Colour tint) {
+void SdlUiPainter::DrawImage(const std::string& file, const Rect& rect, float rotation, Colour tint, float zoom) {
   const PixelRect pixels = ToPixels(rect);
   const int width = static_cast<int>(std::lround(pixels.width));
   const int height = static_cast<int>(std::lround(pixels.height));
   // Turned, it reaches no further than its diagonal from its centre.
   const float reach = rotation == 0.0f ? 1.0f : std::hypot(pixels.width, pixels.height) * 0.5f;
-  if (width <= 0 || height <= 0 || tint.a <= 0.0f || OffOutput(pixels, {reach, reach})) return;
-  SDL_Texture* texture = textures_.Image(file, width, height);
+  if (width <= 0 || height <= 0 || tint.a <= 0.0f || zoom <= 0.0f || OffOutput(pixels, {reach, reach})) return;
+  // Rasterised at rest (or a halving of it), and scaled, where a zoom changes the image's pixel size.
+  const float raster = RasterScale(zoom);
+  const int rasterWidth = static_cast<int>(std::lround(pixels.width / zoom * raster));
+  const int rasterHeight = static_cast<int>(std::lround(pixels.height / zoom * raster));
+  SDL_Texture* texture = textures_.Image(file, rasterWidth, rasterHeight);
   if (!texture) return;
   Tint(texture, tint);
-  const SDL_FRect to{std::round(pixels.x), std::round(pixels.y), static_cast<float>(width), static_cast<float>(height)};
+  CopyZoomed(texture, {std::round(pixels.x), std::round(pixels.y), static_cast<float>(width), static_cast<float>(height)},
+             rotation, rasterWidth, rasterHeight);
+}
+
+void SdlUiPainter::CopyZoomed(SDL_Texture* texture, const SDL_FRect& to, float rotation, int rasterWidth, int rasterHeight) {
   // SDL turns clockwise on its downward y.
+  const bool scaled = static_cast<int>(to.w) != rasterWidth || static_cast<int>(to.h) != rasterHeight;
+  if (scaled) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_RenderCopyExF(display_.Renderer(), texture, nullptr, &to, -rotation, nullptr, SDL_FLIP_NONE);
+  if (scaled) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
 }
 
 void SdlUiPainter::SetClip(const std::optional<Rect>& clip) {
@@ -204,16 +224,24 @@ void SdlUiPainter::SetClip(const std::optional<Rect>& clip) {
 
 void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
                             bool wrap) {
-  int pixelSize = static_cast<int>(std::lround(style.size * display_.Scale()));
-  if (text.empty() || pixelSize <= 0 || style.colour.a <= 0.0f) return;
+  if (text.empty() || style.colour.a <= 0.0f || style.zoom <= 0.0f) return;
   const PixelRect pixels = ToPixels(box);
+  // Fitted and rendered at rest (or a halving of it), and the result scaled, where a zoom changes
+  // the font's pixel size.
+  const float raster = RasterScale(style.zoom);
+  int pixelSize = static_cast<int>(std::lround(style.size / style.zoom * raster * display_.Scale()));
+  const float zoom =
+      pixelSize == static_cast<int>(std::lround(style.size * display_.Scale())) ? 1.0f : style.zoom / raster;
+  if (pixelSize <= 0) return;
   // A text beside the output, with a screen parked or sliding in, is not rendered. Its lines keep
   // to the box's width (wrapped, cut or shrunk) but for a word longer than the width of a wrapped
   // one, and a glyph of the fonts is no wider than 1.5 times their size; lines may run below the box.
-  const float overhang = 1.5f * static_cast<float>(pixelSize) * (wrap ? static_cast<float>(LongestWord(text)) : 1.0f);
+  const float overhang =
+      1.5f * static_cast<float>(pixelSize) * zoom * (wrap ? static_cast<float>(LongestWord(text)) : 1.0f);
   if (OffOutput(pixels, {overhang, std::numeric_limits<float>::infinity()})) return;
+  const float rasterBoxWidth = pixels.width / zoom;
   const std::string lines =
-      fitter_.Fit(std::string(text), pixelSize, style.bold, static_cast<int>(pixels.width), wrap, style.maxLines);
+      fitter_.Fit(std::string(text), pixelSize, style.bold, static_cast<int>(rasterBoxWidth), wrap, style.maxLines);
   const int column = ColumnOf(alignment);
   const auto align = column == 0 ? TextureCache::TextAlign::Left
                      : column == 1 ? TextureCache::TextAlign::Centre
@@ -225,21 +253,23 @@ void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, con
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   // A line that may not wrap and has no line limit to shorten it is drawn at the size that fits its
   // box (a long title beside the hint counter), rendered anew at that size so it stays sharp.
-  if (!wrap && style.maxLines <= 0 && static_cast<float>(width) > pixels.width && width > 0) {
-    pixelSize = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * pixels.width / static_cast<float>(width)));
+  if (!wrap && style.maxLines <= 0 && static_cast<float>(width) > rasterBoxWidth && width > 0) {
+    pixelSize = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * rasterBoxWidth / static_cast<float>(width)));
     texture = textures_.Text(lines, pixelSize, style.bold, align);
     if (!texture) return;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   }
+  const float drawnWidth = static_cast<float>(width) * zoom;
+  const float drawnHeight = static_cast<float>(height) * zoom;
   const float x = column == 0   ? pixels.x
-                  : column == 2 ? pixels.x + pixels.width - static_cast<float>(width)
-                                : pixels.x + (pixels.width - static_cast<float>(width)) * 0.5f;
+                  : column == 2 ? pixels.x + pixels.width - drawnWidth
+                                : pixels.x + (pixels.width - drawnWidth) * 0.5f;
   float y = 0.0f;
   const int row = RowOf(alignment);
   if (row == 0) {
     y = pixels.y;
   } else if (row == 2) {
-    y = pixels.y + pixels.height - static_cast<float>(height);
+    y = pixels.y + pixels.height - drawnHeight;
   } else {
     // Optically centred: the middle between the first line's cap tops and the last line's baseline,
     // not the middle of the rendered lines with their descender room.
@@ -249,11 +279,10 @@ void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, con
                                 ? (static_cast<float>(metrics.ascent - metrics.capHeight) +
                                    breaks * static_cast<float>(metrics.lineSkip) + static_cast<float>(metrics.ascent)) * 0.5f
                                 : static_cast<float>(height) * 0.5f;
-    y = pixels.y + pixels.height * 0.5f - inkMiddle;
+    y = pixels.y + pixels.height * 0.5f - inkMiddle * zoom;
   }
   Tint(texture, style.colour);
-  const SDL_FRect to{std::round(x), std::round(y), static_cast<float>(width), static_cast<float>(height)};
-  SDL_RenderCopyF(display_.Renderer(), texture, nullptr, &to);
+  CopyZoomed(texture, {std::round(x), std::round(y), std::round(drawnWidth), std::round(drawnHeight)}, 0.0f, width, height);
 }
 
 }  // namespace Runtime::Ui

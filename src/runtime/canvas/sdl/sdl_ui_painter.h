@@ -8,6 +8,7 @@
 
 struct SDL_Color;
 struct SDL_FRect;
+struct SDL_Texture;
 
 namespace Runtime::Ui {
 
@@ -24,16 +25,17 @@ class SdlUiPainter final : public UiPainter {
 
   void FillRect(const Rect& rect, float cornerRadius, float rotation, Colour colour) override;
   void DrawShadow(const Rect& rect, float cornerRadius, float blur, Colour colour) override;
-  void DrawImage(const std::string& file, const Rect& rect, float rotation, Colour tint) override;
+  void DrawImage(const std::string& file, const Rect& rect, float rotation, Colour tint, float zoom) override;
   void DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
                 bool wrap) override;
   void SetClip(const std::optional<Rect>& clip) override;
 
- private:
   // Output pixels, y down, of a screen rectangle.
   struct PixelRect {
     float x, y, width, height;
   };
+
+ private:
   PixelRect ToPixels(const Rect& rect) const;
   // Nothing of the rectangle, grown by `reach` pixels on either side, falls on the output.
   bool OffOutput(const PixelRect& pixels, Vec2 reach) const;
@@ -41,6 +43,8 @@ class SdlUiPainter final : public UiPainter {
   // Part of a mask's shape where the mask's alpha is `alpha` throughout.
   void FillSpan(const SDL_FRect& span, const SDL_Color& colour, int alpha);
   void FillRotated(const Rect& rect, float rotation, Colour colour);
+  // Copies a texture rasterised for a zoom to its drawn size, scaled smoothly where they differ.
+  void CopyZoomed(SDL_Texture* texture, const SDL_FRect& to, float rotation, int rasterWidth, int rasterHeight);
 
   Display& display_;
   TextureCache& textures_;
