@@ -62,9 +62,25 @@ function resumeSoundOnTouch() {
   }
 }
 
+// The phone's notch and home bar as the page's CSS sees them (top, right, bottom, left, in CSS
+// pixels, the game's logical pixels): the game keeps them free of its widgets.
+function safeAreaInsets() {
+  const probe = document.createElement('div');
+  probe.style.cssText = 'position:fixed;visibility:hidden;padding:env(safe-area-inset-top) ' +
+    'env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+  document.documentElement.appendChild(probe);
+  const style = getComputedStyle(probe);
+  const insets = ['Top', 'Right', 'Bottom', 'Left'].map((side) => Math.round(parseFloat(style['padding' + side]) || 0));
+  probe.remove();
+  return insets;
+}
+
 function pageArguments() {
   const data = new URLSearchParams(location.search).get('notification-data');
-  return data === null ? [] : ['--notification-data', data];
+  const args = data === null ? [] : ['--notification-data', data];
+  const insets = safeAreaInsets();
+  if (insets.some((inset) => inset > 0)) args.push('--safe-area', insets.join(','));
+  return args;
 }
 
 var Module = {

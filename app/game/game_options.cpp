@@ -1,9 +1,13 @@
 #include "game_options.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace Zelvar {
 namespace {
@@ -46,17 +50,46 @@ void ParseSize(std::string_view text, GameOptions& options) {
                                 std::to_string(maxSizeSide) + " pixels a side");
 }
 
+// A number of the command line, all of the text, finite and within [min, max]; else none.
+std::optional<float> NumberIn(std::string_view text, float min, float max) {
+  try {
+    std::size_t used = 0;
+    const float value = std::stof(std::string(text), &used);
+    if (used == text.size() && std::isfinite(value) && value >= min && value <= max) return value;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+// Four insets, top, right, bottom and left, in logical pixels: "47,0,34,0".
+Runtime::SafeArea SafeAreaOf(std::string_view text) {
+  std::array<float, 4> insets{};
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < insets.size(); ++i) {
+    const std::size_t comma = text.find(',', start);
+    const bool last = i + 1 == insets.size();
+    const std::optional<float> inset =
+        (last == (comma == std::string_view::npos)) ? NumberIn(text.substr(start, comma - start), 0.0f, 4096.0f)
+                                                    : std::nullopt;
+    if (!inset)
+      throw std::invalid_argument("--safe-area takes four insets in pixels, top,right,bottom,left, such as 47,0,34,0, "
+                                  "not \"" + std::string(text) + "\"");
+    insets[i] = *inset;
+    start = comma + 1;
+  }
+  return {insets[0], insets[1], insets[2], insets[3]};
+}
+
+// Phones' screens have from 1 to 4 output pixels per logical one.
+constexpr float minPixelRatio = 1.0f;
+constexpr float maxPixelRatio = 4.0f;
+
 // Below a microsecond a scripted wait of a second would take a million frames and more: the run
 // would never end.
 constexpr float minFixedStep = 1e-6f;
 
 float Seconds(std::string_view text) {
-  try {
-    std::size_t used = 0;
-    const float value = std::stof(std::string(text), &used);
-    if (used == text.size() && std::isfinite(value) && value >= minFixedStep) return value;
-  } catch (const std::exception&) {
-  }
+  if (const std::optional<float> value = NumberIn(text, minFixedStep, std::numeric_limits<float>::max())) return *value;
   throw std::invalid_argument("--fixed-step takes a number of seconds from 0.000001 up, not \"" + std::string(text) +
                               "\"");
 }
@@ -86,6 +119,13 @@ GameOptions ParseGameOptions(const std::vector<std::string_view>& arguments) {
       if (args.NextIsValue()) options.freeSide = FreeSideOf(args.Take());
     } else if (option == "--size") {
       ParseSize(args.Value(option), options);
+    } else if (option == "--safe-area") {
+      options.safeArea = SafeAreaOf(args.Value(option));
+    } else if (option == "--pixel-ratio") {
+      const std::string_view text = args.Value(option);
+      const std::optional<float> ratio = NumberIn(text, minPixelRatio, maxPixelRatio);
+      if (!ratio) throw std::invalid_argument("--pixel-ratio takes a number from 1 to 4, not \"" + std::string(text) + "\"");
+      options.pixelRatio = *ratio;
     } else if (option == "--headless") {
       options.headless = true;
     } else if (option == "--data-dir") {
@@ -108,18 +148,28 @@ GameOptions ParseGameOptions(const std::vector<std::string_view>& arguments) {
     }
   }
   if (options.headless && !options.fixedStep) options.fixedStep = 1.0f / 60.0f;
+  if (options.pixelRatio != 1.0f && !options.headless)
+    throw std::invalid_argument("--pixel-ratio is for --headless runs: a window has the pixel ratio of its screen");
+  // The headless window holds the physical pixels.
+  if (static_cast<float>(std::max(options.width, options.height)) * options.pixelRatio > maxSizeSide)
+    throw std::invalid_argument("--size and --pixel-ratio make more than " + std::to_string(maxSizeSide) +
+                                " pixels a side");
   return options;
 }
 
 std::string GameOptionsUsage() {
   return "usage: zelvar [--level G L | --challenge | --free [white|black|two]]\n"
-         "              [--size WxH] [--headless] [--data-dir DIR] [--fixed-step S]\n"
+         "              [--size WxH] [--safe-area T,R,B,L] [--headless [--pixel-ratio R]]\n"
+         "              [--data-dir DIR] [--fixed-step S]\n"
          "              [--date YYYY-MM-DDTHH:MM] [--script FILE] [--stats]\n"
          "  no start option: the home screen\n"
          "  --level G L    level L of group G (mate in G), both from 1\n"
          "  --challenge    today's daily challenge\n"
          "  --free         a free game against the computer as white or black, or two players\n"
+         "  --size         the window's size in logical pixels (540x960), at most 8192 a side\n"
+         "  --safe-area    insets kept free along the top, right, bottom and left edges (a notch)\n"
          "  --headless     no window and no sound: SDL's dummy drivers and the software renderer\n"
+         "  --pixel-ratio  headless: output pixels per logical pixel, 1 to 4 (a phone's screen)\n"
          "  --fixed-step   seconds per frame (1/60 by default when headless)\n"
          "  --script       play the steps of FILE (see README), then go on or quit\n"
          "  --stats        print the first frame, frame wall and CPU times and peak memory at exit\n";

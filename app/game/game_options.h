@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/safe_area.h"
+
 namespace Zelvar {
 
 // What `zelvar` is asked to do, from its command line.
@@ -19,6 +21,10 @@ struct GameOptions {
 
   int width = 540;
   int height = 960;
+  // Headless: output pixels per logical pixel (a phone's device pixel ratio).
+  float pixelRatio = 1.0f;
+  // The insets of a notch and a home bar, in logical pixels, as a phone's platform reports them.
+  Runtime::SafeArea safeArea;
   bool headless = false;
   std::optional<std::string> dataDir;
   // Seconds per frame; none means real frame time (the default with a window).

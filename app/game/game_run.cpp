@@ -57,16 +57,17 @@ class GameFrames {
         givenClock_(ClockFor(options_)),
         size_{static_cast<float>(options_.width), static_cast<float>(options_.height)},
         session_(options_.headless),
-        display_({size_, options_.headless}),
+        display_({size_, options_.headless, options_.pixelRatio}),
         textures_(display_.Renderer(), Platform::AssetsFolder(), Runtime::FontsFolder()),
         audio_(Platform::AssetsFolder()),
         platform_(arguments, Platform::PersistentDataFolder(), givenClock_.get()),
-        scene_(size_),
+        scene_(display_.LogicalSize()),
         game_(scene_, ReadySceneServices(), options_),
         painter_(display_, textures_, scene_.MainCamera()),
         uiPainter_(display_, textures_),
         frames_(display_, painter_, uiPainter_),
-        probe_(scene_, game_) {
+        probe_(scene_, game_, {[this](Runtime::Vec2 size) { display_.Resize(size); }, &uiPainter_}) {
+    display_.SetSafeArea(options_.safeArea);
     if (steps) script_.emplace(std::move(*steps), input_, probe_);
     Runtime::OfferPageQueries([this](std::string_view question) {
       return AnswerPageQuestion(probe_, [this](ScreenPoint point) { return display_.ScreenToNormalised(point); },
@@ -97,6 +98,11 @@ class GameFrames {
       }
     }
 
+    // The window's shape, whatever it became since the last frame: the canvases lay themselves
+    // out again when it changed.
+    display_.ReadSizes();
+    scene_.MainCamera().SetScreenSize(display_.LogicalSize());
+    scene_.MainCamera().SetSafeArea(display_.Safe());
     input_.BeginFrame();
     // A panel, a pop-up's dimming or a fade under the pointer keeps it from the board.
     const bool overUi = input_.HasPointer() && Runtime::Ui::CanvasesBlockPointerAt(scene_, input_.PointerPosition());

@@ -112,7 +112,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   const BoardLook look = LoadBoardLook();
   Runtime::SceneObject& boardObject = child("Board");
   board_ = &boardObject.AddComponent<BoardUI>(look, PieceThemeFromFolder());
-  const float squareSize = BoardGeometry::FromHalfWidth(scene_.MainCamera().HalfWidth()).SquareSize();
+  const float squareSize = BoardGeometry::Reference().SquareSize();
   tick_ = &scene_.CreateObject("VerdictTick", &boardObject).AddComponent<VerdictTickView>(*board_, squareSize);
   arrow_ = &scene_.CreateObject("HintArrow", &boardObject).AddComponent<HintArrowView>(look, squareSize);
   scene_.CreateObject("Arrows", &boardObject).AddComponent<ArrowDrawer>(*board_, services_.input);

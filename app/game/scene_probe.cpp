@@ -11,6 +11,8 @@
 #include "runtime/canvas/rect_transform.h"
 #include "runtime/canvas/text.h"
 #include "runtime/text_label.h"
+#include "ui/network/no_internet_box.h"
+#include "ui/widgets/type_scale.h"
 
 namespace Zelvar {
 namespace {
@@ -98,6 +100,31 @@ std::vector<std::string> SceneProbe::VisibleButtons() const {
   for (const Runtime::Ui::Button* button : scene_.FindComponents<Runtime::Ui::Button>())
     if (button->TakesInput() && Seen(button->Object(), ScreenSize())) names.push_back(NameOf(*button));
   return names;
+}
+
+std::vector<std::string> SceneProbe::LayoutProblems() const {
+  if (!window_.measure) return {"nothing is drawn: there are no texts to measure"};
+  std::vector<Runtime::Ui::WorldWidget> world;
+  if (const std::optional<float> shift = game_.BoardShift()) {
+    // The board's eight squares as the camera draws them, moved along with the sliding game screen.
+    const Chess::Game::BoardGeometry& board = game_.Board().Geometry();
+    const Runtime::Camera& camera = scene_.MainCamera();
+    const float half = board.BoardSide() * 0.5f;
+    const Runtime::Vec2 centre = board.BoardCentre();
+    const ScreenPoint low = camera.WorldToScreenPoint({centre.x - half + *shift, centre.y - half, 0.0f});
+    const ScreenPoint high = camera.WorldToScreenPoint({centre.x + half + *shift, centre.y + half, 0.0f});
+    world.push_back({"Board", {low.x, low.y, high.x - low.x, high.y - low.y}});
+  }
+  return Runtime::Ui::AuditLayout(scene_, *window_.measure, {Kora::Widgets::TypeScale{}.caption}, world);
+}
+
+bool SceneProbe::ShowNoInternet() {
+  for (Kora::ModalPanel* panel : game_.Ui().Screens().modalPanels)
+    if (auto* box = dynamic_cast<Chess::Game::NoInternetBox*>(panel)) {
+      box->Show();
+      return true;
+    }
+  return false;
 }
 
 char SceneProbe::PieceOn(int square) const {

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+
 #include "game_scene.h"
+#include "runtime/canvas/layout_audit.h"
 #include "runtime/scene.h"
 #include "script_runner.h"
 
@@ -9,7 +12,16 @@ namespace Zelvar {
 // buttons count when a player could see them: active, not faded out, on the screen.
 class SceneProbe final : public ScriptTarget {
  public:
-  SceneProbe(Runtime::Scene& scene, const GameScene& game) : scene_(scene), game_(game) {}
+  // What the window gives a run that draws: a way to resize it, and the painter's measure of texts
+  // for the layout audit. A test's scene that is never drawn has neither.
+  struct Window {
+    std::function<void(Runtime::Vec2)> resize;
+    Runtime::Ui::TextMeasure* measure = nullptr;
+  };
+
+  SceneProbe(Runtime::Scene& scene, const GameScene& game, Window window)
+      : scene_(scene), game_(game), window_(std::move(window)) {}
+  SceneProbe(Runtime::Scene& scene, const GameScene& game) : SceneProbe(scene, game, Window{}) {}
 
   Runtime::Vec2 ScreenSize() const override { return scene_.MainCamera().ScreenSize(); }
   ScreenPoint SquareOnScreen(int square) const override;
@@ -26,6 +38,12 @@ class SceneProbe final : public ScriptTarget {
   // What the event pump does on the window's minimise and restore events, which a headless run
   // never gets.
   void SetMinimised(bool minimised) override { scene_.AppPaused(minimised); }
+  void Resize(Runtime::Vec2 size) override {
+    if (window_.resize) window_.resize(size);
+  }
+  // The canvases' widgets and, while the game screen shows, the board drawn under them.
+  std::vector<std::string> LayoutProblems() const override;
+  bool ShowNoInternet() override;
 
   // The screenshot asked for since the last call, if any.
   std::optional<std::filesystem::path> TakeScreenshotRequest() { return std::exchange(screenshot_, std::nullopt); }
@@ -33,6 +51,7 @@ class SceneProbe final : public ScriptTarget {
  private:
   Runtime::Scene& scene_;
   const GameScene& game_;
+  Window window_;
   std::optional<std::filesystem::path> screenshot_;
 };
 

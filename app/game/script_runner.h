@@ -36,6 +36,13 @@ class ScriptTarget {
   virtual void RequestScreenshot(const std::filesystem::path& file) = 0;
   // The window minimised or restored: the app going to the background or coming back.
   virtual void SetMinimised(bool minimised) = 0;
+  // The window given another logical size, as a person drags its edge or turns a phone.
+  virtual void Resize(Runtime::Vec2 size) = 0;
+  // What is wrong with the layout as the next frame draws it: overlaps, clipped or shrunk texts.
+  virtual std::vector<std::string> LayoutProblems() const = 0;
+  // Opens the no-internet panel, as the connectivity check does on a phone that is offline; false
+  // when there is none.
+  virtual bool ShowNoInternet() = 0;
 };
 
 // Plays a script one frame at a time: gestures become input events spread over frames, waits

@@ -148,6 +148,32 @@ bool Minimise(ScriptRunner& run, const ScriptStep&) {
   return true;
 }
 
+// The window takes its new size on the coming frame, and is laid out for it on the one after.
+bool Resize(ScriptRunner& run, const ScriptStep& step) {
+  const float width = std::stof(step.words[0]);
+  const float height = std::stof(step.words[1]);
+  if (width < 1.0f || height < 1.0f || width > 8192.0f || height > 8192.0f)
+    return run.Fail(step, "a size takes whole pixels from 1 to 8192");
+  run.Target().Resize({width, height});
+  run.WaitFrames(2);
+  return true;
+}
+
+// A failed layout names this many of its faults.
+constexpr std::size_t kFaultsShown = 12;
+
+bool ExpectLayout(ScriptRunner& run, const ScriptStep& step) {
+  const std::vector<std::string> problems = run.Target().LayoutProblems();
+  if (problems.empty()) return true;
+  std::string seen = std::to_string(problems.size()) + " faults:";
+  for (std::size_t i = 0; i < problems.size() && i < kFaultsShown; ++i) seen += " [" + problems[i] + "]";
+  return run.Fail(step, seen);
+}
+
+bool ShowNoInternet(ScriptRunner& run, const ScriptStep& step) {
+  return run.Target().ShowNoInternet() || run.Fail(step, "there is no no-internet panel");
+}
+
 bool WaitComputer(ScriptRunner& run, const ScriptStep& step) {
   run.WaitForComputer(step);
   return true;
@@ -170,6 +196,9 @@ constexpr ScriptStepKind kSteps[] = {
     {"quit", StepWords::None, Quit},
     {"minimise", StepWords::None, Minimise<true>},
     {"restore", StepWords::None, Minimise<false>},
+    {"resize <w> <h>", StepWords::Two, Resize},
+    {"expect-layout", StepWords::None, ExpectLayout},
+    {"show-no-internet", StepWords::None, ShowNoInternet},
     {"wait-computer", StepWords::None, WaitComputer},
 };
 

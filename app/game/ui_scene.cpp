@@ -15,6 +15,7 @@
 #include "ui/network/network_look.h"
 #include "ui/screen_table.h"
 #include "ui/screens/screen_back_button.h"
+#include "ui/widgets/screen_layout.h"
 
 namespace Zelvar {
 namespace {
@@ -121,9 +122,11 @@ std::optional<float> UiScene::BoardShift() const {
 
 void UiScene::CreateBackButton() {
   // In the top-left corner of the title row, which every screen leaves free for it.
-  Runtime::Ui::Button& button = Kora::Menu::RoundButton(*canvasObject_, "BackButton", theme_, "icons/back.svg", {0.0f, 1.0f},
-                                                         {theme_.layout.margin, -(theme_.layout.topRowCentre -
-                                                                                 theme_.layout.roundButtonSize * 0.5f)});
+  Runtime::Ui::Button& button = Kora::Menu::RoundButton(*canvasObject_, "BackButton", theme_, "icons/back.svg", {0.0f, 0.0f},
+                                                         {0.0f, 0.0f});
+  const float size = theme_.layout.roundButtonSize;
+  Kora::Widgets::Pin(button.Object(), {0.0f, 1.0f}, {theme_.layout.margin, -(theme_.layout.topRowCentre - size * 0.5f)},
+                     {size, size});
   auto& back = button.Object().AddComponent<Kora::ScreenBackButton>(*screens_, services_.tweens);
   screensFile_.ApplyTo(back);
 }

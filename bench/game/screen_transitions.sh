@@ -4,10 +4,10 @@
 # rendering (headless zelvar renders with SDL's software renderer). Plays the end-to-end screen
 # scenarios of tests/e2e/screens (home → group list → level page → game, the level-to-level fades,
 # the failure panel, the shop and its advert, the side choice, free games, settings, the rating
-# request, an offline level past index 25) and an idle home screen. Each frame after the first loop pass (the
-# start-up) is timed from outside by frame_times.c, wall time and the main thread's CPU; the frames
-# that save a screenshot are left out. Prints each start's figures beside the floor's, and the script
-# steps that ran when a frame went over a goal.
+# request, an offline level past index 25) and an idle home screen. Each frame after the first loop
+# pass (the start-up) is timed from outside by frame_times.c, wall time and the main thread's CPU;
+# the frames that save a screenshot are left out. Prints each start's figures beside the floor's,
+# and the script steps that ran when a frame went over a goal.
 # Usage: bench/game/screen_transitions.sh [zelvar]   (default: build/release/app/game/zelvar)
 set -euo pipefail
 cd "$(dirname "$0")/../.."

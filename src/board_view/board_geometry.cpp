@@ -22,6 +22,8 @@ BoardGeometry BoardGeometry::FromHalfWidth(float halfWidth) {
   return BoardGeometry(size, margin + size * 0.5f - halfWidth, kTopOfBoardCentres - 8.0f * size);
 }
 
+BoardGeometry BoardGeometry::Reference() { return FromHalfWidth(2.8125f); }
+
 WorldPoint BoardGeometry::Centre(Coord coord, bool whiteIsBottom, float depth) const {
   const int column = whiteIsBottom ? coord.fileIndex : 7 - coord.fileIndex;
   const int row = whiteIsBottom ? coord.rankIndex : 7 - coord.rankIndex;

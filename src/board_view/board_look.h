@@ -12,7 +12,8 @@ struct BoardLook {
   bool showLegalMoves = true;
   // Share of a square's width a piece image takes.
   float pieceFill = 0.9f;
-  // Coordinate labels, in logical pixels.
+  // Coordinate labels, in logical pixels of the reference view (squares 62.4 pixels wide); they
+  // grow and shrink with the board.
   float labelSize = 14.0f;
   float labelInset = 3.0f;
   bool labelBold = true;

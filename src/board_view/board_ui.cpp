@@ -42,12 +42,9 @@ void BoardUI::Connect(BoardGameLink& game) {
       if (tile && tile->DebugIndexText) tile->DebugIndexText->Object().SetActive(game.showDebugIndex());
 }
 
-// The geometry is read from the screen once, when the board is created.
+// The same board for every screen: the camera frames it where the layout wants it.
 void BoardUI::Awake() {
-  const Runtime::Camera& camera = GetScene().MainCamera();
-  const Runtime::Vec2 screen = camera.ScreenSize();
-  const float halfWidth = camera.ScreenToWorldPoint({screen.x, screen.y}).x;
-  geometry_ = BoardGeometry::FromHalfWidth(halfWidth);
+  geometry_ = BoardGeometry::Reference();
   BuildBoard();
 }
 
@@ -261,7 +258,8 @@ void BoardUI::ResetPiecePosition(Coord square) {
 void BoardUI::OnRetryEvent(int /*mate*/, int /*level*/) { ResetSquareColours(false); }
 
 void BoardUI::OnSquareHover(bool over) {
-  if (game_) game_->showMouseOver(over);
+  hoveredSquares_ = std::max(hoveredSquares_ + (over ? 1 : -1), 0);
+  if (game_) game_->showMouseOver(hoveredSquares_ > 0);
 }
 
 void BoardUI::Repaint() {

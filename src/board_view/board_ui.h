@@ -66,7 +66,9 @@ class BoardUI final : public Runtime::Component, public BoardPresenter, public B
   void ResetPiecePosition(Coord square) override;
 
   void OnRetryEvent(int mate, int level);
-  // A square's collider was entered (true) or left (false) by the pointer.
+  // A square's collider was entered (true) or left (false) by the pointer. The pointer is over the
+  // board while it is over any square: on the edge two squares share it is over both, and leaving
+  // one of them leaves it on the board.
   void OnSquareHover(bool over);
 
   bool whiteIsBottom() const { return whiteIsBottom_.load(std::memory_order_relaxed); }
@@ -107,6 +109,8 @@ class BoardUI final : public Runtime::Component, public BoardPresenter, public B
 
   BoardGameLink* game_ = nullptr;
   Platform::ListenerHandle retryListener_{};
+  // The squares the pointer is over.
+  int hoveredSquares_ = 0;
   // The running slide, and the position it slides into (the game controller's board).
   Platform::RoutineId slide_ = 0;
   const Board* slidingBoard_ = nullptr;

@@ -1,5 +1,6 @@
 #include "board_view/square_template.h"
 
+#include "board_view/board_geometry.h"
 #include "board_view/tile.h"
 #include "runtime/box_collider.h"
 #include "runtime/sprite_renderer.h"
@@ -31,9 +32,9 @@ Runtime::SceneObject& BuildSquareTemplate(Runtime::Scene& scene, const BoardLook
   tile.discMark = Runtime::Sprite{"board/legal_disc.svg", {look.markDiscFill, look.markDiscFill}};
   tile.ringMark = Runtime::Sprite{"board/legal_ring.svg", {1.0f, 1.0f}};
 
-  // The labels' sizes are in logical pixels; the square object is squareSize world units wide.
-  const float pixelsPerUnit = scene.MainCamera().PixelsPerUnit();
-  const float toSquare = 1.0f / (pixelsPerUnit * squareSize);
+  // The labels' sizes are logical pixels of the reference view, so they keep their share of a
+  // square however large the camera shows the board; the square object is squareSize units wide.
+  const float toSquare = 1.0f / (BoardGeometry::referencePixelsPerUnit * squareSize);
   const Runtime::TextStyle labelStyle{look.labelSize * toSquare, look.labelBold, Colour::White()};
   const float inset = look.labelInset * toSquare;
   AddLabel(scene, square, Tile::placeTextName, labelStyle, inset, Runtime::Alignment::BottomRight);

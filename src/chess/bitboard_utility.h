@@ -3,6 +3,9 @@
 
 namespace Chess {
 
+// The bitboard of one square.
+constexpr uint64_t Bit(int square) { return uint64_t{1} << square; }
+
 struct BitBoardUtility {
   static constexpr bool ContainsSquare(uint64_t bitboard, int square) {
     return ((bitboard >> square) & 1) != 0;

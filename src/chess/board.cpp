@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "chess/bitboard_utility.h"
 #include "chess/board_representation.h"
 #include "chess/fen_utility.h"
 #include "chess/position_check.h"
@@ -14,8 +15,6 @@ using BR = BoardRepresentation;
 
 // Played games rarely pass a few hundred plies; reserving keeps MakeMove free of allocation.
 constexpr size_t reservedHistory = 1024;
-
-constexpr uint64_t Bit(int square) { return uint64_t{1} << square; }
 
 struct CastlingRookSquares {
   int from;

@@ -13,8 +13,6 @@ namespace {
 using Tables = PrecomputedMoveData;
 using BR = BoardRepresentation;
 
-constexpr uint64_t Bit(int square) { return uint64_t{1} << square; }
-
 // Where generated moves go: into a list in the generator's order, or only counted (perft's last
 // ply needs the number alone, which a whole set of targets gives in one popcount).
 class ListSink {

@@ -19,6 +19,8 @@ class LevelCatalogue {
   // 0 for a level the progress records do not reach yet.
   virtual int StarsOf(int group, int level) const = 0;
   virtual bool isLevelBookMarked(int group, int level) const = 0;
+  // Every main defence of the level's key (an answer that holds out the full length) was mated.
+  virtual bool IsLevelMastered(int group, int level) const = 0;
   // In the order they were bookmarked.
   virtual const std::vector<std::int32_t>& BookmarkedLevels(int group) const = 0;
   // The group's stars; first fits its records to the levels the catalogue has gained.

@@ -304,6 +304,17 @@ TEST_F(BoardViewTest, PointerQueryAndHoverFlag) {
   EXPECT_TRUE(link.mouseOver) << "leaving one square for the next keeps the flag";
   scene.UpdatePointer(WorldPoint{0.0f, 4.5f, 0.0f});
   EXPECT_FALSE(link.mouseOver);
+
+  // On the edge two squares share, the pointer is over both; leaving one for the other keeps it
+  // over the board, so a drag across the edge is not dropped.
+  const WorldPoint e4 = boardUI.PositionFromCoord(At("e4"), 0);
+  const WorldPoint e5 = boardUI.PositionFromCoord(At("e5"), 0);
+  scene.UpdatePointer(e4);
+  scene.UpdatePointer(WorldPoint{e4.x, (e4.y + e5.y) * 0.5f, 0.0f});
+  scene.UpdatePointer(e5);
+  EXPECT_TRUE(link.mouseOver) << "off the shared edge onto the square beyond it";
+  scene.UpdatePointer(WorldPoint{0.0f, 4.5f, 0.0f});
+  EXPECT_FALSE(link.mouseOver);
 }
 
 TEST_F(BoardViewTest, DraggedPieceJumpsFromCentreToCentre) {

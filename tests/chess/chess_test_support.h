@@ -13,6 +13,9 @@
 
 namespace ChessTest {
 
+// The standard start position, as the tables of cases hold it.
+inline constexpr const char* startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
 // "e4" -> 28. Tests name squares the way a chess player reads the position.
 constexpr int Sq(std::string_view name) { return (name[1] - '1') * 8 + (name[0] - 'a'); }
 

@@ -18,7 +18,7 @@ using Chess::ToLongAlgebraic;
 using ChessTest::LoadedBoard;
 using ChessTest::MoveText;
 
-constexpr const char* startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+using ChessTest::startFen;
 constexpr const char* kiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 // Both sides promote by pushing and by capturing, and White may take en passant on d6.
 constexpr const char* promotions = "1n2k3/P1P5/8/3pP3/8/8/p6p/1N2K3 w - d6 0 1";

@@ -21,7 +21,7 @@ using ChessTest::LoadedBoard;
 using ChessTest::Sq;
 using Flag = Move::Flag;
 
-constexpr const char* startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+using ChessTest::startFen;
 // Three queens reach e1: h1 along the rank, e4 down the file, h4 on the diagonal.
 constexpr const char* threeQueensFen = "1k6/8/8/8/4Q2Q/8/8/K6Q w - - 0 1";
 

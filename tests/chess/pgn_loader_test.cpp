@@ -23,7 +23,7 @@ using ChessTest::Sq;
 using Flag = Move::Flag;
 using Texts = std::vector<std::string>;
 
-constexpr const char* startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+using ChessTest::startFen;
 
 Texts TextsOf(const std::vector<Move>& moves) {
   Texts texts;

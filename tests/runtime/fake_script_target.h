@@ -30,8 +30,14 @@ class FakeGame final : public ScriptTarget {
   std::vector<std::string> VisibleButtons() const override { return {"Retry"}; }
   void RequestScreenshot(const std::filesystem::path& file) override { screenshots.push_back(file.string()); }
   void SetMinimised(bool minimised) override { minimisedStates.push_back(minimised); }
+  void Resize(Runtime::Vec2 size) override { sizes.push_back(size); }
+  std::vector<std::string> LayoutProblems() const override { return problems; }
+  bool ShowNoInternet() override { return noInternetPanels-- > 0; }
 
   std::vector<std::string> texts{"Mate in 2", "InCorrect\nMove"};
+  std::vector<Runtime::Vec2> sizes;
+  std::vector<std::string> problems;
+  int noInternetPanels = 1;
   std::vector<std::string> screenshots;
   std::vector<bool> minimisedStates;
   // The computer moves once it has been asked this many times more.

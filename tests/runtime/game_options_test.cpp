@@ -35,6 +35,15 @@ TEST(GameOptions, HeadlessStepsBySixtiethsUnlessToldOtherwise) {
   EXPECT_FLOAT_EQ(Parse({"--headless", "--fixed-step", "0.1"}).fixedStep.value(), 0.1f);
 }
 
+TEST(GameOptions, SafeAreaAndPixelRatioStandForAPhonesScreen) {
+  const GameOptions phone = Parse({"--headless", "--size", "390x844", "--safe-area", "47,0,34.5,0", "--pixel-ratio", "3"});
+  EXPECT_EQ(phone.safeArea, (Runtime::SafeArea{47, 0, 34.5f, 0}));
+  EXPECT_FLOAT_EQ(phone.pixelRatio, 3.0f);
+  const GameOptions desktop = Parse({});
+  EXPECT_EQ(desktop.safeArea, Runtime::SafeArea{});
+  EXPECT_FLOAT_EQ(desktop.pixelRatio, 1.0f);
+}
+
 TEST(GameOptions, ABadCommandLineSaysWhatIsWrong) {
   for (const auto& [arguments, message] : std::vector<std::pair<std::vector<std::string_view>, std::string>>{
            {{"--level", "0", "1"}, "the group of --level must be a whole number from 1 up, not \"0\""},
@@ -48,6 +57,17 @@ TEST(GameOptions, ABadCommandLineSaysWhatIsWrong) {
            {{"--size", "26000x26000"}, "--size 26000x26000 is larger than a renderer can hold: at most 8192 pixels a side"},
            {{"--size", "540x9000"}, "--size 540x9000 is larger than a renderer can hold: at most 8192 pixels a side"},
            {{"--free", "purple"}, "--free takes white, black or two, not \"purple\""},
+           {{"--safe-area", "47,0,34"}, "--safe-area takes four insets in pixels, top,right,bottom,left, such as "
+                                        "47,0,34,0, not \"47,0,34\""},
+           {{"--safe-area", "47,0,34,0,1"}, "--safe-area takes four insets in pixels, top,right,bottom,left, such as "
+                                            "47,0,34,0, not \"47,0,34,0,1\""},
+           {{"--safe-area", "47,-1,34,0"}, "--safe-area takes four insets in pixels, top,right,bottom,left, such as "
+                                           "47,0,34,0, not \"47,-1,34,0\""},
+           {{"--headless", "--pixel-ratio", "5"}, "--pixel-ratio takes a number from 1 to 4, not \"5\""},
+           // A window has the ratio of the screen it stands on.
+           {{"--pixel-ratio", "2"}, "--pixel-ratio is for --headless runs: a window has the pixel ratio of its screen"},
+           {{"--headless", "--size", "3000x2000", "--pixel-ratio", "3"},
+            "--size and --pixel-ratio make more than 8192 pixels a side"},
            {{"--window"}, "unknown option \"--window\""},
        }) {
     try {

@@ -72,6 +72,25 @@ TEST(Camera, MapsTheScreenOntoTenWorldUnitsOfHeight) {
   EXPECT_NEAR(back.y, 0.0f, 1e-4);
 }
 
+TEST(Camera, FramesAWorldBoxOntoAScreenBoxUntilTheScreenChangesSize) {
+  Camera camera({960, 540});
+  // The reference board (5.2 units across, centred at (0, 0.575)) onto 468 points at the right.
+  camera.Frame({0.0f, 0.575f}, 5.2f, {702.0f, 282.0f}, 468.0f);
+  EXPECT_FLOAT_EQ(camera.PixelsPerUnit(), 90.0f);
+  const ScreenPoint corner = camera.WorldToScreenPoint({-2.6f, -2.025f, 0});
+  EXPECT_NEAR(corner.x, 468.0f, 1e-3f);
+  EXPECT_NEAR(corner.y, 48.0f, 1e-3f);
+  const WorldPoint back = camera.ScreenToWorldPoint({936.0f, 516.0f});
+  EXPECT_NEAR(back.x, 2.6f, 1e-4f);
+  EXPECT_NEAR(back.y, 3.175f, 1e-4f);
+
+  camera.SetScreenSize({960, 540});
+  EXPECT_FLOAT_EQ(camera.PixelsPerUnit(), 90.0f) << "the same size keeps the framing";
+  camera.SetScreenSize({540, 960});
+  EXPECT_FLOAT_EQ(camera.PixelsPerUnit(), 96.0f) << "a new size is centred again";
+  EXPECT_NEAR(camera.WorldToScreenPoint({0, 0, 0}).x, 270.0f, 1e-4f);
+}
+
 // Names what was drawn, in order.
 class RecordingPainter final : public Painter {
  public:

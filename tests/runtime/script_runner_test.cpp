@@ -152,5 +152,37 @@ TEST_F(Script, MinimiseAndRestoreReachTheGameAtOnce) {
   EXPECT_EQ(game.minimisedStates, (std::vector<bool>{true, false}));
 }
 
+TEST_F(Script, AResizeReachesTheWindowAndWaitsTwoFramesForTheNewLayout) {
+  Run("resize 1280 720\nkey e\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_EQ(game.sizes, (std::vector<Runtime::Vec2>{{1280, 720}}));
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_FALSE(input.KeyWentDown("e"));
+  Frame();
+  EXPECT_TRUE(input.KeyWentDown("e"));
+
+  Run("resize 0 720\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Failed);
+  EXPECT_EQ(runner->Failure(), "script line 1: resize 0 720: a size takes whole pixels from 1 to 8192");
+}
+
+TEST_F(Script, TheLayoutExpectationNamesEveryFaultTheGameFinds) {
+  Run("expect-layout\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Finished);
+  game.problems = {"Title and Board overlap by 10.0x4.0", "Caption: text shortened with \u2026"};
+  Run("expect-layout\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Failed);
+  EXPECT_EQ(runner->Failure(), "script line 1: expect-layout: 2 faults: [Title and Board overlap by 10.0x4.0] "
+                               "[Caption: text shortened with \u2026]");
+}
+
+TEST_F(Script, TheNoInternetPanelOpensOnceThereIsOne) {
+  Run("show-no-internet\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Finished);
+  Run("show-no-internet\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Failed);
+  EXPECT_EQ(runner->Failure(), "script line 1: show-no-internet: there is no no-internet panel");
+}
+
 }  // namespace
 }  // namespace Zelvar

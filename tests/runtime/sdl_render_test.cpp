@@ -151,6 +151,29 @@ TEST_F(HeadlessFrame, TextsSitInTheCornerTheyAreAlignedTo) {
   EXPECT_GT(lit(bottomRight, 100, 250, 180, 280), 20);
 }
 
+TEST(DisplayMapping, APixelRatioDrawsEveryLogicalPixelWithMoreOutputPixelsAndAResizeIsReadAtTheNextFrame) {
+  SdlSession session(true);
+  Display display({{200, 400}, true, 2.0f});
+  EXPECT_EQ(display.LogicalSize(), (Vec2{200, 400}));
+  EXPECT_FLOAT_EQ(display.Scale(), 2.0f);
+  display.BeginFrame({0, 0, 0, 1});
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "ratio.png";
+  display.SavePng(file);
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(IMG_Load(file.c_str()), SDL_FreeSurface);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 400);
+  EXPECT_EQ(shot->h, 800);
+
+  display.Resize({300, 150});
+  EXPECT_EQ(display.LogicalSize(), (Vec2{200, 400})) << "until the frame reads the window again";
+  display.BeginFrame({0, 0, 0, 1});
+  EXPECT_EQ(display.LogicalSize(), (Vec2{300, 150}));
+  EXPECT_FLOAT_EQ(display.Scale(), 2.0f);
+  const ScreenPoint corner = display.WindowToScreen(600, 0);
+  EXPECT_FLOAT_EQ(corner.x, 300);
+  EXPECT_FLOAT_EQ(corner.y, 150);
+}
+
 TEST(DisplayMapping, AWindowPointMapsToTheLogicalScreenWithYUp) {
   SdlSession session(true);
   Display display({{200, 400}, true});

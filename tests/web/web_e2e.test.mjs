@@ -126,8 +126,9 @@ describe('the web build on a phone', {concurrency: false}, () => {
     await game.press('Why?');
     const framesBefore = await page.evaluate(() => window.zelvar.frames);
     await sleep(1500);
-    // The proof runs on a worker thread: frames go on meanwhile.
-    assert.ok((await page.evaluate(() => window.zelvar.frames)) > framesBefore + 20, 'frames while the proof runs');
+    // The proof runs on a worker thread: frames go on meanwhile (a main thread waiting for it would
+    // draw none; a slow two-core machine still draws a few a second).
+    assert.ok((await page.evaluate(() => window.zelvar.frames)) > framesBefore + 5, 'frames while the proof runs');
     await shot('08_why');
     await game.press('Retry');
     await sleep(1000);

@@ -1,8 +1,15 @@
-// Time to the mate on every confirmed forced mate (tests/engine/mates/forced_mates.txt), for this
-// engine's search, for its exact mate solver (what "go mate" runs first) and for the reference engine,
-// summed per mate distance by Google Benchmark and printed side by side (median and 90th percentile)
-// at the end. --per_position adds one line per position. The goal: every mate in 1 found within 20 ms,
-// so a hint there feels instant.
+// Time to the mate on the confirmed forced mates (tests/engine/mates/forced_mates.txt) and on a
+// sample of the shipped catalogue, for this engine's search, for its exact mate solver (what
+// "go mate" runs first) and for the reference engine's "go mate", per mate length and per kind of
+// position (from games, or composed problems). Google Benchmark sums each group; the tables at the
+// end give median, 90th percentile and worst per group side by side, and the solver's medians and
+// worsts as ratios to the reference engine's. --per_position adds one line per position;
+// --benchmark_filter='solver|stockfish' leaves the search out (it takes minutes on the mates in four).
+//
+// The solver is timed twice: to the mate (its length proven, no shorter one missed, and a mating
+// move named: what "go mate" reports), and to every key (every first move that mates in that
+// length, each proven). The goal: every mate in 1 found by the search within 20 ms, so a hint there
+// feels instant, and the solver to the mate no slower than the reference engine in any group.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_mates.h"
 #include "chess/board.h"
 #include "chess/long_algebraic.h"
 #include "engine/mate_solver.h"
@@ -26,22 +34,38 @@
 
 namespace {
 
-using ForcedMates::ForcedMate;
+using BenchMates::BenchMate;
+using BenchMates::Kind;
 using Clock = std::chrono::steady_clock;
 
 constexpr double mateInOneGoalMillis = 20;
-constexpr int maxMateInMoves = 4;
+constexpr int maxMateInMoves = 5;
+// A full-width search of ten plies takes minutes: the search is timed on the shorter mates only.
+constexpr int maxSearchedMate = 4;
+constexpr size_t cataloguePerGroupAndKind = 20;
 
 struct Timing {
   double millis = 0;
   bool found = false;
 };
 
-// The search, the exact mate solver that "go mate" uses first, and the reference engine.
-enum class Engine { Zelvar, Solver, Reference };
+// The search; the solver to the mate and to every key; the reference engine.
+enum class Engine { Zelvar, Solver, SolverKeys, Reference };
+constexpr Engine allEngines[] = {Engine::Zelvar, Engine::Solver, Engine::SolverKeys, Engine::Reference};
 
-const std::vector<ForcedMate>& AllMates() {
-  static const std::vector<ForcedMate> mates = ForcedMates::Read(ZELVAR_FORCED_MATES_FILE);
+const char* EngineName(Engine engine) {
+  switch (engine) {
+    case Engine::Zelvar: return "zelvar";
+    case Engine::Solver: return "solver";
+    case Engine::SolverKeys: return "solver_keys";
+    case Engine::Reference: return "stockfish";
+  }
+  return "?";
+}
+
+const std::vector<BenchMate>& AllMates() {
+  static const std::vector<BenchMate> mates =
+      BenchMates::Read(ZELVAR_FORCED_MATES_FILE, ZELVAR_ASSETS_DIR, cataloguePerGroupAndKind);
   return mates;
 }
 
@@ -52,7 +76,7 @@ double Millis(Clock::duration duration) { return std::chrono::duration<double, s
 
 // From StartSearch to its return: with endlessSearchMode off it returns at the iteration that
 // first reports the mate.
-Timing TimeZelvar(const ForcedMate& mate) {
+Timing TimeZelvar(const BenchMate& mate) {
   Chess::Board board;
   board.LoadPosition(mate.fen);
   const Chess::AISettings settings = ForcedMates::MateSearchSettings(mate.mateInMoves);
@@ -60,30 +84,35 @@ Timing TimeZelvar(const ForcedMate& mate) {
   const auto start = Clock::now();
   search.StartSearch();
   const double millis = Millis(Clock::now() - start);
-  const std::string played = Chess::ToLongAlgebraic(search.bestMove);
   const bool found = search.bestEval == Chess::immediateMateScore - (2 * mate.mateInMoves - 1) &&
-                     std::find(mate.matingMoves.begin(), mate.matingMoves.end(), played) != mate.matingMoves.end();
+                     BenchMates::IsMatingMove(mate, Chess::ToLongAlgebraic(search.bestMove));
   return {millis, found};
 }
 
-// From the start of the proof to the list of mating first moves: what "go mate N" pays first.
-Timing TimeSolver(const ForcedMate& mate) {
+// To the mate: the length proven (every shorter one ruled out) and one mating move. With
+// `everyKey`, then every first move that mates in that length too: what "go mate" prints.
+Timing TimeSolver(const BenchMate& mate, bool everyKey) {
   Chess::Board board;
   board.LoadPosition(mate.fen);
   Chess::MateSolver solver;
   const auto start = Clock::now();
   const int distance = solver.MateDistance(board, mate.mateInMoves);
-  const std::vector<Chess::Move> mating =
-      distance > 0 ? solver.WinningMoves(board, distance) : std::vector<Chess::Move>{};
+  const Chess::Move mating = distance > 0 ? solver.MatingMove(board, distance) : Chess::Move::InvalidMove();
+  std::vector<Chess::Move> keys;
+  if (everyKey && distance > 0) keys = solver.WinningMoves(board, distance);
   const double millis = Millis(Clock::now() - start);
-  const bool found = distance == mate.mateInMoves && !mating.empty() &&
-                     std::find(mate.matingMoves.begin(), mate.matingMoves.end(),
-                               Chess::ToLongAlgebraic(mating.front())) != mate.matingMoves.end();
+  bool found = distance == mate.mateInMoves && BenchMates::IsMatingMove(mate, Chess::ToLongAlgebraic(mating));
+  if (everyKey) {
+    found = found && std::find(keys.begin(), keys.end(), mating) != keys.end() &&
+            std::all_of(keys.begin(), keys.end(), [&](Chess::Move key) {
+              return BenchMates::IsMatingMove(mate, Chess::ToLongAlgebraic(key));
+            });
+  }
   return {millis, found};
 }
 
 // From "go mate N" to the first line that reports the mate in N.
-Timing TimeReference(Tools::UciEngine& engine, const ForcedMate& mate) {
+Timing TimeReference(Tools::UciEngine& engine, const BenchMate& mate) {
   engine.Send("ucinewgame");
   engine.Send("position fen " + mate.fen);
   engine.WaitUntilReady();
@@ -98,7 +127,7 @@ Timing TimeReference(Tools::UciEngine& engine, const ForcedMate& mate) {
   return {reported.value_or(Millis(Clock::now() - start)), reported.has_value()};
 }
 
-void TimeToMate(benchmark::State& state, Engine engine, int mateInMoves) {
+void TimeToMate(benchmark::State& state, Engine engine, int mateInMoves, Kind kind) {
   std::unique_ptr<Tools::UciEngine> reference;
   if (engine == Engine::Reference) {
     try {
@@ -114,11 +143,11 @@ void TimeToMate(benchmark::State& state, Engine engine, int mateInMoves) {
     int positions = 0;
     int found = 0;
     for (size_t index = 0; index < AllMates().size(); index++) {
-      const ForcedMate& mate = AllMates()[index];
-      if (mate.mateInMoves != mateInMoves) continue;
-      const Timing timing = engine == Engine::Zelvar   ? TimeZelvar(mate)
-                            : engine == Engine::Solver ? TimeSolver(mate)
-                                                       : TimeReference(*reference, mate);
+      const BenchMate& mate = AllMates()[index];
+      if (mate.mateInMoves != mateInMoves || mate.kind != kind) continue;
+      const Timing timing = engine == Engine::Zelvar       ? TimeZelvar(mate)
+                            : engine == Engine::Reference ? TimeReference(*reference, mate)
+                                                          : TimeSolver(mate, engine == Engine::SolverKeys);
       timings[index][engine] = timing;
       totalMillis += timing.millis;
       positions++;
@@ -142,13 +171,17 @@ struct Summary {
   int positions = 0;
   int found = 0;
   std::vector<double> millis;
+
+  double Median() const { return Percentile(millis, 0.5); }
+  double Worst() const { return millis.empty() ? 0 : *std::max_element(millis.begin(), millis.end()); }
 };
 
-Summary Summarise(Engine engine, int mateInMoves) {
+Summary Summarise(Engine engine, int mateInMoves, Kind kind) {
   Summary summary;
   for (const auto& [index, byEngine] : timings) {
     const auto timing = byEngine.find(engine);
-    if (AllMates()[index].mateInMoves != mateInMoves || timing == byEngine.end()) continue;
+    const BenchMate& mate = AllMates()[index];
+    if (mate.mateInMoves != mateInMoves || mate.kind != kind || timing == byEngine.end()) continue;
     summary.positions++;
     summary.found += timing->second.found ? 1 : 0;
     summary.millis.push_back(timing->second.millis);
@@ -161,48 +194,77 @@ void PrintSummaryColumns(const Summary& summary) {
     std::printf(" | %5s %8s %8s %8s", "-", "-", "-", "-");
     return;
   }
-  std::printf(" | %5d %8.2f %8.2f %8.2f", summary.found, Percentile(summary.millis, 0.5),
-              Percentile(summary.millis, 0.9), *std::max_element(summary.millis.begin(), summary.millis.end()));
+  std::printf(" | %5d %8.3f %8.3f %8.3f", summary.found, summary.Median(), Percentile(summary.millis, 0.9),
+              summary.Worst());
+}
+
+void PrintRatio(const Summary& solver, const Summary& reference) {
+  if (solver.positions == 0 || reference.positions == 0 || reference.Median() <= 0) {
+    std::printf(" | %7s %7s", "-", "-");
+    return;
+  }
+  std::printf(" | %7.3f %7.3f", solver.Median() / reference.Median(), solver.Worst() / reference.Worst());
 }
 
 void PrintSideBySide() {
-  std::printf("\nTime to the mate, ms (found = mate in N reported with a mating move)\n");
-  std::printf("%17s | %-32s | %-32s | %-32s\n", "", "zelvar search", "zelvar mate solver", "stockfish");
-  std::printf("%7s %9s", "mate in", "positions");
-  for (int column = 0; column < 3; column++) std::printf(" | %5s %8s %8s %8s", "found", "median", "p90", "max");
+  std::printf("\nTime to the mate, ms (found = a mate of the stated length reported, with a mating move)\n");
+  std::printf("%25s | %-32s | %-32s | %-32s | %-32s | %-15s | %-15s\n", "", "zelvar search", "mate solver: to the mate",
+              "mate solver: every key", "stockfish go mate", "to mate / sf", "every key / sf");
+  std::printf("%7s %-7s %9s", "mate in", "kind", "positions");
+  for (int column = 0; column < 4; column++) std::printf(" | %5s %8s %8s %8s", "found", "median", "p90", "max");
+  for (int column = 0; column < 2; column++) std::printf(" | %7s %7s", "median", "max");
   std::printf("\n");
+  bool solverAtPar = true;
   for (int mateInMoves = 1; mateInMoves <= maxMateInMoves; mateInMoves++) {
-    const Summary ours = Summarise(Engine::Zelvar, mateInMoves);
-    const Summary solver = Summarise(Engine::Solver, mateInMoves);
-    const Summary reference = Summarise(Engine::Reference, mateInMoves);
-    std::printf("%7d %9d", mateInMoves, std::max(ours.positions, reference.positions));
-    PrintSummaryColumns(ours);
-    PrintSummaryColumns(solver);
-    PrintSummaryColumns(reference);
-    std::printf("\n");
+    for (const Kind kind : {Kind::Game, Kind::Problem}) {
+      const Summary reference = Summarise(Engine::Reference, mateInMoves, kind);
+      const Summary solver = Summarise(Engine::Solver, mateInMoves, kind);
+      const Summary keys = Summarise(Engine::SolverKeys, mateInMoves, kind);
+      std::printf("%7d %-7s %9d", mateInMoves, BenchMates::KindName(kind),
+                  std::max(solver.positions, reference.positions));
+      PrintSummaryColumns(Summarise(Engine::Zelvar, mateInMoves, kind));
+      PrintSummaryColumns(solver);
+      PrintSummaryColumns(keys);
+      PrintSummaryColumns(reference);
+      PrintRatio(solver, reference);
+      PrintRatio(keys, reference);
+      std::printf("\n");
+      if (solver.positions > 0 && reference.positions > 0)
+        solverAtPar = solverAtPar && solver.found == solver.positions && solver.Median() <= reference.Median();
+    }
   }
-  const Summary mateInOne = Summarise(Engine::Zelvar, 1);
-  if (mateInOne.positions > 0) {
-    const double slowest = *std::max_element(mateInOne.millis.begin(), mateInOne.millis.end());
-    const bool met = slowest <= mateInOneGoalMillis && mateInOne.found == mateInOne.positions;
-    std::printf("Goal, every mate in 1 found within %.0f ms: %s (slowest %.2f ms, %d of %d found)\n",
-                mateInOneGoalMillis, met ? "met" : "NOT met", slowest, mateInOne.found, mateInOne.positions);
+  std::vector<double> mateInOneMillis;
+  int mateInOneFound = 0;
+  for (const Kind kind : {Kind::Game, Kind::Problem}) {
+    const Summary mateInOne = Summarise(Engine::Zelvar, 1, kind);
+    mateInOneMillis.insert(mateInOneMillis.end(), mateInOne.millis.begin(), mateInOne.millis.end());
+    mateInOneFound += mateInOne.found;
   }
+  if (!mateInOneMillis.empty()) {
+    const double slowest = *std::max_element(mateInOneMillis.begin(), mateInOneMillis.end());
+    const bool met = slowest <= mateInOneGoalMillis && mateInOneFound == static_cast<int>(mateInOneMillis.size());
+    std::printf("Goal, every mate in 1 found by the search within %.0f ms: %s (slowest %.2f ms, %d of %zu found)\n",
+                mateInOneGoalMillis, met ? "met" : "NOT met", slowest, mateInOneFound, mateInOneMillis.size());
+  }
+  std::printf("Goal, the solver to the mate every time, its median no slower than stockfish's in every group: %s\n",
+              solverAtPar ? "met" : "NOT met");
 }
 
 void PrintPerPosition() {
-  std::printf("\n%2s %10s %10s %10s  %s\n", "N", "zelvar ms", "solver ms", "stockf. ms", "FEN (source)");
+  std::printf("\n%2s %-7s %10s %10s %10s %10s  %s\n", "N", "kind", "zelvar ms", "solver ms", "keys ms", "stockf. ms",
+              "FEN (source)");
   auto cell = [](const std::map<Engine, Timing>& byEngine, Engine engine) {
     const auto timing = byEngine.find(engine);
     if (timing == byEngine.end()) return std::string("-");
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f%s", timing->second.millis, timing->second.found ? "" : "!");
+    std::snprintf(text, sizeof text, "%.3f%s", timing->second.millis, timing->second.found ? "" : "!");
     return std::string(text);
   };
   for (const auto& [index, byEngine] : timings) {
-    const ForcedMate& mate = AllMates()[index];
-    std::printf("%2d %10s %10s %10s  %s (%s)\n", mate.mateInMoves, cell(byEngine, Engine::Zelvar).c_str(),
-                cell(byEngine, Engine::Solver).c_str(), cell(byEngine, Engine::Reference).c_str(), mate.fen.c_str(),
+    const BenchMate& mate = AllMates()[index];
+    std::printf("%2d %-7s %10s %10s %10s %10s  %s (%s)\n", mate.mateInMoves, BenchMates::KindName(mate.kind),
+                cell(byEngine, Engine::Zelvar).c_str(), cell(byEngine, Engine::Solver).c_str(),
+                cell(byEngine, Engine::SolverKeys).c_str(), cell(byEngine, Engine::Reference).c_str(), mate.fen.c_str(),
                 mate.source.c_str());
   }
   std::printf("(\"!\": the mate was not found)\n");
@@ -217,13 +279,16 @@ int main(int argc, char** argv) {
   // The search's summary lines, three per position, would bury the tables.
   Platform::SetLogSink([](std::string_view) {});
   for (int mateInMoves = 1; mateInMoves <= maxMateInMoves; mateInMoves++) {
-    for (const auto& [name, engine] :
-         {std::pair{"zelvar", Engine::Zelvar}, std::pair{"solver", Engine::Solver}, std::pair{"stockfish", Engine::Reference}}) {
-      const std::string benchmarkName = "TimeToMate/mate_in:" + std::to_string(mateInMoves) + "/" + name;
-      benchmark::RegisterBenchmark(benchmarkName.c_str(), TimeToMate, engine, mateInMoves)
-          ->Iterations(1)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond);
+    for (const Kind kind : {Kind::Game, Kind::Problem}) {
+      for (const Engine engine : allEngines) {
+        if (engine == Engine::Zelvar && mateInMoves > maxSearchedMate) continue;
+        const std::string benchmarkName = "TimeToMate/mate_in:" + std::to_string(mateInMoves) + "/" +
+                                          BenchMates::KindName(kind) + "/" + EngineName(engine);
+        benchmark::RegisterBenchmark(benchmarkName.c_str(), TimeToMate, engine, mateInMoves, kind)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+      }
     }
   }
   benchmark::RunSpecifiedBenchmarks();

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdlib>
 
+#include "chess/bitboard_utility.h"
 #include "chess/board_representation.h"
 #include "chess/move_generator.h"
 #include "chess/piece.h"
@@ -16,8 +17,6 @@ namespace {
 
 using Tables = PrecomputedMoveData;
 using BR = BoardRepresentation;
-
-constexpr uint64_t Bit(int square) { return uint64_t{1} << square; }
 
 int ColourIndexOf(int piece) { return Piece::IsColour(piece, Piece::White) ? Board::WhiteIndex : Board::BlackIndex; }
 

@@ -14,6 +14,8 @@ namespace Chess::Game {
 void GameManager::EndSearches() {
   if (whitePlayer) whitePlayer->EndSearch();
   if (blackPlayer) blackPlayer->EndSearch();
+  defenceProof.Cancel();
+  defenderAwaitsProof = false;
 }
 
 void GameManager::NewGame(PlayerType whiteType, PlayerType blackType) {
@@ -71,8 +73,11 @@ void GameManager::StartGame() {
   moveCounter = 0;
   hintUsed = false;
   currentMateMovesRemain = mateMoveCount;
-  // Every attempt of a puzzle or challenge meets the stored defence from its first reply.
+  // The first attempt of a puzzle and every challenge meet the stored defence from its first
+  // reply; a level solved before meets the others.
   aiMateMoveCounter = 0;
+  meetsOtherDefences = currentSelectedGame == Game_ID::Checkmate_Puzzle && currentSelectedMate >= 1 && SavedStars() > 0;
+  offStoredLine = false;
 
   scene.gameScreen.levelCompleted = false;
   scene.gameScreen.levelFailed = false;
@@ -101,6 +106,7 @@ void GameManager::NotifyPlayerToMove() {
 
   playerToMove = board.WhiteToMove ? whitePlayer.get() : blackPlayer.get();
   if (playerToMove == nullptr) return;
+  if (IsAIPlayer(playerToMove) && ProveDefences()) return;
   // The defender of a puzzle or challenge plays the stored replies, the longest defences the
   // authoring proved, so the solver's stored moves answer the position on the board. A reply that
   // is not legal here (the solver promoted to another piece) is searched for instead.

@@ -33,6 +33,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+  if (defenceProof.Ready()) TakeDefenceProof();
   if (gameResult == Result::Playing) {
     if (isPlaying && playerToMove) playerToMove->Update();
     if (useClocks && whiteClock && blackClock) {

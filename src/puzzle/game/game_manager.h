@@ -21,6 +21,7 @@
 #include "puzzle/catalogue/level_data.h"
 #include "puzzle/catalogue/level_record.h"
 #include "puzzle/game/daily_challenge_source.h"
+#include "puzzle/game/defence_proof.h"
 #include "puzzle/game/hint_wallet.h"
 #include "puzzle/game/human_player_factory.h"
 #include "puzzle/game/save_data.h"
@@ -214,6 +215,7 @@ class GameManager : public BoardHover,
   int OpenLevelCount(int group) const override;
   int StarsOf(int group, int level) const override;
   const std::vector<std::int32_t>& BookmarkedLevels(int group) const override;
+  bool IsLevelMastered(int group, int level) const override;
   bool AllLevelsOpen() const override { return settings.DebugMode; }
 
   GameManagerSettings settings;
@@ -279,6 +281,21 @@ class GameManager : public BoardHover,
   bool IsAIPlayer(const Player* player) const;
   void StartSideToMove(const std::string& fen);
   void checkMateGameMove(Move move);
+  // The solver's moves still to make, the one now to be made included.
+  int SolverMovesLeft() const { return mateMoveCount + 1 - moveCounter; }
+  // The defender's turn in a puzzle: its replies are proven after the key (their main defences
+  // decide the mastery mark) and on every turn of a replay, where the defender waits for the proof
+  // to choose its answer. False when the stored line answers now.
+  bool ProveDefences();
+  // The proof has ended: the main defences after the key, and a waiting defender's answer.
+  void TakeDefenceProof();
+  // Past the stored line: the move is right when it still mates within the moves left.
+  bool StillMates(Move move) const;
+  // A move that mates soonest from here, for a hint past the stored line.
+  Move ProvenHint() const;
+  // The won attempt's answer to the key counts as met; the level is mastered once every main
+  // defence has been (known once the proof after the key has ended).
+  void RecordDefenceMet(SaveData::LevelSaveData& level);
   void ChallengeSolved();
   void PuzzleSolved();
   void OpenLevelAfter(int wonLevel);
@@ -297,6 +314,20 @@ class GameManager : public BoardHover,
   bool mouseOver = false;
   // The solver's latest move broke the stored solution; its verdict ends the attempt.
   bool moveJudgedIncorrect = false;
+  // This attempt replays a solved level: the defender meets the solver with its other defences.
+  bool meetsOtherDefences = false;
+  // The defender has left the stored line in this attempt, so the solver's moves are judged by
+  // proof instead of by the stored ones.
+  bool offStoredLine = false;
+  DefenceProof defenceProof;
+  // The running proof is of the answers to the key.
+  bool proofAfterKey = false;
+  // On a replay the defender answers once the proof has ended.
+  bool defenderAwaitsProof = false;
+  // The stored reply of the defender's present turn (none past the stored line).
+  Move storedReplyNow = Move::InvalidMove();
+  // The answers to the key that hold out the full length, once proven on this level.
+  std::optional<std::vector<Move>> keyMainDefences;
   // The latest win moved currentSelectedLevel on to the next level, so a replay moves it back;
   // loading a level or a challenge forgets it.
   bool lastWinAdvancedLevel = false;
@@ -316,6 +347,7 @@ class GameManager : public BoardHover,
     bool hintPlayed = false;
     bool hintUsed = false;
     int hintUsedCount = 0;
+    bool offStoredLine = false;
   };
   AttemptPoint AttemptPointNow() const;
   bool CanRetryFromHere() const;

@@ -54,7 +54,9 @@ void GameManager::OnHintPressed() {
     hintUsed = true;
   } else {
     SetHintCharacter(hintCounter);
-    const Move move = hintMovesList[hintCounter];
+    // Past the stored line its moves answer another position: the hint is proven afresh.
+    const Move proven = offStoredLine ? ProvenHint() : Move::InvalidMove();
+    const Move move = proven.IsInvalid() ? hintMovesList[hintCounter] : proven;
     hintCounter += 1;
     hintUsed = true;
     hintMove = move;
@@ -143,7 +145,7 @@ void GameManager::OnRetryPressed() {
 
 GameManager::AttemptPoint GameManager::AttemptPointNow() const {
   return {gameMoves.size(), moveCounter, currentMateMovesRemain, aiMateMoveCounter,
-          hintCounter,      hintPlayed,  hintUsed,               hintUsedCount};
+          hintCounter,      hintPlayed,  hintUsed,               hintUsedCount, offStoredLine};
 }
 
 // Only a failed puzzle whose failure panel is up: while the sequence still waits for the
@@ -182,6 +184,8 @@ void GameManager::OnRetryFromHerePressed() {
   hintPlayed = point.hintPlayed;
   hintUsed = point.hintUsed;
   hintUsedCount = point.hintUsedCount;
+  // A replay's defence that left the stored line is still on the board.
+  offStoredLine = point.offStoredLine;
   // The hint paid for the move being retried is shown again; a mate in 1's searched hint that never
   // arrived leaves the hint to be asked for again.
   if (!hintPlayed) {

@@ -37,6 +37,8 @@ void GameManager::setFEN(int levelIndex, int mateIndex) {
   // The stored progress is fitted to the catalogue when it is loaded; an index from anywhere else
   // that misses it is a fault to report, not memory to read.
   currentPlayedLevelData = settings.levelData.mates.at(mateIndex).levels.at(levelIndex);
+  // The main defences belong to the level's key: proven again for a new level.
+  keyMainDefences.reset();
   const LevelRecord record = ParseLevelRecord(currentPlayedLevelData, currentSelectedMate);
   customPosition = record.fen;
   mateMoveCount = currentSelectedMate;

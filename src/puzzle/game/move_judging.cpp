@@ -42,6 +42,10 @@ void GameManager::JudgeSolverMove(Move move) {
       (currentSelectedGame == Game_ID::Checkmate_Puzzle && currentSelectedMate != 0) ||
       (currentSelectedGame == Game_ID::Daily_Challenge && scene.dailyChallenge.currentChallenge().mateIn != 0);
   if (!judged) return;
+  if (offStoredLine) {
+    moveJudgedIncorrect = !StillMates(move);
+    return;
+  }
   const bool stored = moveCounter < static_cast<int>(hintMovesList.size());
   const Move expected = stored ? hintMovesList[moveCounter] : Move::InvalidMove();
   // Catalogue puzzles compare squares only, so any promotion piece on the stored squares passes;
@@ -65,6 +69,7 @@ void GameManager::PlayChosenMove(Move move, bool moverIsAI) {
   makeMove(move, moverIsAI);
   if (moveJudgedIncorrect) OnGameOver(move, "InCorrect\nMove");  // the capital C is the game's own spelling
   if (moverIsAI) waitForOpponent = false;
+  if (moverIsAI && meetsOtherDefences && move != storedReplyNow) offStoredLine = true;
   NotifyPlayerToMove();
 }
 

@@ -11,6 +11,11 @@ struct SaveData {
     bool isBookMarked = false;
     // The best star count earned on the level, 0 to 3.
     std::int32_t stars = 0;
+    // The defender's answers to the key (move values) the player has mated on this level, in the
+    // order they were first mated. Saves from before they were kept read as none.
+    std::vector<std::int32_t> defencesMet;
+    // Every main defence of the key (an answer that holds out the full length) is among them.
+    bool mastered = false;
 
     bool operator==(const LevelSaveData&) const = default;
 
@@ -19,6 +24,8 @@ struct SaveData {
     static void XmlFields(Self& self, Field& field) {
       field("isBookMarked", self.isBookMarked);
       field("stars", self.stars);
+      field("defencesMet", self.defencesMet);
+      field("mastered", self.mastered);
     }
   };
 

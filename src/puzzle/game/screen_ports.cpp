@@ -17,6 +17,11 @@ const std::vector<std::int32_t>& GameManager::BookmarkedLevels(int group) const 
   return mateSaveData.at(group).bookmarkedList;
 }
 
+bool GameManager::IsLevelMastered(int group, int level) const {
+  const std::vector<SaveData::LevelSaveData>& levels = mateSaveData.at(group).levelsData;
+  return level >= 0 && level < static_cast<int>(levels.size()) && levels[level].mastered;
+}
+
 int GameManager::SavedStars() const { return StarsOf(currentSelectedMate, currentSelectedLevel); }
 
 bool GameManager::CurrentLevelBookmarked() const { return isLevelBookMarked(currentSelectedMate, currentSelectedLevel); }

@@ -91,6 +91,7 @@ void GameManager::PuzzleSolved() {
   retryCount = 0;
   activateTick(true, true, SquarePosition(gameMoves.back().TargetSquare()));
   record.stars = std::max(record.stars, stars);
+  RecordDefenceMet(record);
   scene.analytics.AnalyticsLevelUp(currentSelectedLevel, currentSelectedMate, stars);
   scene.scheduler.InvokeAfter(0.3f, [this] { saveData(); }, this);
 }

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "runtime/canvas/canvas_group.h"
+#include "runtime/canvas/drawn_tree.h"
 #include "runtime/canvas/graphic.h"
 #include "runtime/canvas/pointer_handler.h"
 #include "runtime/canvas/rect_mask.h"
+#include "runtime/canvas/relayout.h"
 #include "runtime/canvas/rect_transform.h"
 #include "runtime/canvas/ui_painter.h"
 #include "runtime/scene.h"
@@ -16,36 +18,12 @@
 namespace Runtime::Ui {
 namespace {
 
-// The screen rectangle a mask on the object leaves of `clip` (none: no clip so far); empty when
-// they do not meet.
-std::optional<Rect> MaskedClip(const SceneObject& object, const std::optional<Rect>& clip) {
-  const auto* mask = object.GetComponent<RectMask>();
-  const auto* rect = object.GetComponent<RectTransform>();
-  if (!mask || !mask->Enabled() || !rect) return clip;
-  Rect masked = rect->ScreenRect();
-  if (!clip) return masked;
-  const float left = std::max(masked.x, clip->x);
-  const float bottom = std::max(masked.y, clip->y);
-  const float right = std::min(masked.x + masked.width, clip->x + clip->width);
-  const float top = std::min(masked.y + masked.height, clip->y + clip->height);
-  return Rect{left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
-}
-
-void DrawTree(const SceneObject& object, float opacity, const std::optional<Rect>& clip, UiPainter& painter) {
-  if (!object.ActiveSelf()) return;
-  if (const auto* group = object.GetComponent<CanvasGroup>()) opacity *= group->Opacity();
-  // A faded-out panel (a parked screen, a hidden pop-up) costs nothing to draw.
-  if (opacity <= 0.0f) return;
-  const std::optional<Rect> inner = MaskedClip(object, clip);
-  // Wholly masked away (a page strip slid off the screen), nothing of it shows.
-  if (inner && (inner->width <= 0.0f || inner->height <= 0.0f)) return;
-  if (inner != clip) painter.SetClip(inner);
-  const auto graphics = object.GetComponents<Graphic>();
-  for (int i = 0; i < graphics.Count(); ++i)
-    if (graphics[i].IsActiveAndEnabled()) graphics[i].Draw(painter, opacity);
-  for (int i = 0; i < object.ChildCount(); ++i) DrawTree(object.Child(i), opacity, inner, painter);
-  if (inner != clip) painter.SetClip(clip);
-}
+// Draws what the walk meets.
+struct Drawing {
+  UiPainter& painter;
+  void Clip(const std::optional<Rect>& clip) { painter.SetClip(clip); }
+  void Graphic(const Ui::Graphic& graphic, float opacity, const std::optional<Rect>&) { graphic.Draw(painter, opacity); }
+};
 
 // Against the drawing order: the last child drawn is the first one hit.
 const Graphic* HitInTree(const SceneObject& object, Vec2 screen) {
@@ -63,6 +41,13 @@ const Graphic* HitInTree(const SceneObject& object, Vec2 screen) {
     if (graphic.IsActiveAndEnabled() && graphic.hitTarget && graphic.IsHitAt(screen)) return &graphic;
   }
   return nullptr;
+}
+
+// Parents first, so a child's layout sees its parent's new rectangle; hidden parts too, so a panel
+// is laid out for the shape before it is shown.
+void LayOutTree(SceneObject& object, const CanvasShape& shape) {
+  if (auto* relayout = object.GetComponent<Relayout>()) relayout->Apply(shape);
+  for (int i = 0; i < object.ChildCount(); ++i) LayOutTree(object.Child(i), shape);
 }
 
 bool IsWithin(const SceneObject* object, const SceneObject& root) {
@@ -91,7 +76,7 @@ constexpr float kDragStart = 10.0f;
 
 }  // namespace
 
-std::vector<const Canvas*> CanvasesByOrder(const Scene& scene) {
+std::vector<const Canvas*> CanvasesInDrawingOrder(const Scene& scene) {
   std::vector<const Canvas*> canvases;
   for (const Canvas* canvas : scene.FindComponents<Canvas>()) canvases.push_back(canvas);
   std::stable_sort(canvases.begin(), canvases.end(),
@@ -100,14 +85,38 @@ std::vector<const Canvas*> CanvasesByOrder(const Scene& scene) {
 }
 
 float Canvas::ScaleFactor() const {
-  const Vec2 screen = GetScene().MainCamera().ScreenSize();
-  if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
-  const float byWidth = std::log2(screen.x / referenceResolution.x);
-  const float byHeight = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(byWidth + (byHeight - byWidth) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
+  const Camera& camera = GetScene().MainCamera();
+  const Vec2 screen = camera.ScreenSize();
+  // The reference fits the safe part of the screen: what a notch takes is not room to lay out in.
+  const SafeArea& inset = camera.Safe();
+  const Vec2 safe{screen.x - inset.left - inset.right, screen.y - inset.top - inset.bottom};
+  if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || safe.x <= 0.0f || safe.y <= 0.0f) return 1.0f;
+  const bool landscape = screen.x > screen.y;
+  const Vec2 reference = landscape ? Vec2{referenceResolution.y, referenceResolution.x} : referenceResolution;
+  return std::min(safe.x / reference.x, safe.y / reference.y);
 }
 
 Vec2 Canvas::Size() const { return GetScene().MainCamera().ScreenSize() * (1.0f / ScaleFactor()); }
+
+CanvasShape Canvas::Shape() const {
+  const Camera& camera = GetScene().MainCamera();
+  const float toCanvas = 1.0f / ScaleFactor();
+  const Vec2 size = Size();
+  const SafeArea& inset = camera.Safe();
+  // Insets larger than the screen leave an empty rectangle, never a negative one.
+  const float left = std::min(inset.left * toCanvas, size.x);
+  const float bottom = std::min(inset.bottom * toCanvas, size.y);
+  const Rect safe{left, bottom, std::max(size.x - left - inset.right * toCanvas, 0.0f),
+                  std::max(size.y - bottom - inset.top * toCanvas, 0.0f)};
+  const Vec2 screen = camera.ScreenSize();
+  return {size, safe, screen.x > screen.y};
+}
+
+void Canvas::LayOut() {
+  const CanvasShape shape = Shape();
+  laidOutFor_ = shape;
+  LayOutTree(Object(), shape);
+}
 
 const Graphic* Canvas::HitAt(Vec2 screen) const {
   if (!IsActiveAndEnabled()) return nullptr;
@@ -115,10 +124,12 @@ const Graphic* Canvas::HitAt(Vec2 screen) const {
 }
 
 void Canvas::Draw(UiPainter& painter) const {
-  if (IsActiveAndEnabled()) DrawTree(Object(), 1.0f, std::nullopt, painter);
+  Drawing drawing{painter};
+  if (IsActiveAndEnabled()) WalkDrawn(Object(), 1.0f, std::nullopt, drawing);
 }
 
 void Canvas::Update() {
+  if (laidOutFor_ != Shape()) LayOut();
   if (!input_) return;
   const Chess::Game::ScreenPoint pointer = input_->PointerPosition();
   const Vec2 screen{pointer.x, pointer.y};
@@ -163,14 +174,14 @@ bool CanvasesBlockPointerAt(const Scene& scene, Chess::Game::ScreenPoint screen)
 }
 
 const Graphic* TopmostHitAt(const Scene& scene, Vec2 screen) {
-  const std::vector<const Canvas*> canvases = CanvasesByOrder(scene);
+  const std::vector<const Canvas*> canvases = CanvasesInDrawingOrder(scene);
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
     if (const Graphic* hit = (*canvas)->HitAt(screen)) return hit;
   return nullptr;
 }
 
 void DrawCanvases(const Scene& scene, UiPainter& painter) {
-  for (const Canvas* canvas : CanvasesByOrder(scene)) canvas->Draw(painter);
+  for (const Canvas* canvas : CanvasesInDrawingOrder(scene)) canvas->Draw(painter);
 }
 
 }  // namespace Runtime::Ui

@@ -105,7 +105,9 @@ void PageScrollView::OnPointerUp(Vec2 screen) {
 
 void PageScrollView::Update() {
   LayOutPages();
-  if (dragging_ || !settling_) return;
+  if (dragging_) return;
+  // At rest the strip shows its page whole, even after the view changed width (a resized window).
+  if (!settling_) return SetOffset(-static_cast<float>(page_) * PageWidth());
   settleElapsed_ += GetScene().DeltaTime();
   const float t = settleSeconds > 0.0f ? std::min(settleElapsed_ / settleSeconds, 1.0f) : 1.0f;
   const float eased = 1.0f - (1.0f - t) * (1.0f - t);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "runtime/sdl/colour_channel.h"
+
 namespace Runtime {
 namespace {
-
-Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 SDL_Color ToSdl(Colour colour) { return {Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)}; }
 
@@ -69,7 +69,7 @@ int VerticalOf(Alignment alignment) {
 Vec2 SdlPainter::ToPixels(float x, float y) const {
   const ScreenPoint screen = camera_.WorldToScreenPoint({x, y, 0.0f});
   const float scale = display_.Scale();
-  return {display_.Origin().x + screen.x * scale, display_.Origin().y + (display_.LogicalSize().y - screen.y) * scale};
+  return {screen.x * scale, (display_.LogicalSize().y - screen.y) * scale};
 }
 
 void SdlPainter::DrawSprite(const Sprite& sprite, WorldPoint centre, float scale, Colour tint) {
@@ -89,8 +89,8 @@ void SdlPainter::DrawSprite(const Sprite& sprite, WorldPoint centre, float scale
     return;
   }
   // Off the output (a board sliding in with its screen), an image is not rasterised for nothing.
-  const float outputWidth = 2.0f * display_.Origin().x + display_.LogicalSize().x * display_.Scale();
-  const float outputHeight = 2.0f * display_.Origin().y + display_.LogicalSize().y * display_.Scale();
+  const float outputWidth = display_.LogicalSize().x * display_.Scale();
+  const float outputHeight = display_.LogicalSize().y * display_.Scale();
   if (rect.x + rect.w <= 0.0f || rect.y + rect.h <= 0.0f || rect.x >= outputWidth || rect.y >= outputHeight) return;
   SDL_Texture* texture =
       textures_.Image(sprite.file, static_cast<int>(rect.w), static_cast<int>(rect.h));

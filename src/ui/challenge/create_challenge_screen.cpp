@@ -1,11 +1,15 @@
 #include "ui/challenge/create_challenge_screen.h"
 
+#include <algorithm>
 #include <string>
 
+#include "runtime/canvas/composite.h"
 #include "runtime/canvas/digits_field.h"
 #include "runtime/canvas/page_scroll_view.h"
 #include "runtime/canvas/rect_mask.h"
 #include "runtime/scene.h"
+#include "ui/widgets/page_screen_layout.h"
+#include "ui/widgets/screen_layout.h"
 #include "ui/widgets/ui_nodes.h"
 
 namespace Kora {
@@ -14,8 +18,6 @@ namespace {
 using Runtime::SceneObject;
 using Runtime::Vec2;
 using namespace Widgets;
-
-constexpr float canvasWidth = 540.0f;
 
 // A rectangle centred `centreY` down from the top of its parent, `x` from its middle.
 SceneObject& Row(SceneObject& parent, std::string name, float x, float centreY, Vec2 size) {
@@ -35,6 +37,8 @@ LevelBtn& ChallengeButton(SceneObject& pool, const ChallengeLook& look) {
   SceneObject& object = Node(pool, "0", {0.5f, 0.5f}, {0.0f, 0.0f}, {l.cellSize, l.cellSize});
   // A locked challenge has its own face colour; the button's usual half-fade would hide it.
   MakeButton(object, c.surface, l.buttonRadius).disabledAlpha = 1.0f;
+  // The number over its lock, the tick in a corner: the face is one picture.
+  object.AddComponent<Runtime::Ui::Composite>();
   Label(Filling(object, "Number"), look.type.number, true, c.text, Runtime::Alignment::Centre);
   const Vec2 icon{l.iconSize, l.iconSize};
   Picture(Node(object, "Tick", {1.0f, 1.0f}, {-10.0f, -10.0f}, icon), look.icons.tick, c.accent).hitTarget = false;
@@ -47,9 +51,9 @@ LevelBtn& ChallengeButton(SceneObject& pool, const ChallengeLook& look) {
   return button;
 }
 
-PageArrows::Arrow Arrow(SceneObject& strip, const char* name, float x, float turn, const ChallengeLook& look) {
+PageArrows::Arrow Arrow(SceneObject& strip, const char* name, float turn, const ChallengeLook& look) {
   const ChallengeLook::Layout& l = look.layout;
-  SceneObject& object = Row(strip, name, x, l.arrowsCentre, {l.arrowSize, l.arrowSize});
+  SceneObject& object = Row(strip, name, 0.0f, 0.0f, {l.arrowSize, l.arrowSize});
   Runtime::Ui::Button& button = MakeButton(object, look.colours.surface, l.arrowSize / 2.0f);
   auto& group = object.AddComponent<Runtime::Ui::CanvasGroup>();
   SceneObject& icon = Node(object, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {28.0f, 28.0f});
@@ -68,42 +72,31 @@ LevelsPanel& CalendarStrip(SceneObject& screen, Runtime::TweenManager& tweens, c
   LevelsPanel::Parts parts;
   parts.group = &strip.AddComponent<Runtime::Ui::CanvasGroup>();
   parts.Container = &pool;
-  const float gridHeight = 5.0f * l.cellSize + 4.0f * l.cellSpacing;
-  SceneObject& view = Node(strip, "Pages", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -l.gridTop}, {canvasWidth, gridHeight});
+  SceneObject& view = Node(strip, "Pages", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
   Fill(view, {0, 0, 0, 0}, 0.0f, true);
   // Only the page in the view shows: the next one never crosses another screen sliding past.
   view.AddComponent<Runtime::Ui::RectMask>();
   parts.layout = &view.AddComponent<Runtime::Ui::PageScrollView>();
   Filling(view, "Content");
 
-  const float arrowX = (canvasWidth - l.arrowSize) / 2.0f - l.margin;
-  const PageArrows::Arrow previous = Arrow(strip, "Previous", -arrowX, 0.0f, look);
-  const PageArrows::Arrow next = Arrow(strip, "Next", arrowX, 180.0f, look);
-  parts.rangeText = &Label(Row(strip, "Range", 0.0f, l.arrowsCentre, {canvasWidth - 2 * (l.margin + l.arrowSize), l.rowHeight}),
-                           look.type.body, false, c.secondaryText, Runtime::Alignment::Centre);
+  const PageArrows::Arrow previous = Arrow(strip, "Previous", 0.0f, look);
+  const PageArrows::Arrow next = Arrow(strip, "Next", 180.0f, look);
+  parts.rangeText = &Label(Row(strip, "Range", 0.0f, 0.0f, {0.0f, 0.0f}), look.type.body, false, c.secondaryText,
+                           Runtime::Alignment::Centre);
   parts.arrows = &strip.AddComponent<PageArrows>(tweens, *parts.layout, next, previous);
 
-  const float side = 64.0f;
-  const float width = side + l.fieldWidth + l.goWidth + side + 3.0f * l.rowGap;
-  float x = -width / 2.0f;
-  auto next_x = [&x, &l](float w) {
-    const float centre = x + w / 2.0f;
-    x += w + l.rowGap;
-    return centre;
-  };
-  Label(Row(strip, "Page", next_x(side), l.jumpCentre, {side, l.rowHeight}), look.type.body, false, c.secondaryText,
-        Runtime::Alignment::Right)
+  Label(Row(strip, "Page", 0.0f, 0.0f, {0.0f, 0.0f}), look.type.body, false, c.secondaryText, Runtime::Alignment::Right)
       .text = look.texts.pageLabel;
-  SceneObject& field = Row(strip, "PageNumber", next_x(l.fieldWidth), l.jumpCentre, {l.fieldWidth, l.rowHeight});
+  SceneObject& field = Row(strip, "PageNumber", 0.0f, 0.0f, {0.0f, 0.0f});
   Fill(field, c.field, l.buttonRadius, true);
   Label(Filling(field, "Text"), look.type.body, true, c.text, Runtime::Alignment::Centre);
   parts.jumpToVal = &field.AddComponent<Runtime::Ui::DigitsField>(keys);
   parts.jumpToVal->maxLength = 4;
-  SceneObject& go = Row(strip, "Go", next_x(l.goWidth), l.jumpCentre, {l.goWidth, l.rowHeight});
+  SceneObject& go = Row(strip, "Go", 0.0f, 0.0f, {0.0f, 0.0f});
   parts.jumpToButton = &MakeButton(go, c.accent, l.buttonRadius);
   Label(Filling(go, "Label"), look.type.body, true, c.onAccent, Runtime::Alignment::Centre).text = look.texts.go;
-  parts.pageCountText = &Label(Row(strip, "PageCount", next_x(side), l.jumpCentre, {side, l.rowHeight}), look.type.body,
-                               false, c.secondaryText, Runtime::Alignment::Left);
+  parts.pageCountText = &Label(Row(strip, "PageCount", 0.0f, 0.0f, {0.0f, 0.0f}), look.type.body, false,
+                               c.secondaryText, Runtime::Alignment::Left);
   const PageGrid grid{l.cellSize, l.cellSpacing, l.columns};
   return strip.AddComponent<LevelsPanel>(parts, grid, look.texts.rangePrefix);
 }
@@ -114,20 +107,42 @@ ChallengeScreen& CreateChallengeScreen(SceneObject& canvasObject, Runtime::Tween
                                        ChallengeScreen::Services services, const ChallengeLook& look) {
   const ChallengeLook::Layout& l = look.layout;
   SceneObject& screen = Filling(canvasObject, "ChallengeScreen");
-  // The top-left corner is the shared back button's.
-  Label(Row(screen, "Title", 0.0f, l.titleCentre, {canvasWidth - 2 * 96.0f, 56.0f}), look.type.title, true,
-        look.colours.text, Runtime::Alignment::Centre)
-      .text = look.texts.title;
+  SceneObject& title = Row(screen, "Title", 0.0f, 0.0f, {0.0f, 0.0f});
+  Runtime::Ui::Text& titleText =
+      Label(title, look.type.title, true, look.colours.text, Runtime::Alignment::Centre);
+  titleText.text = look.texts.title;
 
   ChallengeScreen::Parts parts;
   SceneObject& pool = Filling(screen, "Pool");
   pool.SetActive(false);
   parts.Container = &pool;
-  parts.mainPanel = &CalendarStrip(screen, tweens, keys, pool, look);
+  LevelsPanel& strip = CalendarStrip(screen, tweens, keys, pool, look);
+  parts.mainPanel = &strip;
   for (ButtonRow& row : parts.levelButtons)
     for (int i = 0; i < CalendarPages::buttonsPerPage; ++i) row.push_back(&ChallengeButton(pool, look));
-  parts.today = &Label(Row(screen, "Today", 0.0f, l.todayCentre, {canvasWidth - 2 * l.margin, 40.0f}), look.type.body,
-                       true, look.colours.accent, Runtime::Alignment::Centre);
+  SceneObject& today = Row(screen, "Today", 0.0f, 0.0f, {0.0f, 0.0f});
+  parts.today = &Label(today, look.type.body, true, look.colours.accent, Runtime::Alignment::Centre);
+
+  const Widgets::PageScreenRows rows{l.jumpCentre, l.todayCentre, 40.0f, 280.0f};
+  Widgets::FollowShape(screen, [&title, &titleText, &today, &strip, l, rows](const Widgets::CanvasShape& shape) {
+    const Widgets::PageScreenRects rects = Widgets::LayOutPageScreen(l, rows, shape);
+    const Widgets::Rect& safe = shape.safe;
+    // Standing, the title is centred clear of the back button's corner; lying, the range takes
+    // the middle of the row and the title stands after the back button.
+    const float side = l.margin + 72.0f;
+    if (shape.landscape) {
+      Widgets::PlaceRect(title, {safe.x + side, rects.title.y, rects.range.x - safe.x - side - l.margin, 56.0f});
+      titleText.alignment = Runtime::Alignment::Left;
+    } else {
+      Widgets::PlaceRect(title, {safe.x + side, rects.title.y, std::max(safe.width - 2.0f * side, 0.0f), 56.0f});
+      titleText.alignment = Runtime::Alignment::Centre;
+    }
+    Widgets::PlaceRect(today, rects.today);
+    Widgets::PlacePageStrip(strip.Object(), rects);
+    strip.grid.columns = rects.columns;
+    strip.grid.scale = rects.gridScale;
+    strip.PlaceButtons();
+  });
   return screen.AddComponent<ChallengeScreen>(tweens, services, std::move(parts), look.texts.todayPrefix,
                                               ChallengeScreen::Timing{look.motion.jumpDelay});
 }
@@ -148,6 +163,7 @@ ChallengeOverPanelView& CreateChallengeOverPanel(SceneObject& canvasObject, Runt
   parts.outside->pressedScale = 1.0f;
   parts.outside->pressedShade = 1.0f;
   SceneObject& card = Node(panel, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {l.cardWidth, l.cardHeight});
+  Widgets::Pin(card, {0.5f, 0.5f}, {0.0f, 0.0f}, {l.cardWidth, l.cardHeight});
   Fill(card, c.surface, l.cardRadius, true).shadow = Runtime::Ui::Shadow{};
   const float inner = l.cardWidth - 2 * l.margin;
   Label(Row(card, "Title", 0.0f, l.margin + 22.0f, {inner, 44.0f}), look.type.heading, true, c.text,

@@ -7,21 +7,10 @@
 
 namespace Kora {
 
-BoardBand BoardBandOnCanvas(const Runtime::Camera& camera, const Chess::Game::BoardGeometry& geometry,
-                            const Runtime::Ui::Canvas& canvas) {
-  const float half = geometry.SquareSize() * 0.5f;
-  const float topCentre = geometry.StartY() + 7.0f * geometry.SquareSize();
-  const float scale = canvas.ScaleFactor();
-  auto fromTop = [&](float worldY) {
-    return canvas.Size().y - camera.WorldToScreenPoint({0.0f, worldY, 0.0f}).y / scale;
-  };
-  return {fromTop(topCentre + half), fromTop(geometry.StartY() - half)};
-}
-
 GameScreen& CreateGameScreen(Runtime::SceneObject& canvasObject, Runtime::SceneObject& overlayObject,
                              Runtime::TweenManager& tweens, Chess::Game::ScreenNavigator& navigator,
                              const Chess::Game::PieceTheme& pieces,
-                             BoardBand board, GameScreenLook look, LevelProvenance provenance) {
+                             const Chess::Game::BoardGeometry& board, GameScreenLook look, LevelProvenance provenance) {
   Runtime::SceneObject& object = canvasObject.GetScene().CreateObject("GameScreen", &canvasObject);
   object.AddComponent<Runtime::Ui::RectTransform>().Stretch(0.0f, 0.0f, 0.0f, 0.0f);
   object.AddComponent<Runtime::Ui::CanvasGroup>();
@@ -30,11 +19,9 @@ GameScreen& CreateGameScreen(Runtime::SceneObject& canvasObject, Runtime::SceneO
 }
 
 Screen& BuildGameScreen(ScreenSite& site, const std::filesystem::path& look) {
-  const Runtime::Camera& camera = site.canvas.GetScene().MainCamera();
-  const auto geometry = Chess::Game::BoardGeometry::FromHalfWidth(camera.HalfWidth());
-  GameScreen& screen = CreateGameScreen(
-      site.canvas, site.overlay, site.tweens, site.screens, Chess::Game::PieceThemeFromFolder(),
-      BoardBandOnCanvas(camera, geometry, *site.canvas.GetComponent<Runtime::Ui::Canvas>()), LoadGameScreenLook(look));
+  GameScreen& screen =
+      CreateGameScreen(site.canvas, site.overlay, site.tweens, site.screens, Chess::Game::PieceThemeFromFolder(),
+                       Chess::Game::BoardGeometry::Reference(), LoadGameScreenLook(look));
   // The promotion choice holds the back key; it is drawn under every other panel.
   site.screens.modalPanels.push_back(&screen);
   site.addCounter(screen);

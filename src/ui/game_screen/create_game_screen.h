@@ -11,19 +11,16 @@
 
 namespace Kora {
 
-// Where the board view draws the board, on the canvas.
-BoardBand BoardBandOnCanvas(const Runtime::Camera& camera, const Chess::Game::BoardGeometry& geometry,
-                            const Runtime::Ui::Canvas& canvas);
-
 // The game screen as an object "GameScreen" under `canvasObject` (the object of the UI canvas),
-// filling it, laid out around `board`, with its promotion choice under `overlayObject` (a canvas
+// filling it, laid out around the board (whose world box `board` gives: the screen's layout frames
+// the main camera on it), with its promotion choice under `overlayObject` (a canvas
 // drawn over the screens and the shared back button). The screen manager lists it, as a screen and
 // as a modal panel, and the game controller is given to it with Follow once it exists; the currency
 // manager takes it as the hint counter.
 GameScreen& CreateGameScreen(Runtime::SceneObject& canvasObject, Runtime::SceneObject& overlayObject,
                              Runtime::TweenManager& tweens, Chess::Game::ScreenNavigator& navigator,
                              const Chess::Game::PieceTheme& pieces,
-                             BoardBand board, GameScreenLook look = LoadGameScreenLook(),
+                             const Chess::Game::BoardGeometry& board, GameScreenLook look = LoadGameScreenLook(),
                              LevelProvenance provenance = LevelProvenance::Load(LevelProvenance::AssetPath()));
 
 // The game screen as the table of screens builds it: around the board the scene's camera shows, with

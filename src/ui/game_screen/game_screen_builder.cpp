@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "runtime/canvas/composite.h"
 #include "runtime/scene.h"
 #include "runtime/scene_object.h"
+#include "ui/game_screen/game_screen_layout.h"
+#include "ui/widgets/screen_layout.h"
 #include "ui/widgets/ui_nodes.h"
 
 namespace Kora {
@@ -19,6 +22,7 @@ using Widgets::Filling;
 using Widgets::Group;
 using Widgets::Node;
 using Widgets::Picture;
+using Widgets::PlaceRect;
 
 // The game screen's texts break at spaces to fit their rectangles: the message bar's explanations
 // run to several lines.
@@ -28,54 +32,103 @@ Text& Label(SceneObject& object, float size, bool bold, Colour colour, Runtime::
   return text;
 }
 
-// Canvas units kept between the caption and the board, and a line's height per unit of type size.
+// Between a round button and its caption.
 constexpr float kCaptionGap = 4.0f;
-constexpr float kLineSpacing = 1.15f;
+// How wide a caption's box is, in shares of its button's part of the row.
+constexpr float kCaptionReach = 1.5f;
+
+// A node that its slot's width stretches across, at `height`, resting at anchored position 0 in the
+// slot's middle: the banners and panels slide up and down from there.
+SceneObject& Across(SceneObject& slot, std::string name, float height, float restingY = 0.0f) {
+  SceneObject& object = slot.GetScene().CreateObject(std::move(name), &slot);
+  auto& rect = object.AddComponent<RectTransform>();
+  rect.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+  rect.SetSizeDelta({0.0f, height});
+  rect.SetAnchoredPosition({0.0f, restingY});
+  return object;
+}
+
+// What the layout moves: the slots the banners and panels rest in, the title row, the round
+// buttons' captions, the promotion card; and where the board's world box lies, for the camera.
+struct Placed {
+  RectTransform* title = nullptr;
+  RectTransform* caption = nullptr;
+  RectTransform* hintPill = nullptr;
+  RectTransform* status = nullptr;
+  RectTransform* band = nullptr;
+  RectTransform* panels = nullptr;
+  RectTransform* promotionCard = nullptr;
+  // Each panel's button captions, as wide as a button's share of the row.
+  std::vector<std::vector<RectTransform*>> captions;
+  Vec2 boardWorldCentre;
+  float boardWorldSide = 0.0f;
+};
 
 class Builder {
  public:
-  Builder(SceneObject& screen, SceneObject& overlay, const GameScreenLook& look, BoardBand board)
-      : screen_(screen), overlay_(overlay), look_(look), l_(look.layout), c_(look.colours), board_(board) {}
+  Builder(SceneObject& screen, SceneObject& overlay, const GameScreenLook& look, const Chess::Game::BoardGeometry& board)
+      : screen_(screen), overlay_(overlay), look_(look), l_(look.layout), c_(look.colours) {
+    placed_.boardWorldCentre = board.BoardCentre();
+    placed_.boardWorldSide = board.BoardSide();
+  }
 
   GameScreenParts Build(const Chess::Game::PieceTheme& pieces) {
     TitleRow();
-    const float statusTop = board_.bottom + l_.statusGap;
-    StatusBanner(statusTop);
-    StarsBanner(statusTop);
-    const float messageTop = statusTop + l_.statusHeight + l_.messageGap;
-    GraphPanel(messageTop);
-    MessageBar(messageTop);
+    Status();
+    Band();
     Panels();
     PromotionChoice(pieces);
+    Widgets::FollowShape(screen_, [placed = placed_, layout = l_, &screen = screen_](const CanvasShape& shape) {
+      Place(placed, layout, shape, screen);
+    });
     return std::move(parts_);
   }
 
  private:
-  float CanvasWidth() const { return screen_.GetComponent<RectTransform>()->Size().x; }
-  float Width() const { return CanvasWidth() - 2.0f * l_.margin; }
+  static void Place(const Placed& placed, const GameScreenLook::Layout& l, const CanvasShape& shape, SceneObject& screen) {
+    const GameScreenLayout layout = LayOutGameScreen(l, shape);
+    PlaceRect(*placed.title, layout.title);
+    PlaceRect(*placed.caption, layout.caption);
+    PlaceRect(*placed.hintPill, layout.hintPill);
+    PlaceRect(*placed.status, layout.status);
+    PlaceRect(*placed.band, layout.band);
+    PlaceRect(*placed.panels, layout.panels);
+    // A caption may reach past its button's share of the row into the neighbours' (a long word beside
+    // short ones in a row of six); the layout audit sees to it that no two captions' letters meet.
+    for (const auto& captions : placed.captions)
+      for (RectTransform* caption : captions)
+        caption->SetSizeDelta({kCaptionReach * layout.panels.width / static_cast<float>(captions.size()),
+                               l.buttonLabelHeight - kCaptionGap});
+    // The choice's card stands over the middle of the board.
+    const Rect card{layout.board.Centre().x - l.promotionCardWidth * 0.5f, layout.board.Centre().y - l.promotionCardHeight * 0.5f,
+                    l.promotionCardWidth, l.promotionCardHeight};
+    PlaceRect(*placed.promotionCard, card);
+    // The camera shows the board's world box where the screen rests; the world rides along with
+    // the screen as it slides.
+    const Canvas* canvas = Widgets::CanvasOf(screen);
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    screen.GetScene().MainCamera().Frame(placed.boardWorldCentre, placed.boardWorldSide,
+                                         {layout.board.Centre().x * scale, layout.board.Centre().y * scale},
+                                         layout.board.width * scale);
+  }
+
+  SceneObject& Slot(const std::string& name) { return Node(screen_, name, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}); }
 
   void TitleRow() {
-    const float side = l_.margin + l_.hintPillWidth + 8.0f;
-    const float titleHeight = 56.0f;
-    SceneObject& title = Node(screen_, "Title", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -l_.topRowCentre},
-                              {CanvasWidth() - 2.0f * side, titleHeight});
+    SceneObject& title = Slot("Title");
+    placed_.title = title.GetComponent<RectTransform>();
     parts_.mateText = &Label(title, look_.type.title, true, c_.text, Runtime::Alignment::Centre);
     parts_.mateText->wrap = false;
 
     // The caption stays at the type scale's caption size: a long one takes a second line, then ends
-    // with "…" rather than shrinking. Where the board stands higher (a tablet's shape) the box rises
-    // towards the title, and keeps to the lines it has room for.
-    const float titleBottom = l_.topRowCentre + titleHeight * 0.5f;
-    const float bottom = std::min(l_.captionCentre + l_.captionHeight * 0.5f, board_.top - kCaptionGap);
-    const float top = std::max(titleBottom, bottom - l_.captionHeight);
-    SceneObject& caption = Node(screen_, "Provenance", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -top},
-                                {Width(), std::max(bottom - top, 0.0f)});
+    // with "…" rather than shrinking.
+    SceneObject& caption = Slot("Provenance");
+    placed_.caption = caption.GetComponent<RectTransform>();
     parts_.provenanceText = &Label(caption, look_.type.caption, false, c_.secondaryText, Runtime::Alignment::Centre);
-    const int roomFor = static_cast<int>((bottom - top) / (look_.type.caption * kLineSpacing));
-    parts_.provenanceText->maxLines = std::clamp(roomFor, 1, std::max(1, static_cast<int>(l_.captionLines)));
+    parts_.provenanceText->maxLines = static_cast<int>(l_.captionLines);
 
-    SceneObject& pill = Node(screen_, "HintCounter", {1.0f, 1.0f}, {1.0f, 0.5f}, {-l_.margin, -l_.topRowCentre},
-                             {l_.hintPillWidth, l_.hintPillHeight});
+    SceneObject& pill = Slot("HintCounter");
+    placed_.hintPill = pill.GetComponent<RectTransform>();
     Fill(pill, c_.surface, l_.hintPillHeight * 0.5f);
     parts_.hintCounter = &pill;
     Picture(Node(pill, "Icon", {0.0f, 0.5f}, {14.0f, 0.0f}, {24.0f, 24.0f}), look_.hintIcon, c_.star);
@@ -83,32 +136,29 @@ class Builder {
     parts_.hintCounterText = &Label(count, look_.type.body, true, c_.text, Runtime::Alignment::Right);
   }
 
-  // A banner resting at anchored position 0 in a slot of its own under the board, so that it slides
-  // relative to where it belongs.
-  SceneObject& Band(const std::string& name, float top, float height) {
-    SceneObject& slot = Node(screen_, name + "Slot", {0.5f, 1.0f}, {0.0f, -top}, {Width(), height});
-    return Node(slot, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {Width(), height});
-  }
-
-  void StatusBanner(float top) {
-    SceneObject& banner = Band("MoveToText", top, l_.statusHeight);
+  // The row under the board: the side-to-move banner with the move counters, and the stars banner
+  // that takes its place after a win.
+  void Status() {
+    SceneObject& slot = Slot("StatusSlot");
+    placed_.status = slot.GetComponent<RectTransform>();
+    SceneObject& banner = Across(slot, "MoveToText", l_.statusHeight);
     parts_.moveToText = banner.GetComponent<RectTransform>();
     parts_.moveToGroup = &Group(banner, 1.0f);
-    SceneObject& line = Node(banner, "WhatToMove", {0.0f, 0.5f}, {0.0f, 0.0f}, {Width() * 0.6f, l_.statusHeight});
+    SceneObject& line = Node(banner, "WhatToMove", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    line.GetComponent<RectTransform>()->SetAnchors({0.0f, 0.0f}, {0.6f, 1.0f});
     parts_.whatToMoveText = &Label(Filling(line, "Text"), look_.type.body, false, c_.text, Runtime::Alignment::Left);
     for (auto [name, slot] : {std::pair{"MateMovesMade", &parts_.MateMovesMade},
                               {"ChallengeMovesMade", &parts_.challengeMovesMade}}) {
-      SceneObject& counter = Node(banner, name, {1.0f, 0.5f}, {0.0f, 0.0f}, {Width() * 0.35f, l_.statusHeight});
+      SceneObject& counter = Node(banner, name, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+      counter.GetComponent<RectTransform>()->SetAnchors({0.65f, 0.0f}, {1.0f, 1.0f});
       *slot = &Label(counter, look_.type.body, true, c_.secondaryText, Runtime::Alignment::Right);
     }
-  }
 
-  void StarsBanner(float top) {
-    SceneObject& banner = Band("StarsPanel", top, l_.statusHeight);
-    parts_.StarsPanel = banner.GetComponent<RectTransform>();
-    parts_.starsGroup = &Group(banner, 0.0f);
-    SceneObject& empty = Filling(banner, "EmptyStars");
-    SceneObject& earned = Filling(banner, "Stars");
+    SceneObject& stars = Across(slot, "StarsPanel", l_.statusHeight);
+    parts_.StarsPanel = stars.GetComponent<RectTransform>();
+    parts_.starsGroup = &Group(stars, 0.0f);
+    SceneObject& empty = Filling(stars, "EmptyStars");
+    SceneObject& earned = Filling(stars, "Stars");
     parts_.starsContainer = &earned;
     for (int i = 0; i < 3; ++i) {
       const float x = (static_cast<float>(i) - 1.0f) * (l_.starSize + l_.starSpacing);
@@ -118,15 +168,18 @@ class Builder {
     }
   }
 
-  void GraphPanel(float top) {
-    SceneObject& panel = Band("GraphPanel", top, l_.messageHeight);
-    Fill(panel, c_.graphPanel, l_.buttonRadius);
-    parts_.graphPanel = panel.GetComponent<RectTransform>();
-    parts_.graphGroup = &Group(panel, 0.0f);
-  }
+  // The score graph and the message bar, which comes over it with a game's result.
+  void Band() {
+    SceneObject& slot = Slot("BandSlot");
+    placed_.band = slot.GetComponent<RectTransform>();
+    SceneObject& graph = Filling(slot, "GraphPanel");
+    Fill(graph, c_.graphPanel, l_.buttonRadius);
+    parts_.graphPanel = graph.GetComponent<RectTransform>();
+    parts_.graphGroup = &Group(graph, 0.0f);
 
-  void MessageBar(float top) {
-    SceneObject& panel = Band("MessagePanel", top, l_.messageHeight);
+    SceneObject& panel = Filling(slot, "MessagePanel");
+    // Its border is a ring of two fills, one inside the other.
+    panel.AddComponent<Composite>();
     parts_.messagePanel = panel.GetComponent<RectTransform>();
     parts_.messageGroup = &Group(panel, 0.0f);
     parts_.messageBorder = &Fill(Filling(panel, "Border"), c_.negative, l_.buttonRadius);
@@ -137,19 +190,23 @@ class Builder {
 
   void Panels() {
     const float height = l_.buttonSize + l_.buttonLabelHeight;
-    SceneObject& slot = Node(screen_, "Panels", {0.5f, 0.0f}, {0.0f, l_.panelBottom}, {Width(), height});
+    SceneObject& slot = Slot("Panels");
+    placed_.panels = slot.GetComponent<RectTransform>();
     for (const PanelLook& panelLook : look_.panels) {
-      SceneObject& panel = Node(slot, panelLook.name, {0.5f, 0.5f}, {0.0f, height + 10.0f}, {Width(), height});
+      SceneObject& panel = Across(slot, panelLook.name, height, height + 10.0f);
       CanvasGroup& group = Group(panel, 0.0f);
       group.interactable = false;
       group.blocksPointer = false;
       const int count = static_cast<int>(panelLook.buttons.size());
-      for (int i = 0; i < count; ++i) RoundButton(panel, panelLook.buttons[i], (i + 0.5f) / count, Width() / count);
+      std::vector<RectTransform*> captions;
+      for (int i = 0; i < count; ++i) captions.push_back(&RoundButton(panel, panelLook.buttons[i], (i + 0.5f) / count));
+      placed_.captions.push_back(std::move(captions));
       parts_.pops.push_back({panelLook.name, panel.GetComponent<RectTransform>(), &group});
     }
   }
 
-  void RoundButton(SceneObject& panel, const PanelButtonLook& entry, float across, float cellWidth) {
+  // The button at `across` (a share of the panel's width), and its caption under it.
+  RectTransform& RoundButton(SceneObject& panel, const PanelButtonLook& entry, float across) {
     SceneObject& object = Node(panel, entry.action, {across, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
                                {l_.buttonSize, l_.buttonSize});
     Fill(object, entry.primary ? c_.accent : c_.surface, l_.buttonSize * 0.5f, true);
@@ -164,8 +221,11 @@ class Builder {
       tick.SetActive(false);
       parts_.bookMarkTicks.push_back(&tick);
     }
-    SceneObject& label = Node(object, "Label", {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -4.0f}, {cellWidth, l_.buttonLabelHeight});
+    // Under the button, a little apart from it, within the panel's height.
+    SceneObject& label = Node(object, "Label", {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -kCaptionGap},
+                              {l_.buttonSize, l_.buttonLabelHeight - kCaptionGap});
     Label(label, look_.type.caption, false, c_.secondaryText, Runtime::Alignment::Centre).text = entry.label;
+    return *label.GetComponent<RectTransform>();
   }
 
   void PromotionChoice(const Chess::Game::PieceTheme& pieces) {
@@ -177,12 +237,12 @@ class Builder {
     // The dimmed screen catches every tap: nothing else is played while the piece is chosen.
     Fill(Filling(choice, "Dim"), c_.dim, 0.0f, true);
 
-    const float boardCentre = (board_.top + board_.bottom) * 0.5f;
-    SceneObject& card = Node(choice, "Card", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -boardCentre},
+    SceneObject& card = Node(choice, "Card", {0.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                              {l_.promotionCardWidth, l_.promotionCardHeight});
     Fill(card, c_.surface, l_.cardRadius, true).shadow = Shadow{};
     card.SetLocalScale(look_.motion.promotionClosedScale);
     parts_.promotionCard = card.GetComponent<RectTransform>();
+    placed_.promotionCard = parts_.promotionCard;
     SceneObject& title = Node(card, "Title", {0.5f, 1.0f}, {0.0f, -20.0f}, {l_.promotionCardWidth - 48.0f, 32.0f});
     Label(title, look_.type.body, true, c_.text, Runtime::Alignment::Centre).text = look_.texts.promotionTitle;
 
@@ -213,14 +273,14 @@ class Builder {
   const GameScreenLook& look_;
   const GameScreenLook::Layout& l_;
   const GameScreenLook::Colours& c_;
-  BoardBand board_;
+  Placed placed_;
   GameScreenParts parts_;
 };
 
 }  // namespace
 
 GameScreenParts BuildGameScreenParts(SceneObject& screen, SceneObject& overlay, const GameScreenLook& look,
-                                     BoardBand board, const Chess::Game::PieceTheme& pieces) {
+                                     const Chess::Game::BoardGeometry& board, const Chess::Game::PieceTheme& pieces) {
   return Builder(screen, overlay, look, board).Build(pieces);
 }
 

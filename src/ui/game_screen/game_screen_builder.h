@@ -1,4 +1,5 @@
 #pragma once
+#include "board_view/board_geometry.h"
 #include "board_view/board_theme.h"
 #include "ui/game_screen/game_screen_look.h"
 #include "ui/game_screen/game_screen_parts.h"
@@ -9,20 +10,16 @@ class SceneObject;
 
 namespace Kora {
 
-// Where the board lies on the canvas: canvas units from the canvas's top edge to the board's top and
-// bottom edges. The screen is laid out around it.
-struct BoardBand {
-  float top = 0.0f;
-  float bottom = 0.0f;
-};
-
 // Builds the game screen's objects under `screen` (an object with a RectTransform filling the
 // canvas): the title row with the provenance caption and the hint counter, the side-to-move banner
-// with the move counters, the stars banner, the graph panel and the message bar under the board,
-// and the authored in-game panels of round icon buttons. The promotion choice with the piece images
-// goes under `overlay` (the object of a canvas of the same size drawn over the screens and the shared
-// back button), so that its dim covers every control while the piece is chosen.
+// with the move counters, the stars banner, the graph panel and the message bar, and the authored
+// in-game panels of round icon buttons. The promotion choice with the piece images goes under
+// `overlay` (the object of a canvas of the same size drawn over the screens and the shared back
+// button), so that its dim covers every control while the piece is chosen. They are placed for the
+// canvas's shape now and again whenever it changes (game_screen_layout); each placing frames the
+// main camera on the board's world box (`board`) where the layout puts the board.
 GameScreenParts BuildGameScreenParts(Runtime::SceneObject& screen, Runtime::SceneObject& overlay,
-                                     const GameScreenLook& look, BoardBand board, const Chess::Game::PieceTheme& pieces);
+                                     const GameScreenLook& look, const Chess::Game::BoardGeometry& board,
+                                     const Chess::Game::PieceTheme& pieces);
 
 }  // namespace Kora

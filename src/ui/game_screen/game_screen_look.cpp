@@ -41,7 +41,8 @@ void ReadLook(Fields& json, GameScreenLook& look) {
   auto& l = look.layout;
   json.Section("layout", [&](Fields& layout) {
     Each<float>(layout, Length,
-                {{"margin", &l.margin}, {"topRowCentre", &l.topRowCentre}, {"captionCentre", &l.captionCentre},
+                {{"margin", &l.margin}, {"boardMargin", &l.boardMargin}, {"sideColumnMin", &l.sideColumnMin},
+                 {"sideColumnMax", &l.sideColumnMax}, {"topRowCentre", &l.topRowCentre}, {"captionCentre", &l.captionCentre},
                  {"captionHeight", &l.captionHeight},
                  {"hintPillWidth", &l.hintPillWidth}, {"hintPillHeight", &l.hintPillHeight},
                  {"statusGap", &l.statusGap}, {"statusHeight", &l.statusHeight}, {"messageGap", &l.messageGap},

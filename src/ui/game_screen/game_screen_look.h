@@ -32,7 +32,8 @@ struct Motion {
 };
 
 // The authored look of the game screen: colours, type sizes, layout lengths (canvas units of the
-// 540×960 reference), texts, panels and their buttons, and its movements.
+// 540×960 reference), texts, panels and their buttons, and its movements. Where the parts go on a
+// canvas of any shape is game_screen_layout's.
 struct GameScreenLook {
   struct Colours : Widgets::Palette {
     Chess::Game::Colour positive{0x58 / 255.0f, 0xB3 / 255.0f, 0x68 / 255.0f, 1.0f};
@@ -49,10 +50,17 @@ struct GameScreenLook {
     float message = 24.0f;
   } type;
 
+  // Lengths of the standing reference; lying, the same lengths build the column beside the board.
   struct Layout {
     float margin = 24.0f;
+    // Between the board and the canvas's sides, standing.
+    float boardMargin = 20.0f;
+    // The column beside the board, lying: the board gives up height before the column is narrower
+    // than the first, and the column grows no wider than the second.
+    float sideColumnMin = 420.0f;
+    float sideColumnMax = 540.0f;
     float topRowCentre = 56.0f;
-    float captionCentre = 104.0f;
+    float captionCentre = 112.0f;
     // Room for the caption's lines: a longer one ends with "…".
     float captionHeight = 44.0f;
     float captionLines = 2.0f;
@@ -66,7 +74,8 @@ struct GameScreenLook {
     float buttonSize = 64.0f;
     float iconSize = 28.0f;
     float buttonLabelHeight = 24.0f;
-    float panelBottom = 24.0f;
+    // Room under the buttons for the advert banner.
+    float panelBottom = 48.0f;
     float starSize = 32.0f;
     float starSpacing = 8.0f;
     float promotionCardWidth = 456.0f;

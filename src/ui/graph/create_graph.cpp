@@ -1,5 +1,6 @@
 #include "ui/graph/create_graph.h"
 
+#include "runtime/canvas/composite.h"
 #include "runtime/canvas/text.h"
 #include "runtime/canvas/ui_object.h"
 #include "runtime/scene.h"
@@ -28,6 +29,8 @@ GraphController& CreateGraphController(Runtime::Ui::RectTransform& graphPanel, c
   Runtime::Scene& scene = graphPanel.GetScene();
   Runtime::Ui::RectTransform& area = Runtime::Ui::CreateUiObject(scene, "Graph", graphPanel.Object());
   area.Stretch(look.insetLeft, look.insetBottom, look.insetRight, look.insetTop);
+  // The dots lie on their lines, the scores over them: one picture.
+  area.Object().AddComponent<Runtime::Ui::Composite>();
   auto& graph = area.Object().AddComponent<GraphController>(scores);
   graph.graphContainer = &area;
   graph.ScoreTxt = &ScoreLabelTemplate(scene, look);

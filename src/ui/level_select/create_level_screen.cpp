@@ -1,9 +1,11 @@
 #include "ui/level_select/create_level_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "runtime/canvas/button.h"
 #include "runtime/canvas/canvas_group.h"
+#include "runtime/canvas/composite.h"
 #include "runtime/canvas/digits_field.h"
 #include "runtime/canvas/image.h"
 #include "runtime/canvas/page_scroll_view.h"
@@ -11,6 +13,8 @@
 #include "runtime/canvas/text.h"
 #include "runtime/scene.h"
 #include "ui/mate_select/mate_screen.h"
+#include "ui/widgets/page_screen_layout.h"
+#include "ui/widgets/screen_layout.h"
 #include "ui/widgets/ui_nodes.h"
 
 namespace Kora {
@@ -21,9 +25,7 @@ using Runtime::Ui::RectTransform;
 using Runtime::Ui::Text;
 using Chess::Game::Colour;
 
-constexpr float canvasWidth = 540.0f;
-
-// Lays out one screen from the authored look, in the top-left coordinates of the reference canvas.
+// Builds one screen from the authored look; a Relayout places its parts for the canvas's shape.
 class Builder {
  public:
   explicit Builder(const LevelSelectLook& look) : look_(look) {}
@@ -49,12 +51,15 @@ class Builder {
   }
 
   // A level button: a rounded face with its number, three star slots with the stars over them, the
-  // bookmark tick in the top-right corner and the lock where the stars would be.
+  // bookmark tick in the top-right corner, the mastery mark in the top-left one and the lock where
+  // the stars would be.
   LevelBtn& LevelButton(SceneObject& parent) const {
     const auto& l = look_.layout;
     const auto& c = look_.colours;
     SceneObject& object = Box(parent, "0", 0, 0, l.cellSize, l.cellSize);
     Widgets::Fill(object, c.surface, l.buttonRadius, true);
+    // The earned stars lie over their empty slots.
+    object.AddComponent<Runtime::Ui::Composite>();
     // A locked level has its own face colour; the button's usual half-fade would hide it.
     object.AddComponent<Runtime::Ui::Button>().disabledAlpha = 1.0f;
     Label(Box(object, "Number", 0, 0, l.cellSize, l.cellSize - 20.0f), "1", look_.type.number, true, c.text);
@@ -70,6 +75,9 @@ class Builder {
     Icon(object, "Lock", 0.0f, starsY, l.lockSize, look_.icons.lock, c.lockedText);
     SceneObject& tick = Icon(object, "Tick", 0.0f, 0.0f, l.tickSize, look_.icons.bookmark, c.accent);
     tick.GetComponent<RectTransform>()->Place({1.0f, 1.0f}, {-10.0f, -4.0f}, {l.tickSize, l.tickSize});
+    SceneObject& mastery = Icon(object, "Mastery", 0.0f, 0.0f, l.masterySize, look_.icons.mastery, c.mastery);
+    mastery.GetComponent<RectTransform>()->Place({0.0f, 1.0f}, {10.0f, -6.0f}, {l.masterySize, l.masterySize});
+    mastery.SetActive(false);
     auto& button = object.AddComponent<LevelBtn>();
     button.LockedTextColor = c.lockedText;
     button.UnLockedTextColor = c.text;
@@ -81,9 +89,7 @@ class Builder {
   // The strip's scrolling view across the whole width, its pages side by side in "Content"; only the
   // page in the view shows, so the one beside never crosses another screen sliding past.
   Runtime::Ui::PageScrollView& PageView(SceneObject& strip) const {
-    const auto& l = look_.layout;
-    const float height = 5.0f * l.cellSize + 4.0f * l.cellSpacing;
-    SceneObject& view = Box(strip, "Pages", 0, l.gridTop, canvasWidth, height);
+    SceneObject& view = Box(strip, "Pages", 0, 0, 0, 0);
     Widgets::Fill(view, {0, 0, 0, 0}, 0.0f, true);
     view.AddComponent<Runtime::Ui::RectMask>();
     auto& scroll = view.AddComponent<Runtime::Ui::PageScrollView>();
@@ -91,9 +97,9 @@ class Builder {
     return scroll;
   }
 
-  PageArrows::Arrow Arrow(SceneObject& strip, const char* name, float x, float rotation) const {
+  PageArrows::Arrow Arrow(SceneObject& strip, const char* name, float rotation) const {
     const auto& l = look_.layout;
-    SceneObject& object = Box(strip, name, x, l.arrowsCentre - l.arrowSize / 2.0f, l.arrowSize, l.arrowSize);
+    SceneObject& object = Box(strip, name, 0, 0, l.arrowSize, l.arrowSize);
     Widgets::Fill(object, look_.colours.surface, l.arrowSize / 2.0f, true);
     auto& button = object.AddComponent<Runtime::Ui::Button>();
     auto& group = object.AddComponent<Runtime::Ui::CanvasGroup>();
@@ -112,35 +118,25 @@ class Builder {
     parts.group = &strip.AddComponent<Runtime::Ui::CanvasGroup>();
     parts.Container = &pool;
     parts.layout = &PageView(strip);
-    const PageArrows::Arrow previous = Arrow(strip, "Previous", l.margin, 0.0f);
-    const PageArrows::Arrow next = Arrow(strip, "Next", canvasWidth - l.margin - l.arrowSize, 180.0f);
-    const float rangeLeft = l.margin + l.arrowSize;
-    parts.rangeText = &Label(Box(strip, "Range", rangeLeft, l.arrowsCentre - l.rowHeight / 2.0f,
-                                 canvasWidth - 2.0f * rangeLeft, l.rowHeight),
-                             "", look_.type.body, false, c.secondaryText);
+    const PageArrows::Arrow previous = Arrow(strip, "Previous", 0.0f);
+    const PageArrows::Arrow next = Arrow(strip, "Next", 180.0f);
+    parts.rangeText = &Label(Box(strip, "Range", 0, 0, 0, 0), "", look_.type.body, false, c.secondaryText);
     parts.arrows = &strip.AddComponent<PageArrows>(tweens, *parts.layout, next, previous);
 
     // "page [ 3 ] [Go] /8", centred under the grid.
-    const float side = 64.0f;
-    const float width = side + l.fieldWidth + l.goWidth + side + 3.0f * l.rowGap;
-    float x = (canvasWidth - width) / 2.0f;
-    const float top = l.jumpCentre - l.rowHeight / 2.0f;
-    Label(Box(strip, "Page", x, top, side, l.rowHeight), look_.texts.pageLabel, look_.type.body, false, c.secondaryText,
+    Label(Box(strip, "Page", 0, 0, 0, 0), look_.texts.pageLabel, look_.type.body, false, c.secondaryText,
           Runtime::Alignment::Right);
-    x += side + l.rowGap;
-    SceneObject& field = Box(strip, "PageNumber", x, top, l.fieldWidth, l.rowHeight);
+    SceneObject& field = Box(strip, "PageNumber", 0, 0, 0, 0);
     Widgets::Fill(field, c.field, l.buttonRadius, true);
     Label(Widgets::Filling(field, "Text"), "", look_.type.body, true, c.text);
     parts.jumpToVal = &field.AddComponent<Runtime::Ui::DigitsField>(keys);
     parts.jumpToVal->maxLength = 4;
-    x += l.fieldWidth + l.rowGap;
-    SceneObject& go = Box(strip, "Go", x, top, l.goWidth, l.rowHeight);
+    SceneObject& go = Box(strip, "Go", 0, 0, 0, 0);
     Widgets::Fill(go, c.accent, l.buttonRadius, true);
     parts.jumpToButton = &go.AddComponent<Runtime::Ui::Button>();
     Label(Widgets::Filling(go, "Label"), look_.texts.go, look_.type.body, true, c.onAccent);
-    x += l.goWidth + l.rowGap;
-    parts.pageCountText = &Label(Box(strip, "PageCount", x, top, side, l.rowHeight), "", look_.type.body, false,
-                                 c.secondaryText, Runtime::Alignment::Left);
+    parts.pageCountText = &Label(Box(strip, "PageCount", 0, 0, 0, 0), "", look_.type.body, false, c.secondaryText,
+                                 Runtime::Alignment::Left);
     return strip.AddComponent<LevelsPanel>(parts, Grid(), look_.texts.rangePrefix);
   }
 
@@ -160,14 +156,10 @@ LevelScreen& CreateLevelScreen(SceneObject& canvasObject, Runtime::TweenManager&
   SceneObject& object = Widgets::Filling(canvasObject, "LevelScreen");
 
   LevelScreen::Parts parts;
-  // The top-left corner is the shared back button's.
-  const float titleLeft = l.margin + 72.0f;
-  parts.title = &Builder::Label(
-      Builder::Box(object, "Title", titleLeft, l.titleCentre - 28.0f, 240.0f, 56.0f), "", look.type.title, true, c.text,
-      Runtime::Alignment::Left);
-  parts.caption = &Builder::Label(
-      Builder::Box(object, "Progress", canvasWidth - l.margin - 160.0f, l.titleCentre - 28.0f, 160.0f, 56.0f), "",
-      look.type.body, false, c.secondaryText, Runtime::Alignment::Right);
+  SceneObject& title = Builder::Box(object, "Title", 0, 0, 0, 0);
+  parts.title = &Builder::Label(title, "", look.type.title, true, c.text, Runtime::Alignment::Left);
+  SceneObject& progress = Builder::Box(object, "Progress", 0, 0, 0, 0);
+  parts.caption = &Builder::Label(progress, "", look.type.body, false, c.secondaryText, Runtime::Alignment::Right);
   SceneObject& pool = Builder::Box(object, "Pool", 0, 0, 0, 0);
   pool.SetActive(false);
   parts.Container = &pool;
@@ -177,15 +169,36 @@ LevelScreen& CreateLevelScreen(SceneObject& canvasObject, Runtime::TweenManager&
   SceneObject& bookmarks = Widgets::Filling(object, "Bookmarks");
   bookmarks.SetActive(false);
   parts.bookmarkedPanel = &bookmarks.AddComponent<BKMLevelsPanel>(build.PageView(bookmarks), pool, build.Grid());
-  const float gridHeight = 5.0f * l.cellSize + 4.0f * l.cellSpacing;
-  const float noticeWidth = canvasWidth - 4.0f * l.margin;
-  SceneObject& notice = Builder::Box(object, "NoBookmarks", 2.0f * l.margin, l.gridTop, noticeWidth, gridHeight / 2.0f);
-  Builder::Icon(notice, "Icon", 0.0f, gridHeight / 2.0f - 24.0f, 48.0f, look.icons.emptyBookmark, c.secondaryText);
-  Builder::Label(Builder::Box(notice, "Text", 0, 72.0f, noticeWidth, gridHeight / 2.0f - 72.0f), look.texts.noBookmarks,
-                 look.type.body, false, c.secondaryText, Runtime::Alignment::Top)
-      .wrap = true;
+  // Over the upper half of the grid: the icon, and the words under it.
+  SceneObject& notice = Builder::Box(object, "NoBookmarks", 0, 0, 0, 0);
+  Builder::Icon(notice, "Icon", 0.0f, 0.0f, 48.0f, look.icons.emptyBookmark, c.secondaryText)
+      .GetComponent<RectTransform>()
+      ->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {48.0f, 48.0f});
+  SceneObject& words = Widgets::Filling(notice, "Text");
+  words.GetComponent<RectTransform>()->Stretch(0.0f, 0.0f, 0.0f, 72.0f);
+  Builder::Label(words, look.texts.noBookmarks, look.type.body, false, c.secondaryText, Runtime::Alignment::Top).wrap = true;
   notice.SetActive(false);
   parts.noBookmarkText = &notice;
+
+  std::vector<PageStrip*> strips(parts.mates.begin(), parts.mates.end());
+  strips.push_back(parts.bookmarkedPanel);
+  const Widgets::PageScreenRows rows{l.jumpCentre};
+  Widgets::FollowShape(object, [&title, &progress, &notice, strips, l, rows](const Widgets::CanvasShape& shape) {
+    const Widgets::PageScreenRects rects = Widgets::LayOutPageScreen(l, rows, shape);
+    const Widgets::Rect& safe = shape.safe;
+    // The top-left corner is the shared back button's.
+    Widgets::PlaceRect(title, {safe.x + l.margin + 72.0f, rects.title.y, 240.0f, 56.0f});
+    Widgets::PlaceRect(progress, {safe.x + safe.width - l.margin - 160.0f, rects.title.y, 160.0f, 56.0f});
+    for (PageStrip* strip : strips) {
+      Widgets::PlacePageStrip(strip->Object(), rects);
+      strip->grid.columns = rects.columns;
+      strip->grid.scale = rects.gridScale;
+      strip->PlaceButtons();
+    }
+    const Widgets::Rect grid = rects.pages;
+    Widgets::PlaceRect(notice, {safe.x + 2.0f * l.margin, grid.y + grid.height * 0.5f, safe.width - 4.0f * l.margin,
+                                grid.height * 0.5f});
+  });
 
   auto& screen = object.AddComponent<LevelScreen>(
       tweens, services, std::move(parts), LevelScreen::Texts{look.texts.titlePrefix, look.texts.bookmarksTitle});

@@ -13,6 +13,7 @@ void LevelBtn::Awake() {
   bkMarkTick = Object().FindChild("Tick");
   lockIcon = Object().FindChild("Lock");
   starSlots = Object().FindChild("Slots");
+  masteryMark = Object().FindChild("Mastery");
   Runtime::SceneObject* number = Object().FindChild("Number");
   numtext = number ? number->GetComponent<Runtime::Ui::Text>() : nullptr;
 }
@@ -32,6 +33,11 @@ void LevelBtn::setUp(int stars, bool isLocked, bool isBookMarked) {
   if (bkMarkTick) bkMarkTick->SetActive(!isLocked && isBookMarked);
   if (lockIcon) lockIcon->SetActive(isLocked);
   if (starSlots) starSlots->SetActive(!isLocked);
+}
+
+void LevelBtn::setUp(const LevelBtnState& state) {
+  setUp(state.stars, state.locked, state.ticked);
+  if (masteryMark) masteryMark->SetActive(!state.locked && state.mastered);
 }
 
 void LevelBtn::setNumtext(int num) {

@@ -18,12 +18,14 @@ struct LevelBtnState {
   int stars = 0;
   bool locked = false;
   bool ticked = false;
+  // Every main defence of the level was mated (never on a challenge).
+  bool mastered = false;
 };
 
 // On each button of the level pages. Its object's name is the index (decimal, from 0) of the level
 // it shows now; its children are found by name when it wakes, so a copy of the template finds its
 // own: "Number" (a Text), "Stars" (star icons in order), "Slots" (the empty stars behind them),
-// "Tick" and "Lock".
+// "Tick", "Lock" and "Mastery" (the mark of a mastered level; a button may have none).
 class LevelBtn final : public Runtime::Component {
  public:
   LevelBtn() = default;
@@ -43,11 +45,12 @@ class LevelBtn final : public Runtime::Component {
   Runtime::SceneObject* bkMarkTick = nullptr;
   Runtime::SceneObject* lockIcon = nullptr;
   Runtime::SceneObject* starSlots = nullptr;
+  Runtime::SceneObject* masteryMark = nullptr;
 
   void Awake() override;
   // A locked button takes no input and shows its lock instead of stars and tick.
   void setUp(int stars, bool isLocked, bool isBookMarked);
-  void setUp(const LevelBtnState& state) { setUp(state.stars, state.locked, state.ticked); }
+  void setUp(const LevelBtnState& state);
   void setNumtext(int num);
 
   // The level (or challenge) index its name holds.

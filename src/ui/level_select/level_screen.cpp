@@ -183,7 +183,7 @@ LevelBtnState LevelScreen::StateOf(int level) const {
   const Chess::Game::LevelCatalogue& game = Game();
   const int group = game.SelectedGroup();
   return {game.StarsOf(group, level), level >= SelectedOpenLevels() && !game.AllLevelsOpen(),
-          game.isLevelBookMarked(group, level)};
+          game.isLevelBookMarked(group, level), game.IsLevelMastered(group, level)};
 }
 
 int LevelScreen::BookmarkedLevel(int entry) const { return Game().BookmarkedLevels(Game().SelectedGroup()).at(entry); }

@@ -16,7 +16,8 @@ void ReadLook(Fields& json, LevelSelectLook& look) {
     ReadPalette(colours, c);
     Each<Chess::Game::Colour>(colours, ColourValue,
                               {{"lockedText", &c.lockedText}, {"lockedButton", &c.lockedButton}, {"star", &c.star},
-                               {"emptyStar", &c.emptyStar}, {"field", &c.field}});
+                               {"emptyStar", &c.emptyStar}, {"field", &c.field},
+                               {"mastery", &c.mastery}});
   });
   json.Section("type", [&](Fields& type) {
     ReadTypeScale(type, look.type);
@@ -27,7 +28,7 @@ void ReadLook(Fields& json, LevelSelectLook& look) {
     ReadPageGrid(layout, l);
     Each<float>(layout, Length,
                 {{"starSize", &l.starSize}, {"starGap", &l.starGap}, {"tickSize", &l.tickSize},
-                 {"lockSize", &l.lockSize}, {"jumpCentre", &l.jumpCentre}});
+                 {"lockSize", &l.lockSize}, {"masterySize", &l.masterySize}, {"jumpCentre", &l.jumpCentre}});
   });
   auto& x = look.texts;
   json.Section("texts", [&](Fields& texts) {
@@ -40,7 +41,7 @@ void ReadLook(Fields& json, LevelSelectLook& look) {
   json.Section("icons", [&](Fields& icons) {
     Each<std::string>(icons, TextValue,
                       {{"star", &i.star}, {"lock", &i.lock}, {"bookmark", &i.bookmark},
-                       {"emptyBookmark", &i.emptyBookmark}, {"previous", &i.previous}});
+                       {"emptyBookmark", &i.emptyBookmark}, {"previous", &i.previous}, {"mastery", &i.mastery}});
   });
 }
 

@@ -18,6 +18,7 @@ struct LevelSelectLook {
     Chess::Game::Colour star{0xF4 / 255.0f, 0xC5 / 255.0f, 0x42 / 255.0f, 1.0f};
     Chess::Game::Colour emptyStar{0x4A / 255.0f, 0x51 / 255.0f, 0x60 / 255.0f, 1.0f};
     Chess::Game::Colour field{0x3A / 255.0f, 0x41 / 255.0f, 0x4F / 255.0f, 1.0f};
+    Chess::Game::Colour mastery{0xF4 / 255.0f, 0xC5 / 255.0f, 0x42 / 255.0f, 1.0f};
   } colours;
 
   struct Type : Widgets::TypeScale {
@@ -29,6 +30,7 @@ struct LevelSelectLook {
     float starGap = 2.0f;
     float tickSize = 22.0f;
     float lockSize = 20.0f;
+    float masterySize = 22.0f;
     // The row of the page field, its button and the page count.
     float jumpCentre = 872.0f;
   } layout;
@@ -49,6 +51,8 @@ struct LevelSelectLook {
     // Over the notice of a group without bookmarks.
     std::string emptyBookmark = "icons/bookmark.svg";
     std::string previous = "icons/back.svg";
+    // Every main defence of the level mated.
+    std::string mastery = "icons/shield.svg";
     // The next-page arrow is this one turned half a turn.
   } icons;
 };

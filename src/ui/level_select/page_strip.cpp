@@ -52,17 +52,32 @@ bool PageStrip::PutOnPage(LevelBtn& button, int pageIndex, int i) const {
   }
   if (!object.ActiveSelf()) object.SetActive(true);
   object.SetParent(Pages[pageIndex]);
-  const float step = grid.cellSize + grid.spacing;
+  PutInCell(object, i);
+  return true;
+}
+
+void PageStrip::PutInCell(Runtime::SceneObject& object, int i) const {
+  const float step = (grid.cellSize + grid.spacing) * grid.scale;
   const int column = i % grid.columns;
   const int line = i / grid.columns;
   // The block of columns centred across the page, rows from its top.
-  const float blockWidth = static_cast<float>(grid.columns) * step - grid.spacing;
+  const float blockWidth = static_cast<float>(grid.columns) * step - grid.spacing * grid.scale;
   auto* rect = object.GetComponent<Runtime::Ui::RectTransform>();
   rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   rect->SetPivot({0.0f, 1.0f});
   rect->SetSizeDelta({grid.cellSize, grid.cellSize});
+  rect->SetLocalScale(grid.scale);
   rect->SetAnchoredPosition({-blockWidth / 2.0f + static_cast<float>(column) * step, -static_cast<float>(line) * step});
-  return true;
+}
+
+void PageStrip::PlaceButtons() const {
+  // A row is put on a page in its order, so a button's place among the page's active children is its
+  // cell (a button left out of a short last page is inactive wherever it waits).
+  for (Runtime::SceneObject* page : Pages) {
+    int cell = 0;
+    for (int i = 0; i < page->ChildCount(); ++i)
+      if (page->Child(i).ActiveSelf()) PutInCell(page->Child(i), cell++);
+  }
 }
 
 }  // namespace Kora

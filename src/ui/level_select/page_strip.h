@@ -11,11 +11,14 @@ class PageScrollView;
 
 namespace Kora {
 
-// Where the buttons of a page sit: cells of `cellSize`, `columns` to a row from the top left.
+// Where the buttons of a page sit: cells of `cellSize`, `columns` to a row from the top left, the
+// block centred across the page. The buttons are built at `cellSize` and drawn at `scale`, with the
+// spacing scaled alike, where the layout has less room than the authored grid takes.
 struct PageGrid {
   float cellSize = 108.0f;
   float spacing = 20.0f;
   int columns = 4;
+  float scale = 1.0f;
 };
 
 using ButtonRow = std::vector<LevelBtn*>;
@@ -40,6 +43,8 @@ class PageStrip : public Runtime::Component {
   void addButtonsToPage(int pageIndex, ButtonRow& row);
   // The buttons of the row back to `Container`.
   void Park(ButtonRow& row) const;
+  // The grid changed (the canvas changed shape): every button on a page to its new cell.
+  void PlaceButtons() const;
 
  protected:
   // `entries` pages' worth of empty pages under the view's content (at least one page).
@@ -53,6 +58,8 @@ class PageStrip : public Runtime::Component {
   // Button i of the row on page p at its cell, or deactivated when the last page has no entry i.
   // False when it was deactivated.
   bool PutOnPage(LevelBtn& button, int pageIndex, int i) const;
+  // Cell i of the grid, from the top of its page.
+  void PutInCell(Runtime::SceneObject& button, int i) const;
 };
 
 }  // namespace Kora

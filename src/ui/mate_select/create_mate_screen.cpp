@@ -1,7 +1,10 @@
 #include "ui/mate_select/create_mate_screen.h"
 
+#include <algorithm>
+
 #include "runtime/canvas/layout_group.h"
 #include "runtime/scene.h"
+#include "ui/widgets/screen_layout.h"
 #include "ui/widgets/ui_nodes.h"
 
 namespace Kora {
@@ -23,8 +26,23 @@ Runtime::Ui::Button& RoundButton(SceneObject& entry, const char* name, float fro
   return object.AddComponent<Runtime::Ui::Button>();
 }
 
+// Across the entry from `left` to `right` of its edges, `height` high, its top `top` below the
+// entry's top (or, with `fromBottom`, its bottom that far above the entry's bottom).
+SceneObject& Band(SceneObject& entry, const char* name, float left, float right, float top, float height,
+                  bool fromBottom = false) {
+  SceneObject& object = entry.GetScene().CreateObject(name, &entry);
+  auto& rect = object.AddComponent<Runtime::Ui::RectTransform>();
+  const float edge = fromBottom ? 0.0f : 1.0f;
+  rect.SetAnchors({0.0f, edge}, {1.0f, edge});
+  rect.SetPivot({0.0f, edge});
+  rect.SetSizeDelta({-(left + right), height});
+  rect.SetAnchoredPosition({left, fromBottom ? top : -top});
+  return object;
+}
+
 // A card: the title (first child, written by the screen), the progress caption and bar on the left,
-// the bookmark and play buttons on the right; the card itself is a button too.
+// the bookmark and play buttons on the right; the card itself is a button too. Its parts keep to
+// their edges, so the card may take any width the list gives it.
 MateBtn& BuildEntry(SceneObject& container, const MateSelectLook& look, const MateSelectServices& services) {
   const auto& c = look.colours;
   const auto& l = look.layout;
@@ -33,19 +51,18 @@ MateBtn& BuildEntry(SceneObject& container, const MateSelectLook& look, const Ma
   entry.AddComponent<Runtime::Ui::Button>();
 
   const float buttons = l.playSize + l.buttonGap + l.bookmarkSize + l.buttonGap;
-  const float column = container.GetComponent<Runtime::Ui::RectTransform>()->Size().x - 2.0f * l.entryPadding - buttons;
-  const Vec2 topLeft{0.0f, 1.0f};
+  const float right = l.entryPadding + buttons;
   const float titleHeight = l.entryHeight * 0.3f;
-  SceneObject& title = Node(entry, "Title", topLeft, {l.entryPadding, -l.entryPadding}, {column, titleHeight});
+  SceneObject& title = Band(entry, "Title", l.entryPadding, right, l.entryPadding, titleHeight);
   Label(title, look.type.entryTitle, true, c.text, Alignment::Left);
 
   auto& mateBtn = entry.AddComponent<MateBtn>(services);
-  SceneObject& caption = Node(entry, "Progress", topLeft, {l.entryPadding, -(l.entryPadding + titleHeight + 8.0f)},
-                              {column, look.type.caption + 8.0f});
+  SceneObject& caption = Band(entry, "Progress", l.entryPadding, right, l.entryPadding + titleHeight + 8.0f,
+                              look.type.caption + 8.0f);
   mateBtn.levelText = &Label(caption, look.type.caption, false, c.secondaryText, Alignment::Left);
+  mateBtn.masteredText = look.texts.mastered;
 
-  const Vec2 bottomLeft{0.0f, 0.0f};
-  SceneObject& track = Node(entry, "ProgressBar", bottomLeft, {l.entryPadding, l.entryPadding}, {column, l.barHeight});
+  SceneObject& track = Band(entry, "ProgressBar", l.entryPadding, right, l.entryPadding, l.barHeight, true);
   Fill(track, c.track, l.barHeight * 0.5f);
   SceneObject& fill = Filling(track, "Fill");
   Fill(fill, c.accent, l.barHeight * 0.5f);
@@ -69,15 +86,26 @@ MateScreen& CreateMateScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   // A hit target: while the list is shown, the board behind it takes no pointer.
   Fill(Filling(object, "Background"), look.colours.background, 0.0f, true);
 
-  const float width = object.GetComponent<Runtime::Ui::RectTransform>()->Size().x - 2.0f * l.margin;
-  SceneObject& title = Node(object, "Title", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -l.titleCentre}, {width, 56.0f});
+  SceneObject& title = Node(object, "Title", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 56.0f});
   Label(title, look.type.title, true, look.colours.text, Alignment::Centre).text = look.texts.title;
 
-  SceneObject& list = Filling(object, "Container");
-  list.GetComponent<Runtime::Ui::RectTransform>()->Stretch(l.margin, l.margin, l.margin, l.listTop);
-  auto& layout = list.AddComponent<Runtime::Ui::VerticalLayout>();
+  // The cards one under the other, standing; lying, two to a row.
+  SceneObject& list = Node(object, "Container", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  auto& layout = list.AddComponent<Runtime::Ui::GridLayout>();
   layout.spacing = l.entrySpacing;
-
+  layout.rowSpacing = l.entrySpacing;
+  Widgets::FollowShape(object, [&title, &list, &layout, l](const Widgets::CanvasShape& shape) {
+    const Widgets::Rect& safe = shape.safe;
+    const float top = safe.y + safe.height;
+    const float across = safe.width - 2.0f * l.margin;
+    Widgets::PlaceRect(title, {safe.x + l.margin, top - l.titleCentre - 28.0f, across, 56.0f});
+    layout.columns = shape.landscape ? 2 : 1;
+    const float cell = shape.landscape ? std::min((across - l.entrySpacing) * 0.5f, l.maxContentWidth)
+                                   : std::min(across, l.maxContentWidth);
+    layout.cellSize = {cell, l.entryHeight};
+    Widgets::PlaceRect(list, {safe.x + l.margin, safe.y + l.margin, across, std::max(safe.height - l.listTop - l.margin, 0.0f)});
+    layout.Apply();
+  });
   auto& screen = object.AddComponent<MateScreen>(
       tweens, services,
       [look](SceneObject& container, const MateSelectServices& on) -> MateBtn& { return BuildEntry(container, look, on); },

@@ -12,8 +12,9 @@ namespace Kora {
 
 int MateBtn::GroupIndex() const { return std::stoi(Object().Name()); }
 
-void MateBtn::setProgress(int progress, int total) {
+void MateBtn::setProgress(int progress, int total, int mastered) {
   levelText->text = std::to_string(progress) + " / " + std::to_string(total);
+  if (mastered > 0) levelText->text += "  \u00b7  " + std::to_string(mastered) + " " + masteredText;
   const float share = total > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(total), 0.0f, 1.0f) : 0.0f;
   progressBar->SetAnchors({0.0f, 0.0f}, {share, 1.0f});
 }

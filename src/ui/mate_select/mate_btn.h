@@ -22,8 +22,11 @@ class MateBtn final : public Runtime::Component {
   Runtime::Ui::Button* bookmarkButton = nullptr;
 
   int GroupIndex() const;
-  // "{progress} / {total}", and the bar.
-  void setProgress(int progress, int total);
+  // After the count when the group has mastered levels: "{progress} / {total} · {mastered} mastered".
+  std::string masteredText = "mastered";
+
+  // "{progress} / {total}" with the mastered levels after it, and the bar.
+  void setProgress(int progress, int total, int mastered = 0);
   void OnClickListener();
 
   void Start() override;

@@ -29,7 +29,10 @@ void MateScreen::OnShowing() {
     const int group = entry->GroupIndex();
     // Adds the records of levels the catalogue gained since they were saved.
     game.getCurrentStarsCount(group);
-    entry->setProgress(game.OpenLevelCount(group) - 1, game.getTotalLevelsCount(group));
+    const int levels = game.getTotalLevelsCount(group);
+    int mastered = 0;
+    for (int level = 0; level < levels; ++level) mastered += game.IsLevelMastered(group, level) ? 1 : 0;
+    entry->setProgress(game.OpenLevelCount(group) - 1, levels, mastered);
     entry->bookmarkButton->Object().SetActive(pages);
   }
 }

@@ -26,10 +26,12 @@ void ReadMateSelectLook(Fields& json, MateSelectLook& look) {
                 {{"margin", &l.margin}, {"titleCentre", &l.titleCentre}, {"listTop", &l.listTop},
                  {"entryHeight", &l.entryHeight}, {"entrySpacing", &l.entrySpacing}, {"entryPadding", &l.entryPadding},
                  {"cardRadius", &l.cardRadius}, {"playSize", &l.playSize}, {"bookmarkSize", &l.bookmarkSize},
-                 {"iconSize", &l.iconSize}, {"buttonGap", &l.buttonGap}, {"barHeight", &l.barHeight}});
+                 {"iconSize", &l.iconSize}, {"buttonGap", &l.buttonGap}, {"barHeight", &l.barHeight},
+                 {"maxContentWidth", &l.maxContentWidth}});
   });
   json.Section("texts", [&](Fields& texts) {
-    Each<std::string>(texts, TextValue, {{"title", &look.texts.title}, {"entryPrefix", &look.texts.entryPrefix}});
+    Each<std::string>(texts, TextValue, {{"title", &look.texts.title}, {"entryPrefix", &look.texts.entryPrefix},
+                                            {"mastered", &look.texts.mastered}});
   });
   json.Section("icons", [&](Fields& icons) {
     Each<std::string>(icons, TextValue, {{"play", &look.playIcon}, {"bookmark", &look.bookmarkIcon}});

@@ -36,12 +36,16 @@ struct MateSelectLook {
     float iconSize = 28.0f;
     float buttonGap = 12.0f;
     float barHeight = 6.0f;
+    // A card grows no wider than this; lying, the cards stand two to a row.
+    float maxContentWidth = 492.0f;
   } layout;
 
   struct Texts {
     std::string title = "Puzzles";
     // Followed by the group's number, from 1.
     std::string entryPrefix = "Mate ";
+    // After the group's count of mastered levels.
+    std::string mastered = "mastered";
   } texts;
 
   std::string playIcon = "icons/play.svg";

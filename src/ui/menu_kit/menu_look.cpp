@@ -27,7 +27,7 @@ void ReadTheme(Fields& json, MenuLook& look) {
                 {{"margin", &l.margin}, {"topRowCentre", &l.topRowCentre}, {"buttonHeight", &l.buttonHeight},
                  {"buttonRadius", &l.buttonRadius}, {"cardRadius", &l.cardRadius}, {"spacing", &l.spacing},
                  {"iconSize", &l.iconSize}, {"roundButtonSize", &l.roundButtonSize}, {"pillWidth", &l.pillWidth},
-                 {"pillHeight", &l.pillHeight}});
+                 {"pillHeight", &l.pillHeight}, {"maxContentWidth", &l.maxContentWidth}});
   });
 }
 

@@ -37,6 +37,8 @@ struct MenuLook {
     float roundButtonSize = 56.0f;
     float pillWidth = 88.0f;
     float pillHeight = 44.0f;
+    // Buttons and cards grow no wider than this on a wide canvas (a tablet, a screen lying down).
+    float maxContentWidth = 492.0f;
   } layout;
 
   std::map<std::string, std::string, std::less<>> texts;

@@ -1,5 +1,9 @@
 #include "ui/menu_kit/menu_widgets.h"
 
+#include <algorithm>
+
+#include "runtime/scene.h"
+#include "ui/widgets/screen_layout.h"
 
 namespace Kora::Menu {
 
@@ -20,16 +24,38 @@ SceneObject& ScreenObject(SceneObject& canvasObject, std::string name, const Men
   return screen;
 }
 
+SceneObject& Across(SceneObject& parent, std::string name, float margin, float top, float height) {
+  SceneObject& object = parent.GetScene().CreateObject(std::move(name), &parent);
+  auto& rect = object.AddComponent<RectTransform>();
+  rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  rect.SetPivot({0.5f, 1.0f});
+  rect.SetSizeDelta({-2.0f * margin, height});
+  rect.SetAnchoredPosition({0.0f, -top});
+  return object;
+}
+
 Text& TitleRow(SceneObject& screen, std::string text, const MenuLook& look) {
   const float side = look.layout.margin + look.layout.roundButtonSize + look.layout.spacing;
-  const float width = screen.GetComponent<RectTransform>()->Size().x - 2.0f * side;
-  SceneObject& title = Node(screen, "Title", {0.5f, 1.0f}, {0.0f, -look.layout.topRowCentre + 28.0f}, {width, 56.0f});
+  SceneObject& title = Node(screen, "Title", {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 56.0f});
+  const float top = -look.layout.topRowCentre + 28.0f;
+  Widgets::FollowShape(title, [&title, side, top](const Widgets::CanvasShape& shape) {
+    const float width = std::max(shape.safe.width - 2.0f * side, 0.0f);
+    Widgets::PlaceRect(title, Widgets::At(shape.safe, {0.5f, 1.0f}, {0.0f, top}, {width, 56.0f}));
+  });
   return Label(title, std::move(text), look.type.heading, true, look.colours.text);
 }
 
+SceneObject& Body(SceneObject& screen, const MenuLook& look) {
+  SceneObject& body = Filling(screen, "Body");
+  const float width = look.layout.maxContentWidth + 2.0f * look.layout.margin;
+  Widgets::FollowShape(body, [&body, width](const Widgets::CanvasShape& shape) {
+    Widgets::PlaceRect(body, Widgets::Middle(shape.safe, width));
+  });
+  return body;
+}
+
 SceneObject& Card(SceneObject& parent, std::string name, const MenuLook& look, float top, float height) {
-  const float width = parent.GetComponent<RectTransform>()->Size().x - 2.0f * look.layout.margin;
-  SceneObject& card = Node(parent, std::move(name), {0.5f, 1.0f}, {0.0f, -top}, {width, height});
+  SceneObject& card = Across(parent, std::move(name), look.layout.margin, top, height);
   Fill(card, look.colours.surface, look.layout.cardRadius);
   return card;
 }
@@ -37,8 +63,7 @@ SceneObject& Card(SceneObject& parent, std::string name, const MenuLook& look, f
 Button& WideButton(SceneObject& parent, std::string name, const MenuLook& look, std::string label, float top,
                    const WideButtonStyle& style) {
   const MenuLook::Layout& l = look.layout;
-  const float width = parent.GetComponent<RectTransform>()->Size().x - 2.0f * l.margin;
-  SceneObject& object = Node(parent, std::move(name), {0.5f, 1.0f}, {0.0f, -top}, {width, l.buttonHeight});
+  SceneObject& object = Across(parent, std::move(name), l.margin, top, l.buttonHeight);
   const Colour ink = style.primary ? look.colours.onAccent : look.colours.text;
   Fill(object, style.primary ? look.colours.accent : look.colours.surface, l.buttonRadius, true);
   float textLeft = l.margin;
@@ -46,12 +71,13 @@ Button& WideButton(SceneObject& parent, std::string name, const MenuLook& look, 
     Picture(Node(object, "Icon", {0.0f, 0.5f}, {l.margin, 0.0f}, {l.iconSize, l.iconSize}), style.icon, ink);
     textLeft += l.iconSize + l.spacing;
   }
-  if (style.centred)
+  if (style.centred) {
     Label(Filling(object, "Label"), std::move(label), look.type.body, style.primary, ink);
-  else
-    Label(Node(object, "Label", {0.0f, 0.5f}, {textLeft, 0.0f},
-               {width - textLeft - l.margin - (style.chevron ? l.iconSize : 0.0f), l.buttonHeight}),
-          std::move(label), look.type.body, style.primary, ink, Runtime::Alignment::Left);
+  } else {
+    SceneObject& text = Filling(object, "Label");
+    text.GetComponent<RectTransform>()->Stretch(textLeft, 0.0f, l.margin + (style.chevron ? l.iconSize : 0.0f), 0.0f);
+    Label(text, std::move(label), look.type.body, style.primary, ink, Runtime::Alignment::Left);
+  }
   if (style.chevron)
     Picture(Node(object, "Chevron", {1.0f, 0.5f}, {-l.margin + 4.0f, 0.0f}, {l.iconSize - 4.0f, l.iconSize - 4.0f}),
             "icons/chevron.svg", style.primary ? ink : look.colours.secondaryText);

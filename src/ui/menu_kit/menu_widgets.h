@@ -25,11 +25,19 @@ Runtime::Ui::Text& Label(Runtime::SceneObject& object, std::string text, float s
 // target, so nothing behind a shown menu (the board) takes the pointer.
 Runtime::SceneObject& ScreenObject(Runtime::SceneObject& canvasObject, std::string name, const MenuLook& look);
 
-// The screen's title, centred on the top row.
+// A strip across its parent, `margin` in from either side, its top `top` below the parent's top: it
+// keeps to the parent's width whatever that becomes.
+Runtime::SceneObject& Across(Runtime::SceneObject& parent, std::string name, float margin, float top, float height);
+
+// The screen's title, centred on the top row of the safe rectangle, clear of its corner buttons.
 Runtime::Ui::Text& TitleRow(Runtime::SceneObject& screen, std::string text, const MenuLook& look);
 
-// A card of the surface colour across the screen between the margins, its top `top` below the
-// screen's top.
+// The safe rectangle's middle, as wide as the content of a phone (the look's widest content and its
+// margins): the column a menu screen's cards and buttons stand in, on a tablet or lying too.
+Runtime::SceneObject& Body(Runtime::SceneObject& screen, const MenuLook& look);
+
+// A card of the surface colour across its parent between the margins, its top `top` below the
+// parent's top.
 Runtime::SceneObject& Card(Runtime::SceneObject& parent, std::string name, const MenuLook& look, float top, float height);
 
 struct WideButtonStyle {
@@ -42,8 +50,8 @@ struct WideButtonStyle {
   bool centred = false;
 };
 
-// A full-width rounded button (between the margins) whose top lies `top` below its parent's top,
-// icon and label on the left.
+// A rounded button across its parent (between the margins) whose top lies `top` below the
+// parent's top, icon and label on the left.
 Runtime::Ui::Button& WideButton(Runtime::SceneObject& parent, std::string name, const MenuLook& look, std::string label,
                                 float top, const WideButtonStyle& style);
 

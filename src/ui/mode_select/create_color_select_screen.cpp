@@ -1,7 +1,10 @@
 #include "ui/mode_select/create_color_select_screen.h"
 
+#include <algorithm>
+
 #include "board_view/piece_images.h"
 #include "ui/menu_kit/menu_widgets.h"
+#include "ui/widgets/screen_layout.h"
 
 namespace Kora {
 namespace {
@@ -33,18 +36,32 @@ ModeSelectScreen& CreateColorSelectScreen(SceneObject& canvasObject, Runtime::Tw
   const MenuLook::Layout& l = look.layout;
   SceneObject& screen = Menu::ScreenObject(canvasObject, "ColorSelectScreen", look);
   Menu::TitleRow(screen, look.Text("title"), look);
-  const float width = screen.GetComponent<Runtime::Ui::RectTransform>()->Size().x - 2.0f * l.margin;
-  const float questionTop = look.Number("questionTop", 200.0f);
-  Menu::Label(Menu::Node(screen, "Question", {0.5f, 1.0f}, {0.0f, -questionTop}, {width, 48.0f}),
-              look.Text("question"), look.type.heading, true, look.colours.text);
-  Menu::Label(Menu::Node(screen, "Hint", {0.5f, 1.0f}, {0.0f, -questionTop - 48.0f}, {width, 32.0f}),
-              look.Text("subtitle"), look.type.caption, false, look.colours.secondaryText);
+  // The question over the two cards, together in the middle of the room under the top row; the gap
+  // between them is the authored one where the height allows it.
+  SceneObject& question = Menu::Node(screen, "Question", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  SceneObject& cards = Menu::Node(screen, "Cards", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  constexpr float questionHeight = 80.0f;
+  const float gap = look.Number("cardTop", 320.0f) - look.Number("questionTop", 200.0f) - questionHeight;
+  const float cardHeight = look.Number("cardHeight", 300.0f);
+  Menu::Label(Menu::Across(question, "Question", l.margin, 0.0f, 48.0f), look.Text("question"), look.type.heading, true,
+              look.colours.text);
+  Menu::Label(Menu::Across(question, "Hint", l.margin, 48.0f, 32.0f), look.Text("subtitle"), look.type.caption, false,
+              look.colours.secondaryText);
 
-  const float cardTop = look.Number("cardTop", 320.0f);
   const float offset = (look.Number("cardWidth", 234.0f) + l.spacing * 1.5f) * 0.5f;
   ModeSelectScreen::Parts parts;
-  parts.white = &SideCard(screen, "White", look, -offset, cardTop, pieces.whitePieces.king.file, look.Text("white"), true);
-  parts.black = &SideCard(screen, "Black", look, offset, cardTop, pieces.blackPieces.king.file, look.Text("black"), false);
+  parts.white = &SideCard(cards, "White", look, -offset, 0.0f, pieces.whitePieces.king.file, look.Text("white"), true);
+  parts.black = &SideCard(cards, "Black", look, offset, 0.0f, pieces.blackPieces.king.file, look.Text("black"), false);
+  const float below = l.topRowCentre + l.roundButtonSize * 0.5f;
+  Widgets::FollowShape(screen, [&question, &cards, gap, cardHeight, below, margin = l.margin](const Widgets::CanvasShape& shape) {
+    const Widgets::Rect& safe = shape.safe;
+    const float room = safe.height - below;
+    const float between = std::clamp(room - 2.0f * margin - questionHeight - cardHeight, margin * 0.5f, gap);
+    const float height = questionHeight + between + cardHeight;
+    const float top = safe.y + (room + height) * 0.5f;
+    Widgets::PlaceRect(question, {safe.x, top - questionHeight, safe.width, questionHeight});
+    Widgets::PlaceRect(cards, {safe.x, top - height, safe.width, cardHeight});
+  });
   return screen.AddComponent<ModeSelectScreen>(tweens, screens, parts);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/network/create_no_internet_box.h"
 
 #include "runtime/canvas/canvas.h"
+#include "ui/widgets/screen_layout.h"
 #include "ui/widgets/ui_nodes.h"
 
 namespace Chess::Game {
@@ -26,6 +27,7 @@ NoInternetBox& CreateNoInternetBox(Runtime::Scene& scene, SceneObject* parent, c
   const float width = l.cardWidth - 2.0f * l.cardPadding;
   const float height = 2.0f * l.cardPadding + l.iconSize + l.headingHeight + l.bodyHeight + l.buttonHeight + 3.0f * l.gap;
   SceneObject& card = Node(panel, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {l.cardWidth, height});
+  Pin(card, {0.5f, 0.5f}, {0.0f, 0.0f}, {l.cardWidth, height});
   Fill(card, c.surface, l.cardRadius).shadow = Runtime::Ui::Shadow{};
 
   float top = l.cardPadding;

@@ -1,6 +1,9 @@
 #include "ui/rate_us/create_rate_us_screen.h"
 
+#include <algorithm>
+
 #include "ui/menu_kit/menu_widgets.h"
+#include "ui/widgets/screen_layout.h"
 
 namespace Kora {
 
@@ -14,21 +17,24 @@ RateUsScreen& CreateRateUsScreen(SceneObject& canvasObject, Runtime::TweenManage
   const MenuLook::Layout& l = look.layout;
   const MenuLook::Colours& c = look.colours;
   SceneObject& screen = Menu::ScreenObject(canvasObject, "RateUsScreen", look);
-  const float width = screen.GetComponent<Runtime::Ui::RectTransform>()->Size().x - 2.0f * l.margin;
   const float height = look.Number("cardHeight", 440.0f);
-  SceneObject& card = Menu::Node(screen, "ContentPanel", {0.5f, 0.5f}, {0.0f, 0.0f}, {width, height});
+  SceneObject& card = Menu::Node(screen, "ContentPanel", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, height});
   Menu::Fill(card, c.surface, l.cardRadius).shadow = Runtime::Ui::Shadow{};
+  // In the middle of the safe rectangle, as wide as a phone's content at the most.
+  Widgets::FollowShape(card, [&card, height, margin = l.margin, widest = l.maxContentWidth](const Widgets::CanvasShape& shape) {
+    const float width = std::min(shape.safe.width - 2.0f * margin, widest);
+    Widgets::PlaceRect(card, Widgets::At(shape.safe, {0.5f, 0.5f}, {0.0f, 0.0f}, {width, height}));
+  });
 
   const float star = look.Number("starSize", 40.0f);
   for (int i = 0; i < 5; ++i)
     Menu::Picture(Menu::Node(card, "Star" + std::to_string(i), {0.5f, 1.0f},
                              {(static_cast<float>(i) - 2.0f) * (star + 8.0f), -40.0f}, {star, star}),
                   "icons/star.svg", c.star);
-  const float inner = width - 2.0f * l.margin;
-  Menu::Label(Menu::Node(card, "Heading", {0.5f, 1.0f}, {0.0f, -40.0f - star - 24.0f}, {inner, 40.0f}),
-              look.Text("heading"), look.type.heading, true, c.text);
-  auto& body = Menu::Label(Menu::Node(card, "Body", {0.5f, 1.0f}, {0.0f, -40.0f - star - 72.0f}, {inner, 64.0f}),
-                           look.Text("body"), look.type.caption + 2.0f, false, c.secondaryText);
+  Menu::Label(Menu::Across(card, "Heading", l.margin, 40.0f + star + 24.0f, 40.0f), look.Text("heading"),
+              look.type.heading, true, c.text);
+  auto& body = Menu::Label(Menu::Across(card, "Body", l.margin, 40.0f + star + 72.0f, 64.0f), look.Text("body"),
+                           look.type.caption + 2.0f, false, c.secondaryText);
   body.wrap = true;
 
   RateUsScreen::Parts parts;

@@ -60,6 +60,9 @@ void Screen::show(bool immediate) {
 }
 
 void Screen::hide(bool back, bool immediate) {
+  // Measured again: the window may have changed shape since the last time.
+  const Runtime::Vec2 canvas = CanvasSizeAbove(Object());
+  screenSize = {2.0f * canvas.x + 10.0f, canvas.y};
   const float parkedX = back ? -screenSize.x : screenSize.x;
   if (immediate) {
     StopTweens();

@@ -1,5 +1,6 @@
 #include "ui/settings/create_settings_screen.h"
 
+#include "runtime/canvas/composite.h"
 #include "runtime/scene.h"
 #include "ui/menu_kit/menu_widgets.h"
 
@@ -14,17 +15,20 @@ Runtime::Ui::Slider& VolumeRow(SceneObject& card, std::string name, const MenuLo
                                const std::string& icon, std::string label) {
   const MenuLook::Layout& l = look.layout;
   const MenuLook::Colours& c = look.colours;
-  const float width = card.GetComponent<Runtime::Ui::RectTransform>()->Size().x - 2.0f * l.margin;
-  SceneObject& row = Menu::Node(card, std::move(name), {0.5f, 1.0f}, {0.0f, -top}, {width, 32.0f + 56.0f});
+  SceneObject& row = Menu::Across(card, std::move(name), l.margin, top, 32.0f + 56.0f);
   Menu::Picture(Menu::Node(row, "Icon", {0.0f, 1.0f}, {0.0f, -4.0f}, {24.0f, 24.0f}), icon, c.secondaryText);
-  Menu::Label(Menu::Node(row, "Label", {0.0f, 1.0f}, {36.0f, 0.0f}, {width - 36.0f, 32.0f}), std::move(label),
-              look.type.body, false, c.text, Runtime::Alignment::Left);
+  SceneObject& text = Menu::Across(row, "Label", 0.0f, 0.0f, 32.0f);
+  text.GetComponent<Runtime::Ui::RectTransform>()->Stretch(36.0f, 56.0f, 0.0f, 0.0f);
+  Menu::Label(text, std::move(label), look.type.body, false, c.text, Runtime::Alignment::Left);
 
   // A touch target 56 high around a thin track.
-  SceneObject& slider = Menu::Node(row, "Slider", {0.5f, 0.0f}, {0.0f, 0.0f}, {width, 56.0f});
+  SceneObject& slider = Menu::Across(row, "Slider", 0.0f, 32.0f, 56.0f);
   Menu::Fill(slider, {0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
+  // The knob sits on the track.
+  slider.AddComponent<Runtime::Ui::Composite>();
   const float track = look.Number("trackHeight", 8.0f);
-  SceneObject& background = Menu::Node(slider, "Track", {0.5f, 0.5f}, {0.0f, 0.0f}, {width, track});
+  SceneObject& background = Menu::Filling(slider, "Track");
+  background.GetComponent<Runtime::Ui::RectTransform>()->Stretch(0.0f, (56.0f - track) * 0.5f, 0.0f, (56.0f - track) * 0.5f);
   Menu::Fill(background, c.raised, track * 0.5f);
   SceneObject& fill = slider.GetScene().CreateObject("Fill", &slider);
   auto& fillRect = fill.AddComponent<Runtime::Ui::RectTransform>();
@@ -47,20 +51,21 @@ SettingsScreen& CreateSettingsScreen(SceneObject& canvasObject, Runtime::TweenMa
   const MenuLook::Layout& l = look.layout;
   SceneObject& screen = Menu::ScreenObject(canvasObject, "SettingsScreen", look);
   Menu::TitleRow(screen, look.Text("title"), look);
+  SceneObject& body = Menu::Body(screen, look);
 
   const float cardTop = look.Number("soundCardTop", 120.0f);
   const float rowHeight = 88.0f;
   const float cardHeight = 2.0f * rowHeight + 3.0f * l.spacing + 16.0f;
-  SceneObject& card = Menu::Card(screen, "SoundCard", look, cardTop, cardHeight);
+  SceneObject& card = Menu::Card(body, "SoundCard", look, cardTop, cardHeight);
   SettingsScreen::Parts parts;
   parts.soundSlider = &VolumeRow(card, "Effects", look, l.margin, "icons/speaker.svg", look.Text("sound"));
   parts.volumeSlider = &VolumeRow(card, "Music", look, l.margin + rowHeight + l.spacing, "icons/music.svg",
                                   look.Text("music"));
 
   const float linksTop = cardTop + cardHeight + 2.0f * l.spacing;
-  parts.privacyPolicy = &Menu::WideButton(screen, "PrivacyPolicy", look, look.Text("privacyPolicy"), linksTop,
+  parts.privacyPolicy = &Menu::WideButton(body, "PrivacyPolicy", look, look.Text("privacyPolicy"), linksTop,
                                           {"icons/shield.svg", false, true});
-  Menu::Label(Menu::Node(screen, "About", {0.5f, 0.0f}, {0.0f, l.margin + 16.0f}, {400.0f, 28.0f}), look.Text("about"),
+  Menu::Label(Menu::Node(body, "About", {0.5f, 0.0f}, {0.0f, l.margin + 16.0f}, {400.0f, 28.0f}), look.Text("about"),
               look.type.caption, false, look.colours.secondaryText);
   return screen.AddComponent<SettingsScreen>(tweens, audio, urls, parts, look.Setting("privacyPolicyURL"));
 }

@@ -5,6 +5,7 @@
 #include "runtime/canvas/ui_object.h"
 #include "ui/menu_kit/menu_widgets.h"
 #include "ui/screens/group_switch.h"
+#include "ui/widgets/screen_layout.h"
 
 namespace Kora {
 namespace {
@@ -57,8 +58,12 @@ AdvertStandIn& CreateAdvertStandIn(Runtime::Scene& scene, const Chess::Game::Poi
   Runtime::SceneObject& root = canvas.Object();
 
   AdvertStandIn::Parts parts;
-  Runtime::SceneObject& banner = Menu::Node(root, "Banner", {0.5f, 0.0f}, {0.0f, 0.0f},
-                                            {canvas.referenceResolution.x, look.Number("bannerHeight", 56.0f)});
+  // Along the safe rectangle's bottom edge, across its whole width.
+  Runtime::SceneObject& banner = Menu::Node(root, "Banner", {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  const float bannerHeight = look.Number("bannerHeight", 56.0f);
+  Widgets::FollowShape(banner, [&banner, bannerHeight](const Widgets::CanvasShape& shape) {
+    Widgets::PlaceRect(banner, {shape.safe.x, shape.safe.y, shape.safe.width, bannerHeight});
+  });
   Menu::Fill(banner, c.raised, 0.0f, true);
   Menu::Label(Menu::Filling(banner, "Label"), look.Text("banner"), look.type.caption, true, c.secondaryText);
   parts.banner = &banner;
@@ -69,8 +74,10 @@ AdvertStandIn& CreateAdvertStandIn(Runtime::Scene& scene, const Chess::Game::Poi
   Runtime::SceneObject& dim = Menu::Filling(panel, "Dim");
   Menu::Fill(dim, {0.0f, 0.0f, 0.0f, 1.0f}, 0.0f, true);
   dim.AddComponent<Runtime::Ui::CanvasGroup>().SetOpacity(c.dim.a);
-  const float cardWidth = canvas.referenceResolution.x - 2.0f * l.margin;
-  Runtime::SceneObject& card = Menu::Node(panel, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {cardWidth, look.Number("cardHeight", 360.0f)});
+  const float cardWidth = l.maxContentWidth;
+  const Runtime::Vec2 cardSize{cardWidth, look.Number("cardHeight", 360.0f)};
+  Runtime::SceneObject& card = Menu::Node(panel, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, cardSize);
+  Widgets::Pin(card, {0.5f, 0.5f}, {0.0f, 0.0f}, cardSize);
   Menu::Fill(card, c.surface, l.cardRadius).shadow = Runtime::Ui::Shadow{};
   Menu::Label(Menu::Node(card, "Caption", {0.5f, 1.0f}, {0.0f, -l.margin}, {cardWidth - 2.0f * l.margin, 28.0f}),
               look.Text("caption"), look.type.caption, true, c.secondaryText);

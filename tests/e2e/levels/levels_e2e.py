@@ -287,6 +287,61 @@ def scenario_score_graph(assets, oracle):
     return [Run(script, listing_check=charted)]
 
 
+def answers_all(oracle, record):
+    """The answers to the record's key, when its stored mate mates after each of them (so every
+    answer is a main defence and one script meets them all), else None."""
+    key, mate = uci_of(record.solver[0]), uci_of(record.solver[1])
+    answers = oracle.legal_moves(record.fen, [key])
+    for answer in answers:
+        line = [key, answer, mate]
+        if mate not in oracle.legal_moves(record.fen, [key, answer]) or oracle.legal_moves(record.fen, line) \
+                or not oracle.in_check(record.fen, line):
+            return None
+    return answers
+
+
+def scenario_mastery_mark(assets, oracle):
+    """A mate in 2 with two to four answers to its key, which its stored mate mates each: won from
+    its level page, then played again from there until the defender has used every answer; the page
+    shows the level's mastery mark and the group card counts one mastered level."""
+    record, answers = None, None
+    for candidate in catalogue.levels(assets, 1)[:60]:
+        answers = answers_all(oracle, candidate) if plain(candidate) else None
+        if answers and 2 <= len(answers) <= 4:
+            record = candidate
+            break
+    if record is None:
+        raise SystemExit("no early mate in 2 whose stored mate answers every defence")
+    setup = Script("mastery_setup", OUT)
+    saved_fresh_progress(setup)
+    script = Script("mastery_mark", OUT)
+    go(script, "level_select", "Puzzles", "Mate 2")
+    for attempt in range(len(answers)):
+        go(script, "game", str(record.level + 1))
+        script.expect_position(Position(record.fen))
+        script.move(record.solver[0])
+        script.step("wait %g" % REPLY)
+        if attempt == 1:
+            script.screenshot("second_defence")
+        script.move(record.solver[1])
+        script.step("wait %g" % NEXT_LEVEL)
+        back(script, "level_select")
+    script.screenshot("mastered_level")
+    back(script, "mate_select")
+    script.step("expect-text 1 mastered")
+    script.screenshot("group_card")
+
+    def mastered(data):
+        text = store_file.value(store_file.save_file(data, "SAVE_FILE_KEY"), "MATE_DATA_KEY ")
+        level = text.split("</MateSaveDate>")[1].split("</LevelSaveData>")[record.level]
+        met = len(re.findall(r"<int>", level.split("<defencesMet")[1].split("</defencesMet>")[0]))
+        if met != len(answers):
+            return "%d defences met, not the %d answers to %s" % (met, len(answers), uci_of(record.solver[0]))
+        return None if "<mastered>true</mastered>" in level else "level %d is not mastered" % (record.level + 1)
+
+    return [Run(setup, checks=[lambda data: open_levels(data, 1, record.level + 1)]), Run(script, checks=[mastered])]
+
+
 def after(oracle, fen, moves):
     """The attacker's legal moves after `moves`, and whether any of them mates."""
     replies = oracle.legal_moves(fen, moves)

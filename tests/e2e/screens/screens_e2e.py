@@ -7,8 +7,8 @@ check of the data folder after the run fails.
 
   screens_e2e.py --zelvar BIN --assets DIR --out DIR [--stats] SCENARIO
 
-With --stats the scripts take no screenshots and each start of the
-game prints its `--stats` figures; bench/game/screen_transitions.sh times these runs.
+With --stats the scripts take no screenshots and each start of the game prints its `--stats`
+figures; bench/game/screen_transitions.sh times these runs.
 """
 
 import argparse
@@ -258,16 +258,21 @@ def scenario_promotion_holds_back(assets, script, oracle):
     return [Run(script, ["--level", "1", str(record.level + 1)])]
 
 
-def scenario_played_today(assets, script, oracle):
-    """Today's challenge won, the daily button says it was played: the panel closes by the back key,
-    by a tap on the dim above its card and by its cross, each time over the home screen (the daily
-    button is pressed again only when uncovered), and the home screen then leads on."""
+def solve_todays_challenge(assets, script):
+    """From the home screen, today's challenge played by its stored line to the mate."""
     challenge = catalogue.challenges(assets)[0][1]
     if not plain(challenge):
         raise SystemExit("the first challenge must be played with ordinary moves")
     go(script, "game", "Daily challenge")
     play_line(script, challenge, Position(challenge.fen), range(len(challenge.solver)))
     script.step("wait 1")
+
+
+def scenario_played_today(assets, script, oracle):
+    """Today's challenge won, the daily button says it was played: the panel closes by the back key,
+    by a tap on the dim above its card and by its cross, each time over the home screen (the daily
+    button is pressed again only when uncovered), and the home screen then leads on."""
+    solve_todays_challenge(assets, script)
     script.step("key escape")
     script.step("wait %g" % SCREEN)
     script.step("expect-screen main")
@@ -392,19 +397,26 @@ def scenario_no_internet(assets, script, oracle):
     return [Run(script, ["--level", "2", "26"], offline=True)]
 
 
-def scenario_rating_request(assets, script, oracle):
-    """With the rating request authored for every fifth level, loading level index 5 shows "rate_us"
-    over the game, and "Not now" returns to the game; level index 10 asks again and rating returns to
-the game; once rated, level index 15 shows the game at once."""
+def assets_with_scene_settings(assets, **values):
+    """A copy of the authored files whose scene settings ("game/scene_settings.json") take these
+    values, gone when the runner ends."""
     authored = tempfile.mkdtemp(prefix="zelvar-assets-")
     atexit.register(shutil.rmtree, authored, True)
     shutil.copytree(assets, authored, dirs_exist_ok=True)
     settings_file = os.path.join(authored, "game", "scene_settings.json")
     with open(settings_file) as source:
         settings = json.load(source)
-    settings["showRateUsAfterEach"] = 5
+    settings.update(values)
     with open(settings_file, "w") as target:
         json.dump(settings, target)
+    return authored
+
+
+def scenario_rating_request(assets, script, oracle):
+    """With the rating request authored for every fifth level, loading level index 5 shows "rate_us"
+    over the game, and "Not now" returns to the game; level index 10 asks again and rating returns to
+the game; once rated, level index 15 shows the game at once."""
+    authored = assets_with_scene_settings(assets, showRateUsAfterEach=5)
 
     script.step("wait %g" % SCREEN)
     script.step("expect-screen rate_us")

@@ -26,8 +26,8 @@ using ForcedMates::ForcedMate;
 
 // Per mate distance, this many positions of each side to move, spread evenly over the file, so the
 // subset mixes composed problems with positions from games. A mate in four costs a full-width
-// search of eight plies; only the sparsest of them keep the sanitizer runs short. The whole file is
-// the benchmark's.
+// search of eight plies; only the sparsest of them keep the sanitizer runs short, and the mates in
+// five (ten plies) are left to the mate solver's tests. The whole file is the benchmark's.
 struct Share {
   size_t whiteToMove;
   size_t blackToMove;
@@ -44,6 +44,7 @@ int PieceCount(const ForcedMate& mate) {
 std::vector<ForcedMate> Subset() {
   std::map<std::pair<int, bool>, std::vector<ForcedMate>> groups;
   for (ForcedMate& mate : ForcedMates::Read(ZELVAR_FORCED_MATES_FILE)) {
+    if (mate.mateInMoves > 4) continue;
     const bool whiteToMove = mate.fen.find(" w ") != std::string::npos;
     groups[{mate.mateInMoves, whiteToMove}].push_back(std::move(mate));
   }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes forced_mates.txt: positions with a forced mate in 1 to 4 moves, each confirmed by stockfish.
+"""Writes forced_mates.txt: positions with a forced mate in 1 to 5 moves, each confirmed by stockfish.
 
 Run by hand, once, on the puzzle files of Debian's pychess package (the result is committed):
 
@@ -7,15 +7,20 @@ Run by hand, once, on the puzzle files of Debian's pychess package (the result i
     python3 make_forced_mates.py /tmp/pychess/usr/share/pychess/learn
 
 Sources: the FEN tags of learn/puzzles/mate_in_{2,3,4}.pgn and of the lichess study files (the only
-ones with Black to move), the composed problems "#1" to "#4" of the *.olv files, and mates in one
-derived from the confirmed mates in two by playing stockfish's first move and reply.
+ones with Black to move), the composed problems "#1" to "#5" of the *.olv files, mates in one
+derived from the confirmed mates in two by playing stockfish's first move and reply, and mates in
+five derived the same way from the few mates in six and seven of the study files (the sources hold
+hardly any mate in five from a game).
 
 For every candidate a stockfish search finds a mate; every legal first move is then searched on
-its own, and the moves whose reply position is mated soonest are the mating moves, their distance the
-position's. The searches are bounded by nodes, not depth: in sparse composed problems a shallow
-fixed-depth search, MultiPV ones most of all, reduces the quiet keys and reports mates a move too
-long. Candidates without a mate in 1 to 4 for the side to move, or that stockfish cannot set up as
-a legal position, are dropped.
+its own, and each that stockfish sees winning at all is tried as a key, from the shortest mate
+claimed for any move upwards: it is kept where stockfish finds the mate after every reply
+(stockfish_mates.py tells why its own claim that a reply is mated is not enough). The moves kept at
+the fewest moves are the mating moves, their distance the position's. The searches are bounded by
+nodes, not depth: in sparse composed problems a shallow fixed-depth search, MultiPV ones most of
+all, reduces the quiet keys and reports mates a move too long. Candidates without a mate in 1 to 5 for the side to move, or that stockfish cannot set up as
+a legal position, are dropped. The mates in five came later than the rest and are chosen from their
+own candidates only, so adding them left the shorter mates as they were.
 """
 import concurrent.futures
 import glob
@@ -25,57 +30,19 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "reference"))
-from uci_engine import UciEngine  # noqa: E402
+from stockfish_mates import STOCKFISH, StockfishMates as Stockfish  # noqa: E402
 
-STOCKFISH = "/usr/games/stockfish"
-MAX_MATE = 4
+MAX_MATE = 5
+LONGEST_STEPPED = 7  # mates up to this long are followed down their main line to a mate in MAX_MATE
 PROBE_NODES = 3000000  # enough to reach depth 20 and more in all but the busiest positions
 MOVE_NODES = 300000    # per first move: its reply position is a move shallower
-WORKERS = max(1, (os.cpu_count() or 2) - 1)
+MOVE_NODES_FIVE = 2000000  # quiet keys of a mate in five hide deeper
+WORKERS = max(1, min(6, (os.cpu_count() or 2) - 1))
 
 # How many positions of each mate distance and side to keep.
-KEEP_WHITE = {1: 50, 2: 50, 3: 50, 4: 45}
-KEEP_BLACK = {1: 15, 2: 15, 3: 15, 4: 15}
+KEEP_WHITE = {1: 50, 2: 50, 3: 50, 4: 45, 5: 45}
+KEEP_BLACK = {1: 15, 2: 15, 3: 15, 4: 15, 5: 15}
 CANDIDATES_PER_SOURCE = 70
-
-
-class Stockfish(UciEngine):
-    def __init__(self):
-        super().__init__("stockfish", [STOCKFISH], "Checkers:")
-        self.send("setoption name Threads value 1")
-        self.send("setoption name Hash value 64")
-
-    def board(self, position):
-        """(normalised FEN, checkers text) of a position given as 'fen F [moves ...]'."""
-        self.send("position " + position)
-        self.send("d")
-        self.send("isready")
-        fen, checkers = None, None
-        for line in self.read_until(lambda line: line == "readyok"):
-            if line.startswith("Fen: "):
-                fen = line[5:]
-            elif line.startswith("Checkers:"):
-                checkers = line[9:].strip()
-        return fen, checkers
-
-    def search(self, position, nodes):
-        """(kind, value, pv) of the last full iteration; kind is 'mate' or 'cp', pv a list."""
-        self.send("ucinewgame")
-        self.send("position " + position)
-        self.send("go nodes %d" % nodes)
-        last = None
-        for line in self.read_until(lambda line: line.startswith("bestmove")):
-            match = re.match(r"info depth \d+ .*score (mate|cp) (-?\d+)(.*)", line)
-            if match and "bound" not in match.group(3):
-                pv = re.search(r" pv (.*)", match.group(3))
-                last = (match.group(1), int(match.group(2)), pv.group(1).split() if pv else [])
-        return last
-
-    def legal_moves(self, fen):
-        self.send("position fen " + fen)
-        self.send("go perft 1")
-        lines = self.read_until(lambda line: line.startswith("Nodes searched"))
-        return [line.split(":")[0] for line in lines if re.match(r"^[a-h][1-8][a-h][1-8][qrbn]?: 1$", line)]
 
 
 def stockfish_version():
@@ -96,8 +63,9 @@ def flipped_side(fen):
     return " ".join(fields)
 
 
-def probe(fen):
-    """(normalised fen, mate distance, pv) when stockfish finds a mate in 1 to 4 for the side to move."""
+def probe(fen, longest=MAX_MATE):
+    """(normalised fen, mate distance, pv) when stockfish finds a mate in 1 to `longest` moves for
+    the side to move."""
     engine = Stockfish()
     try:
         normalised, _ = engine.board("fen " + fen)
@@ -109,7 +77,7 @@ def probe(fen):
             return None
         normalised = with_clean_counters(normalised)
         result = engine.search("fen " + normalised, PROBE_NODES)
-        if not result or result[0] != "mate" or not 1 <= result[1] <= MAX_MATE:
+        if not result or result[0] != "mate" or not 1 <= result[1] <= longest:
             return None
         return normalised, result[1], result[2]
     except (RuntimeError, OSError):
@@ -119,18 +87,29 @@ def probe(fen):
 
 
 def mating_moves(probed):
-    """(distance, moves): every first move after which the reply position is mated soonest."""
+    """(distance, moves): the fewest moves in which a first move is confirmed to mate, and every
+    first move confirmed to mate in that many; None when no claim holds up."""
     fen, probed_distance, pv = probed
     engine = Stockfish()
     try:
-        distances = {pv[0]: probed_distance}
-        for move in engine.legal_moves(fen):
-            result = engine.search("fen %s moves %s" % (fen, move), MOVE_NODES)
+        root = "fen " + fen
+        claims = {pv[0]: probed_distance}
+        nodes = MOVE_NODES_FIVE if probed_distance >= 5 else MOVE_NODES
+        for move in engine.legal_moves(root):
+            result = engine.search("%s moves %s" % (root, move), nodes)
             # "mate 0": the move mates at once; "mate -k": the reply side is mated in k more moves.
             if result and result[0] == "mate" and result[1] <= 0:
-                distances[move] = min(distances.get(move, MAX_MATE + 1), 1 - result[1])
-        distance = min(distances.values())
-        return distance, sorted(move for move, moves in distances.items() if moves == distance)
+                claims[move] = min(claims.get(move, 1 - result[1]), 1 - result[1])
+        # A move claimed to win at all may mate sooner than claimed: every one is tried at every
+        # length from the shortest claimed, and kept only where each reply is seen mated.
+        for distance in sorted(set(claims.values())):
+            if distance > MAX_MATE:
+                break
+            keys = [move for move in sorted(claims)
+                    if engine.escape(root, move, distance, nodes) is None]
+            if keys:
+                return distance, keys
+        return None
     finally:
         close(engine)
 
@@ -147,7 +126,7 @@ def position_after(fen, moves):
     try:
         return engine.board("fen " + fen + " moves " + " ".join(moves))[0]
     finally:
-        engine.close()
+        close(engine)
 
 
 def pgn_fens(path):
@@ -239,10 +218,26 @@ def in_parallel(function, items):
         return list(pool.map(function, items))
 
 
-def probe_all(candidates):
+def probe_all(candidates, longest=MAX_MATE):
     """candidates: list of (fen, source); returns ((fen, distance, pv), source) of those that mate."""
-    results = in_parallel(lambda candidate: probe(candidate[0]), candidates)
+    results = in_parallel(lambda candidate: probe(candidate[0], longest), candidates)
     return [(result, source) for result, (_, source) in zip(results, candidates) if result]
+
+
+def mates_in_five(puzzles, learn):
+    """The composed #5 problems, and the longer mates from the study files followed down their main
+    line, both kept only where they mate in exactly five."""
+    candidates = []
+    for path in sorted(glob.glob(os.path.join(puzzles, "*.olv"))):
+        candidates += [(fen, os.path.basename(path)) for fen in olv_problems(path, MAX_MATE)[:6]]
+    studies = []
+    for path in sorted(glob.glob(os.path.join(learn, "*", "lichess_study_*.pgn"))):
+        studies += [(fen, os.path.basename(path)) for fen in pgn_fens(path)]
+    for (fen, distance, pv), source in probe_all(studies, LONGEST_STEPPED):
+        plies = 2 * (distance - MAX_MATE)
+        if distance > MAX_MATE and len(pv) > plies:
+            candidates.append((position_after(fen, pv[:plies]), source + " after " + " ".join(pv[:plies])))
+    return [(record, source) for record, source in probe_all(candidates) if record[1] == MAX_MATE]
 
 
 def main():
@@ -262,6 +257,7 @@ def main():
     derived = [(position_after(fen, pv[:2]), source + " after " + " ".join(pv[:2]))
                for (fen, distance, pv), source in probed if distance == 2 and len(pv) >= 3]
     probed += probe_all(derived)
+    probed += mates_in_five(puzzles, learn)
 
     def side(record):
         return record[0][0].split()[1]
@@ -281,8 +277,8 @@ def main():
 
     chosen = white + black
     listed = in_parallel(lambda record: mating_moves(record[0]), chosen)
-    kept = [(record[0], distance, moves, source)
-            for (record, source), (distance, moves) in zip(chosen, listed)]
+    kept = [(record[0], confirmed[0], confirmed[1], source)
+            for (record, source), confirmed in zip(chosen, listed) if confirmed]
     kept.sort(key=lambda record: (record[1], record[0].split()[1] == "b"))
     taken = {}
     for fen, distance, _, _ in kept:

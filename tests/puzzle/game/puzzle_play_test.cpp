@@ -212,7 +212,7 @@ TEST_F(PuzzlePlay, ReplayRestartsTheLevelJustWonInsteadOfMovingOn) {
   EXPECT_EQ(Fen().substr(0, 19), "8/4k3/R7/8/8/8/8/1R");
   Play("b1b7");
   Frames(1);
-  EXPECT_EQ(game->gameMoves.back(), Move(52, 60, 0)) << "the stored replies start over";
+  EXPECT_NE(game->gameMoves.back(), Move(52, 60, 0)) << "a solved level meets another of its defences";
   Play("a6a8");
   EXPECT_EQ(game->currentSelectedLevel, 1);
 

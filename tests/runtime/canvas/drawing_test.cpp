@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "image_panel.h"
 #include "recording_ui_painter.h"
 #include "runtime/canvas/canvas_group.h"
 #include "runtime/canvas/image.h"
@@ -9,12 +10,6 @@
 
 namespace Runtime::Ui {
 namespace {
-
-Image& Panel(Scene& scene, const std::string& name, SceneObject& parent, Rect at) {
-  RectTransform& rect = CreateUiObject(scene, name, parent);
-  rect.Place({0, 0}, {at.x, at.y}, {at.width, at.height});
-  return rect.Object().AddComponent<Image>();
-}
 
 TEST(CanvasDrawing, ParentsFirstSiblingsInOrderWithTheGroupsOpacityMultipliedDown) {
   Scene scene({540, 960});

@@ -50,6 +50,18 @@ class PageStrip : public CanvasScene {
   std::vector<int> clicked;
 };
 
+TEST_F(PageStrip, AtRestThePageStaysWholeWhenTheViewChangesWidth) {
+  strip->SnapToPage(2);
+  Frames(1);
+  EXPECT_FLOAT_EQ(ContentX(), -2 * 540.0f);
+  // The window turned: the canvas, and the strip across it, are 960 wide.
+  scene.MainCamera().SetScreenSize({1280, 720});
+  Frames(1);
+  EXPECT_FLOAT_EQ(ContentX(), -2 * 960.0f);
+  EXPECT_EQ(strip->CurrentPage(), 2);
+  EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(PageStrip, ASlowShortSwipeSpringsBackAndALongerOneTurnsOnePage) {
   Swipe(400, -120, 60);
   EXPECT_EQ(strip->CurrentPage(), 0);

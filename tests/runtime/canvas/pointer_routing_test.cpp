@@ -4,6 +4,7 @@
 #include <string>
 
 #include "canvas_scene.h"
+#include "image_panel.h"
 #include "runtime/canvas/button.h"
 #include "runtime/canvas/canvas_group.h"
 #include "runtime/canvas/image.h"
@@ -16,12 +17,6 @@ namespace Runtime::Ui {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-Image& Panel(Scene& scene, const std::string& name, SceneObject& parent, Rect at) {
-  RectTransform& rect = CreateUiObject(scene, name, parent);
-  rect.Place({0, 0}, {at.x, at.y}, {at.width, at.height});
-  return rect.Object().AddComponent<Image>();
-}
 
 using CanvasInput = CanvasScene;
 

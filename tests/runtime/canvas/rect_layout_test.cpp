@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/canvas/layout_group.h"
+#include "runtime/canvas/relayout.h"
 #include "runtime/canvas/ui_object.h"
 
 namespace Runtime::Ui {
@@ -84,34 +85,77 @@ TEST(RectTransform, RotatesAboutItsPivot) {
 
 struct ScalingCase {
   Vec2 screen;
-  float match;
+  SafeArea safe;
   float scale;
   Vec2 canvasSize;
+  Rect safeRect;
+  bool landscape;
 };
 
-TEST(Canvas, ScalesTheReferenceResolutionToTheScreen) {
+TEST(Canvas, FitsTheReferenceInTheSafeScreenAndGrowsAlongTheSpareSide) {
   const ScalingCase cases[] = {
-      {{540, 960}, 0.0f, 1.0f, {540, 960}},
-      {{1080, 1920}, 0.0f, 2.0f, {540, 960}},
-      {{600, 960}, 0.0f, 600.0f / 540.0f, {540, 864}},
-      {{600, 960}, 1.0f, 1.0f, {600, 960}},
-      // Halfway, geometrically: the square root of the two scales' product.
-      {{1080, 960}, 0.5f, std::sqrt(2.0f), {1080 / std::sqrt(2.0f), 960 / std::sqrt(2.0f)}},
+      {{540, 960}, {}, 1.0f, {540, 960}, {0, 0, 540, 960}, false},
+      {{1080, 1920}, {}, 2.0f, {540, 960}, {0, 0, 540, 960}, false},
+      // A phone taller than 9:16 keeps the reference width; a tablet keeps its height.
+      {{390, 844}, {}, 390.0f / 540.0f, {540, 844 * 540.0f / 390.0f}, {0, 0, 540, 844 * 540.0f / 390.0f}, false},
+      {{768, 1024}, {}, 1024.0f / 960.0f, {720, 960}, {0, 0, 720, 960}, false},
+      // Wider than tall, the reference is turned.
+      {{1280, 720}, {}, 720.0f / 540.0f, {960, 540}, {0, 0, 960, 540}, true},
+      {{2560, 1080}, {}, 2.0f, {1280, 540}, {0, 0, 1280, 540}, true},
+      // The notch and the home bar are not room to lay out in: the reference fits between them.
+      {{390, 844}, {47, 0, 34, 0}, 390.0f / 540.0f, {540, 844 * 540.0f / 390.0f},
+       {0, 34 * 540.0f / 390.0f, 540, (844 - 81) * 540.0f / 390.0f}, false},
+      {{844, 390}, {0, 47, 21, 47}, (390.0f - 21) / 540.0f, {844 * 540.0f / 369, 390 * 540.0f / 369},
+       {47 * 540.0f / 369, 21 * 540.0f / 369, 750 * 540.0f / 369, 540}, true},
   };
   for (const ScalingCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
+    SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) + " top " + std::to_string(c.safe.top));
     Scene scene(c.screen);
+    scene.MainCamera().SetSafeArea(c.safe);
     Canvas& canvas = CreateCanvas(scene, "Canvas", nullptr);
-    canvas.matchWidthOrHeight = c.match;
     EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-4f);
-    EXPECT_NEAR(canvas.Size().x, c.canvasSize.x, 1e-2f);
-    EXPECT_NEAR(canvas.Size().y, c.canvasSize.y, 1e-2f);
+    const CanvasShape shape = canvas.Shape();
+    EXPECT_NEAR(shape.size.x, c.canvasSize.x, 1e-2f);
+    EXPECT_NEAR(shape.size.y, c.canvasSize.y, 1e-2f);
+    EXPECT_NEAR(shape.safe.x, c.safeRect.x, 1e-2f);
+    EXPECT_NEAR(shape.safe.y, c.safeRect.y, 1e-2f);
+    EXPECT_NEAR(shape.safe.width, c.safeRect.width, 1e-2f);
+    EXPECT_NEAR(shape.safe.height, c.safeRect.height, 1e-2f);
+    EXPECT_EQ(shape.landscape, c.landscape);
   }
   Scene retina({1080, 1920});
   Canvas& canvas = CreateCanvas(retina, "Canvas", nullptr);
   RectTransform& corner = CreateUiObject(retina, "Corner", canvas.Object());
   corner.Place({0, 1}, {24, -24}, {100, 50});
   ExpectRect(corner.ScreenRect(), {48, 1772, 200, 100});
+}
+
+TEST(Canvas, LaysItsTreeOutOnTheFirstFrameAndWheneverItsShapeChangesParentsFirst) {
+  Scene scene({540, 960});
+  Canvas& canvas = CreateCanvas(scene, "Canvas", nullptr);
+  std::vector<std::string> calls;
+  RectTransform& panel = CreateUiObject(scene, "Panel", canvas.Object());
+  RectTransform& hidden = CreateUiObject(scene, "Hidden", panel.Object());
+  hidden.Object().SetActive(false);
+  hidden.Object().AddComponent<Relayout>([&calls](const CanvasShape& shape) {
+    calls.push_back("hidden " + std::to_string(static_cast<int>(shape.size.x)));
+  });
+  panel.Object().AddComponent<Relayout>([&calls](const CanvasShape& shape) {
+    calls.push_back("panel " + std::to_string(static_cast<int>(shape.size.x)));
+  });
+  scene.RunFrame(1.0f / 60);
+  scene.RunFrame(1.0f / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"panel 540", "hidden 540"})) << "once, the hidden part too";
+
+  calls.clear();
+  scene.MainCamera().SetScreenSize({1280, 720});
+  scene.RunFrame(1.0f / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"panel 960", "hidden 960"}));
+  calls.clear();
+  scene.MainCamera().SetSafeArea({0, 0, 30, 0});
+  scene.RunFrame(1.0f / 60);
+  scene.RunFrame(1.0f / 60);
+  EXPECT_EQ(calls.size(), 2u) << "new insets, a new shape";
 }
 
 // A 300 × 400 box in the middle of the canvas (x 120…420, y 280…680), its children laid out.

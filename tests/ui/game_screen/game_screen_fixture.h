@@ -30,7 +30,7 @@ class GameScreenScene : public Testing::CanvasScene {
                            LevelProvenance provenance = Provenance()) {
     const Chess::Game::BoardLook look = Chess::Game::LoadBoardLook();
     board = &scene.CreateObject("Board").AddComponent<Chess::Game::BoardUI>(look, Chess::Game::PieceThemeFromFolder());
-    const auto geometry = Chess::Game::BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth());
+    const auto geometry = Chess::Game::BoardGeometry::Reference();
     tick = &scene.CreateObject("VerdictTick", &board->Object())
                 .AddComponent<Chess::Game::VerdictTickView>(*board, geometry.SquareSize());
     arrow = &scene.CreateObject("HintArrow", &board->Object())
@@ -41,7 +41,7 @@ class GameScreenScene : public Testing::CanvasScene {
     overlay->sortingOrder = 5;
     Screen& home = AddPlainScreen("main");
     screen = &CreateGameScreen(canvas->Object(), overlay->Object(), tweens, *screens,
-                               Chess::Game::PieceThemeFromFolder(), BoardBandOnCanvas(scene.MainCamera(), geometry, *canvas),
+                               Chess::Game::PieceThemeFromFolder(), geometry,
                                LoadGameScreenLook(), std::move(provenance));
     Screen& shop = AddPlainScreen("shop");
     screens->screens = {&home, screen, &shop};

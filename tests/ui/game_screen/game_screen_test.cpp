@@ -300,18 +300,17 @@ TEST_F(GameScreenTest, TheLooksButtonsReachTheirActionsAndAnUnknownActionIsLogge
   EXPECT_EQ(game->mateSaveData[mateIn2].activeLevels, 2) << "the skip opened the next level";
 
   GameScreenLook look = LoadGameScreenLook();
-  const BoardBand band = BoardBandOnCanvas(
-      scene.MainCamera(), Chess::Game::BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth()), *canvas);
+  const Chess::Game::BoardGeometry board = Chess::Game::BoardGeometry::Reference();
   {
     LogCapture log;
     CreateGameScreen(canvas->Object(), overlay->Object(), tweens, *screens, Chess::Game::PieceThemeFromFolder(),
-                     band, look, Provenance());
+                     board, look, Provenance());
     EXPECT_EQ(log.Lines(), std::vector<std::string>{}) << "every action of the shipped look is one of the screen's";
   }
   look.panels[0].buttons[0].action = "fly";
   LogCapture log;
   CreateGameScreen(canvas->Object(), overlay->Object(), tweens, *screens, Chess::Game::PieceThemeFromFolder(),
-                   band, look, Provenance());
+                   board, look, Provenance());
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].find("\"fly\""), std::string::npos) << log.Lines()[0];
 }

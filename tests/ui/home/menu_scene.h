@@ -85,10 +85,19 @@ class MenuScene : public Testing::CanvasScene {
     Tap(object);
     Seconds(0.6f);
   }
+  // The screen's object of that name, at any depth (the layout groups a screen's buttons).
   static const Runtime::SceneObject& Child(const Screen& screen, const std::string& name) {
-    const Runtime::SceneObject* found = screen.Object().FindChild(name);
+    const Runtime::SceneObject* found = Below(screen.Object(), name);
     if (!found) throw std::logic_error("no " + name + " on " + screen.screenId);
     return *found;
+  }
+  static const Runtime::SceneObject* Below(const Runtime::SceneObject& object, const std::string& name) {
+    for (int i = 0; i < object.ChildCount(); ++i) {
+      const Runtime::SceneObject& child = object.Child(i);
+      if (child.Name() == name) return &child;
+      if (const Runtime::SceneObject* found = Below(child, name)) return found;
+    }
+    return nullptr;
   }
   std::string Current() const { return screens->CurrentScreenId(); }
   std::vector<std::string> History() const {

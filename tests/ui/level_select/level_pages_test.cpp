@@ -134,9 +134,10 @@ TEST_F(LevelPages, EnteringStartsOnPageZeroAndJumpsToThisGroupsCurrentLevelAfter
   EXPECT_EQ(levels->Object().FindChild("Progress")->GetComponent<Runtime::Ui::Text>()->text, "45 / 150");
 }
 
-TEST_F(LevelPages, LocksStarsAndBookmarkTicksFollowTheProgress) {
+TEST_F(LevelPages, LocksStarsBookmarkTicksAndMasteryMarksFollowTheProgress) {
   auto& progress = controller->mateSaveData[0];
   progress.activeLevels = 12;
+  for (const int level : {3, 14}) progress.levelsData[level].mastered = true;
   progress.levelsData[0].stars = 3;
   progress.levelsData[1].stars = 1;
   for (const int level : {2, 15}) {
@@ -152,6 +153,7 @@ TEST_F(LevelPages, LocksStarsAndBookmarkTicksFollowTheProgress) {
     EXPECT_EQ(button.numtext->colour == look.colours.lockedText, locked) << level;
     EXPECT_EQ(button.lockIcon->ActiveSelf(), locked) << level;
     EXPECT_EQ(button.bkMarkTick->ActiveSelf(), level == 2) << "a locked level shows no tick: " << level;
+    EXPECT_EQ(button.masteryMark->ActiveSelf(), level == 3) << "a locked level shows no mark: " << level;
   }
   const LevelBtn& three = ButtonOf(0, 0);
   EXPECT_TRUE(three.StarsContainer->ActiveSelf());

@@ -27,7 +27,16 @@ TEST_F(MateScreenTest, ProgressIsReadAgainOnEveryShowing) {
   Seconds(0.5f);
   game->mateSaveData[3].activeLevels = 8;
   ShowList();
-  EXPECT_EQ(TextOf(3, "Progress"), "7 / " + std::to_string(game->getTotalLevelsCount(3)));
+  const std::string count = "7 / " + std::to_string(game->getTotalLevelsCount(3));
+  EXPECT_EQ(TextOf(3, "Progress"), count);
+
+  // Mastered levels follow the count, once there are any.
+  screens->Back();
+  Seconds(0.5f);
+  game->mateSaveData[3].levelsData[2].mastered = true;
+  game->mateSaveData[3].levelsData[6].mastered = true;
+  ShowList();
+  EXPECT_EQ(TextOf(3, "Progress"), count + "  \u00b7  2 mastered");
 }
 
 TEST_F(MateScreenTest, ThePlayButtonStartsTheGroupsCurrentLevel) {

@@ -21,9 +21,8 @@ TEST_F(NoInternetBoxShot, ThePanelOverAMateInTwoAtLevel27) {
   const Runtime::Ui::Rect card = box.Object().FindChild("Card")->GetComponent<Runtime::Ui::RectTransform>()->ScreenRect();
   const SDL_Color inside = Kora::Testing::CanvasShot::Pixel(image, card.x + 12.0f, card.Centre().y);
   EXPECT_NEAR(inside.r, 0x2A, 3);
-  const Kora::BoardBand board = Kora::BoardBandOnCanvas(scene.MainCamera(), BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth()), *canvas);
-  const float square = (board.bottom - board.top) / 8.0f;
-  const SDL_Color corner = Kora::Testing::CanvasShot::Pixel(image, 270.0f - 3.5f * square, 960.0f - board.top - 0.5f * square);
+  const ScreenPoint a8 = scene.MainCamera().WorldToScreenPoint(board->PositionFromCoord(Coord(0, 7), 0.0f));
+  const SDL_Color corner = Kora::Testing::CanvasShot::Pixel(image, a8.x, a8.y);
   EXPECT_NEAR(corner.r, 0xEE * 0.3, 12);
 }
 

@@ -9,8 +9,8 @@ namespace {
 class NoInternetBoxTest : public NoInternetScene {
  protected:
   ScreenPoint BoardCentre() const {
-    const Kora::BoardBand band = Kora::BoardBandOnCanvas(scene.MainCamera(), BoardGeometry::FromHalfWidth(scene.MainCamera().HalfWidth()), *canvas);
-    return {270.0f, 960.0f - 0.5f * (band.top + band.bottom)};
+    const Runtime::Vec2 centre = board->Geometry().BoardCentre();
+    return scene.MainCamera().WorldToScreenPoint({centre.x, centre.y, 0.0f});
   }
 };
 

@@ -28,7 +28,7 @@ void FrameCache::Draw(Colour background, const std::function<void(Painter&)>& dr
   lastSetting_ = setting_;
   setting_.background = background;
   SDL_GetRendererOutputSize(display_.Renderer(), &setting_.width, &setting_.height);
-  const std::vector<const Canvas*> canvases = CanvasesByOrder(scene);
+  const std::vector<const Canvas*> canvases = CanvasesInDrawingOrder(scene);
   layers_.resize(canvases.size() + 1);
   for (DrawList& layer : layers_) layer.Clear();
   drawWorld(layers_[0].World());

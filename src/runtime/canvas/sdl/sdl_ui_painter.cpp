@@ -76,14 +76,12 @@ int LongestWord(std::string_view text) {
 
 SdlUiPainter::PixelRect SdlUiPainter::ToPixels(const Rect& rect) const {
   const float scale = display_.Scale();
-  const Vec2 origin = display_.Origin();
   const float screenHeight = display_.LogicalSize().y;
-  return {origin.x + rect.x * scale, origin.y + (screenHeight - rect.y - rect.height) * scale, rect.width * scale,
-          rect.height * scale};
+  return {rect.x * scale, (screenHeight - rect.y - rect.height) * scale, rect.width * scale, rect.height * scale};
 }
 
 bool SdlUiPainter::OffOutput(const PixelRect& pixels, Vec2 reach) const {
-  const Vec2 output = display_.Origin() * 2.0f + display_.LogicalSize() * display_.Scale();
+  const Vec2 output = display_.LogicalSize() * display_.Scale();
   return pixels.x + pixels.width + reach.x <= 0.0f || pixels.y + pixels.height + reach.y <= 0.0f ||
          pixels.x - reach.x >= output.x || pixels.y - reach.y >= output.y;
 }
@@ -222,23 +220,17 @@ void SdlUiPainter::SetClip(const std::optional<Rect>& clip) {
   SDL_RenderSetClipRect(display_.Renderer(), &rect);
 }
 
-void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
-                            bool wrap) {
-  if (text.empty() || style.colour.a <= 0.0f || style.zoom <= 0.0f) return;
-  const PixelRect pixels = ToPixels(box);
+std::optional<SdlUiPainter::PlacedText> SdlUiPainter::PlaceText(std::string_view text, const UiTextStyle& style,
+                                                                const Rect& box, Alignment alignment, bool wrap) {
+  if (text.empty() || style.zoom <= 0.0f) return std::nullopt;
   // Fitted and rendered at rest (or a halving of it), and the result scaled, where a zoom changes
   // the font's pixel size.
   const float raster = RasterScale(style.zoom);
   int pixelSize = static_cast<int>(std::lround(style.size / style.zoom * raster * display_.Scale()));
   const float zoom =
       pixelSize == static_cast<int>(std::lround(style.size * display_.Scale())) ? 1.0f : style.zoom / raster;
-  if (pixelSize <= 0) return;
-  // A text beside the output, with a screen parked or sliding in, is not rendered. Its lines keep
-  // to the box's width (wrapped, cut or shrunk) but for a word longer than the width of a wrapped
-  // one, and a glyph of the fonts is no wider than 1.5 times their size; lines may run below the box.
-  const float overhang =
-      1.5f * static_cast<float>(pixelSize) * zoom * (wrap ? static_cast<float>(LongestWord(text)) : 1.0f);
-  if (OffOutput(pixels, {overhang, std::numeric_limits<float>::infinity()})) return;
+  if (pixelSize <= 0) return std::nullopt;
+  const PixelRect pixels = ToPixels(box);
   const float rasterBoxWidth = pixels.width / zoom;
   const std::string lines =
       fitter_.Fit(std::string(text), pixelSize, style.bold, static_cast<int>(rasterBoxWidth), wrap, style.maxLines);
@@ -247,17 +239,22 @@ void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, con
                      : column == 1 ? TextureCache::TextAlign::Centre
                                    : TextureCache::TextAlign::Right;
   SDL_Texture* texture = textures_.Text(lines, pixelSize, style.bold, align);
-  if (!texture) return;
+  if (!texture) return std::nullopt;
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   // A line that may not wrap and has no line limit to shorten it is drawn at the size that fits its
   // box (a long title beside the hint counter), rendered anew at that size so it stays sharp.
+  // Glyphs hinted at the smaller size may come out a pixel or two wider than in proportion: the
+  // size steps down until the line fits.
   if (!wrap && style.maxLines <= 0 && static_cast<float>(width) > rasterBoxWidth && width > 0) {
-    pixelSize = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * rasterBoxWidth / static_cast<float>(width)));
-    texture = textures_.Text(lines, pixelSize, style.bold, align);
-    if (!texture) return;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    int fitting = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * rasterBoxWidth / static_cast<float>(width)));
+    do {
+      pixelSize = fitting--;
+      texture = textures_.Text(lines, pixelSize, style.bold, align);
+      if (!texture) return std::nullopt;
+      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    } while (static_cast<float>(width) > rasterBoxWidth && fitting >= 1);
   }
   const float drawnWidth = static_cast<float>(width) * zoom;
   const float drawnHeight = static_cast<float>(height) * zoom;
@@ -281,8 +278,40 @@ void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, con
                                 : static_cast<float>(height) * 0.5f;
     y = pixels.y + pixels.height * 0.5f - inkMiddle * zoom;
   }
-  Tint(texture, style.colour);
-  CopyZoomed(texture, {std::round(x), std::round(y), std::round(drawnWidth), std::round(drawnHeight)}, 0.0f, width, height);
+  const bool shortened = lines.find("\u2026") != std::string::npos && text.find("\u2026") == std::string_view::npos;
+  return PlacedText{texture,
+                    static_cast<float>(pixelSize) * zoom,
+                    {std::round(x), std::round(y), std::round(drawnWidth), std::round(drawnHeight)},
+                    width,
+                    height,
+                    shortened};
+}
+
+void SdlUiPainter::DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
+                            bool wrap) {
+  if (style.colour.a <= 0.0f) return;
+  // A text beside the output, with a screen parked or sliding in, is not rendered. Its lines keep
+  // to the box's width (wrapped, cut or shrunk) but for a word longer than the width of a wrapped
+  // one, and a glyph of the fonts is no wider than 1.5 times their size; lines may run below the box.
+  const float overhang = 1.5f * style.size * display_.Scale() * (wrap ? static_cast<float>(LongestWord(text)) : 1.0f);
+  if (OffOutput(ToPixels(box), {overhang, std::numeric_limits<float>::infinity()})) return;
+  const std::optional<PlacedText> placed = PlaceText(text, style, box, alignment, wrap);
+  if (!placed) return;
+  Tint(placed->texture, style.colour);
+  CopyZoomed(placed->texture, {placed->to.x, placed->to.y, placed->to.width, placed->to.height}, 0.0f,
+             placed->textureWidth, placed->textureHeight);
+}
+
+TextFit SdlUiPainter::Fit(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
+                          bool wrap) {
+  const std::optional<PlacedText> placed = PlaceText(text, style, box, alignment, wrap);
+  if (!placed) return {};
+  const float scale = display_.Scale();
+  const PixelRect& to = placed->to;
+  // Output pixels, y down, back to screen points, y up.
+  const Rect drawn{to.x / scale, display_.LogicalSize().y - (to.y + to.height) / scale, to.width / scale,
+                   to.height / scale};
+  return {drawn, placed->pixelSize / scale, placed->shortened};
 }
 
 }  // namespace Runtime::Ui

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "runtime/canvas/layout_audit.h"
 #include "runtime/canvas/sdl/shape_textures.h"
 #include "runtime/canvas/sdl/text_fitter.h"
 #include "runtime/canvas/sdl/translucent_fills.h"
@@ -14,7 +17,7 @@ namespace Runtime::Ui {
 
 // The canvas painter of a real frame: screen points onto the display's output pixels, shapes from
 // anti-aliased corner masks, icons and texts rasterised at their physical size by the texture cache.
-class SdlUiPainter final : public UiPainter {
+class SdlUiPainter final : public UiPainter, public TextMeasure {
  public:
   SdlUiPainter(Display& display, TextureCache& textures)
       : display_(display),
@@ -29,6 +32,8 @@ class SdlUiPainter final : public UiPainter {
   void DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment,
                 bool wrap) override;
   void SetClip(const std::optional<Rect>& clip) override;
+  // Where DrawText would put the text, for the layout audit.
+  TextFit Fit(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment alignment, bool wrap) override;
 
   // Output pixels, y down, of a screen rectangle.
   struct PixelRect {
@@ -39,6 +44,18 @@ class SdlUiPainter final : public UiPainter {
   PixelRect ToPixels(const Rect& rect) const;
   // Nothing of the rectangle, grown by `reach` pixels on either side, falls on the output.
   bool OffOutput(const PixelRect& pixels, Vec2 reach) const;
+  // A text fitted to its box: its texture, the size it appears at (rendered at rest and scaled by
+  // a zoom), where it goes (output pixels) and the texture's own size.
+  struct PlacedText {
+    SDL_Texture* texture;
+    float pixelSize;
+    PixelRect to;
+    int textureWidth;
+    int textureHeight;
+    bool shortened;
+  };
+  std::optional<PlacedText> PlaceText(std::string_view text, const UiTextStyle& style, const Rect& box,
+                                      Alignment alignment, bool wrap);
   void DrawMask(const ShapeTextures::Mask& mask, PixelRect shape, Colour colour);
   // Part of a mask's shape where the mask's alpha is `alpha` throughout.
   void FillSpan(const SDL_FRect& span, const SDL_Color& colour, int alpha);
