@@ -22,8 +22,8 @@
 namespace Runtime::Ui {
 namespace {
 
-constexpr int kWidth = 180;
-constexpr int kHeight = 320;
+constexpr int kFrameWidth = 180;
+constexpr int kFrameHeight = 320;
 
 // Counts the calls that reach the real painters.
 class CountingUi final : public UiPainter {
@@ -81,11 +81,11 @@ struct Output {
   explicit Output(const Camera& camera)
       : world(display, textures, camera), ui(display, textures) {}
   std::vector<Uint32> Pixels() const {
-    std::vector<Uint32> pixels(kWidth * kHeight);
-    SDL_RenderReadPixels(display.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+    std::vector<Uint32> pixels(kFrameWidth * kFrameHeight);
+    SDL_RenderReadPixels(display.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kFrameWidth * 4);
     return pixels;
   }
-  Display display{{{kWidth, kHeight}, true}};
+  Display display{{{kFrameWidth, kFrameHeight}, true}};
   TextureCache textures{display.Renderer(), Platform::AssetsFolder(), FontsFolder()};
   SdlPainter world;
   SdlUiPainter ui;
@@ -130,7 +130,7 @@ class CachedFrames : public testing::Test {
   }
 
   SdlSession session{true};
-  Scene scene{{kWidth, kHeight}};
+  Scene scene{{kFrameWidth, kFrameHeight}};
   Output cached{scene.MainCamera()};
   Output reference{scene.MainCamera()};
   CountingWorld world{cached.world};
