@@ -1,6 +1,6 @@
 #pragma once
 #include <algorithm>
-#include <deque>
+#include <forward_list>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -11,8 +11,9 @@ namespace Runtime {
 
 // Lists of components by type, each found on the first ask and then kept as components come and
 // go: the canvas asks every object, and the scene, for the same few types every frame. A list
-// stays where it is for the owner's life (a deque does not move its elements), and keeps the
-// order of the components it was made from, later ones after.
+// stays where it is for the owner's life (a list's nodes do not move), and keeps the order of the
+// components it was made from, later ones after. Thousands of objects hold one each, most asked for
+// a type or two: an empty one takes a pointer (a deque took its first 600 bytes at once).
 class ComponentLookups {
  public:
   // The components of type T among `all` (pointers to components, owning or not, null ones skipped).
@@ -20,7 +21,7 @@ class ComponentLookups {
   const std::vector<Component*>& Of(const Components& all) {
     for (const Lookup& lookup : lookups_)
       if (lookup.type == &kTypeTag<T>) return lookup.found;
-    Lookup& lookup = lookups_.emplace_back(Lookup{&kTypeTag<T>, &IsA<T>, {}});
+    Lookup& lookup = lookups_.emplace_front(Lookup{&kTypeTag<T>, &IsA<T>, {}});
     for (const auto& component : all)
       if (component && IsA<T>(*component)) lookup.found.push_back(std::to_address(component));
     return lookup.found;
@@ -56,7 +57,7 @@ class ComponentLookups {
     return dynamic_cast<const T*>(&component) != nullptr;
   }
 
-  std::deque<Lookup> lookups_;
+  std::forward_list<Lookup> lookups_;
 };
 
 }  // namespace Runtime

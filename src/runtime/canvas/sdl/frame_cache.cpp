@@ -39,7 +39,10 @@ void FrameCache::Draw(Colour background, const std::function<void(Painter&)>& dr
   if (unchanged == count && lastLayers_.size() == count && drawn_ && display_.Headless()) return;
   drawn_ = true;
   if (keptLayers_ > unchanged || keptSetting_ != setting_) keptLayers_ = 0;
-  if (unchanged == 0 || (keptLayers_ != unchanged && !Keep(unchanged))) {
+  // Unchanged layers that draw nothing (no world under a menu) need no copy: a clear redraws them.
+  const bool drawsBelow = std::any_of(layers_.begin(), layers_.begin() + static_cast<std::ptrdiff_t>(unchanged),
+                                      [](const DrawList& layer) { return !layer.Empty(); });
+  if (!drawsBelow || (keptLayers_ != unchanged && !Keep(unchanged))) {
     display_.BeginFrame(background);
     DrawLayers(0, count);
     return;
