@@ -8,9 +8,12 @@ difference.
   same_look.py --before BIN --after BIN [--out DIR] [--tolerance N]
 
 The scripts are the screen runs of tests/e2e/screens (but the one against the computer, whose
-opening moves vary) and a walk of this file's own through the menus that also shoots frames while
+opening moves vary), the no-internet box among them, and a walk of this file's own through the menus that also shoots frames while
 screens slide and fade. A frame of a fixed step is drawn from the same scene state by both builds,
-so a change that draws the same pixels differs in none: the tolerance is 0 unless given. Frames of a
+so a change that draws the same pixels differs in none: the tolerance is 0 unless given. Large
+see-through fills (a dim, a fade's cover, a see-through card) are copied from an opaque texture with
+an alpha on the software renderer, which rounds by shifts where a blended fill divides by 255: a
+channel up to 2 levels apart from a build that blends them (--tolerance 2). Frames of a
 pop-up zooming in are listed apart and do not fail: their texts and icons are drawn scaled from
 textures of the resting size (or a halving of it), not rendered anew at each size of the zoom.
 """
@@ -31,7 +34,7 @@ from screens_e2e import back_button, level_button  # noqa: E402
 
 # Screenshots taken while a pop-up zooms.
 ZOOMING = {"walk_rate_us_fading.png"}
-SCENARIOS = ("puzzle_flow", "played_today", "settings_kept", "promotion_holds_back", "rating_request")
+SCENARIOS = ("puzzle_flow", "played_today", "settings_kept", "promotion_holds_back", "rating_request", "no_internet")
 # A press or a key takes two frames; a screen slides in 0.3 s, 18 frames.
 SETTLE = "wait 0.5"
 
