@@ -128,6 +128,22 @@ class MaskFill : public testing::Test {
       painter.FillRect(shape.rect, shape.radius, 0.0f, shape.colour);
   }
 
+  struct Drawn {
+    std::vector<Uint32> plain, stretched, painted;
+  };
+  // The background alone, the shape stretched over it, and painted over it.
+  Drawn DrawBothWays(const Case& shape) {
+    Drawn drawn;
+    DrawBackground();
+    drawn.plain = Pixels();
+    DrawStretched(shape);
+    drawn.stretched = Pixels();
+    DrawBackground();
+    DrawPainted(shape);
+    drawn.painted = Pixels();
+    return drawn;
+  }
+
   SdlSession session{true};
   Display display{{{kWidth, kHeight}, true}};
   TextureCache textures{display.Renderer(), Platform::AssetsFolder(), FontsFolder()};
@@ -139,13 +155,7 @@ class MaskFill : public testing::Test {
 TEST_F(MaskFill, DrawsThePixelsOfTheStretchedMask) {
   for (const Case& shape : kCases) {
     SCOPED_TRACE(shape.what);
-    DrawBackground();
-    const std::vector<Uint32> plain = Pixels();
-    DrawStretched(shape);
-    const std::vector<Uint32> stretched = Pixels();
-    DrawBackground();
-    DrawPainted(shape);
-    const std::vector<Uint32> painted = Pixels();
+    const auto [plain, stretched, painted] = DrawBothWays(shape);
     int differing = 0;
     for (std::size_t i = 0; i < painted.size(); ++i) differing += painted[i] != stretched[i];
     EXPECT_EQ(differing, 0) << "pixels differ of " << painted.size();
@@ -156,13 +166,7 @@ TEST_F(MaskFill, DrawsThePixelsOfTheStretchedMask) {
 TEST_F(MaskFill, BlendsLargeSeeThroughFillsWithinRounding) {
   for (const Case& shape : kLargeCases) {
     SCOPED_TRACE(shape.what);
-    DrawBackground();
-    const std::vector<Uint32> plain = Pixels();
-    DrawStretched(shape);
-    const std::vector<Uint32> stretched = Pixels();
-    DrawBackground();
-    DrawPainted(shape);
-    const std::vector<Uint32> painted = Pixels();
+    const auto [plain, stretched, painted] = DrawBothWays(shape);
     int largest = 0;
     int changed = 0;
     for (std::size_t i = 0; i < painted.size(); ++i) {
