@@ -164,6 +164,9 @@ TEST_F(CachedFrames, DrawOnlyFromTheLowestLayerThatChanged) {
       {"still gone", [](CachedFrames&) {}, 0, 0},
       {"back again", [](CachedFrames& f) { f.high.Object().SetActive(true); }, 0, 1},
       {"another background", [](CachedFrames& f) { f.background = {0.3f, 0.1f, 0.1f, 1.0f}; }, 1, 3},
+      // Nothing below the change draws (a menu with no world): a clear stands for the copy.
+      {"the world gone", [](CachedFrames& f) { f.sprite->Object().SetActive(false); }, 0, 3},
+      {"a text with nothing under it", [](CachedFrames& f) { f.text->text = "Mate in 5"; }, 0, 3},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
