@@ -12,7 +12,7 @@ constexpr int kLeastPixels = 4096;
 // Swatches kept: the background, a dim, cards of a few colours.
 constexpr std::size_t kSwatches = 8;
 // A swatch's height: a fill is copied down from it this many rows at a time.
-constexpr int kBand = 64;
+constexpr int kBand = 16;
 
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
