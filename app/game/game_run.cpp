@@ -82,7 +82,7 @@ class GameFrames {
     const auto now = std::chrono::steady_clock::now();
     const float realSeconds = std::min(std::chrono::duration<float>(now - lastFrame_).count(), kLongestFrame);
     lastFrame_ = now;
-    const float deltaSeconds = options_.fixedStep.value_or(realSeconds);
+    float deltaSeconds = options_.fixedStep.value_or(realSeconds);
     if (!running) return false;
     if (script_) {
       const ScriptRunner::Status status = script_->BeforeFrame(deltaSeconds);
@@ -92,6 +92,7 @@ class GameFrames {
         return false;
       }
       if (status == ScriptRunner::Status::Quit) return false;
+      deltaSeconds += script_->TakeSkippedTime();
       if (status == ScriptRunner::Status::Finished) {
         if (options_.headless) return false;
         script_.reset();

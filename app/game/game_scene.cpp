@@ -158,6 +158,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
       std::move(settings));
   scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *game_, gameScreen, *daily_, std::move(authoredScores));
   why_ = std::make_unique<FailedAttemptWhy>(*game_);
+  runs_ = std::make_unique<PuzzleRuns>(*game_, ui_->Screens(), scene_.Scheduler(), platform.saveFiles,
+                                       PuzzleRuns::LoadCatalogue(assets));
   daily_->Follow(*game_);
 
   gameHost.Bind(*game_);
@@ -168,7 +170,7 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   remindersHost.Bind(*reminders_);
   boardLink_ = std::make_unique<GameManagerLink>(*game_);
   board_->Connect(*boardLink_);
-  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_});
+  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *runs_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   typing_->Follow(*game_, ui_->TypedMove(), [this] { return ui_->MoveTypingApplies(); });
   keys_->StepMovesWith([&gameScreen](int delta) { gameScreen.StepMoves(delta); });
@@ -190,6 +192,7 @@ GameScene::~GameScene() {
   // The screens first: they stop listening to the screen manager and the controller.
   ui_.reset();
   scene_.Destroy(*root_);
+  runs_.reset();
   why_.reset();
   scores_.reset();
   game_.reset();

@@ -18,6 +18,7 @@
 #include "puzzle/game/failed_attempt_why.h"
 #include "puzzle/game/game_manager.h"
 #include "puzzle/reminders/game_helper.h"
+#include "puzzle/runs/puzzle_runs.h"
 #include "puzzle/scores/score_manager.h"
 #include "runtime/input.h"
 #include "runtime/scene.h"
@@ -88,6 +89,7 @@ class GameScene {
   std::unique_ptr<Chess::Game::GameManager> game_;
   std::unique_ptr<Chess::Game::ScoreManager> scores_;
   std::unique_ptr<Chess::Game::FailedAttemptWhy> why_;
+  std::unique_ptr<Chess::Game::PuzzleRuns> runs_;
   std::unique_ptr<Chess::Game::GameManagerLink> boardLink_;
 };
 

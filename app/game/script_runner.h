@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -68,6 +69,11 @@ class ScriptRunner {
   void Queue(Frame frame) { frames_.push_back(std::move(frame)); }
   void WaitSeconds(float seconds) { secondsLeft_ = seconds; }
   void WaitFrames(int frames) { framesLeft_ = frames; }
+  // The next frame advances the game by that much more time at once: timed runs, delayed calls and
+  // animations all jump, as a fixed clock set forward.
+  void SkipTime(float seconds) { skippedSeconds_ += seconds; }
+  // The time to add to the coming frame, once.
+  float TakeSkippedTime() { return std::exchange(skippedSeconds_, 0.0f); }
   // Until the computer is no longer to move, ten seconds of frames at the most; then the step fails.
   void WaitForComputer(const ScriptStep& step);
   void Quit() { quit_ = true; }
@@ -80,6 +86,7 @@ class ScriptRunner {
 
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;
+  float skippedSeconds_ = 0.0f;
   Runtime::Input& input_;
   ScriptTarget& target_;
   std::deque<Frame> frames_;

@@ -52,6 +52,12 @@ bool Wait(ScriptRunner& run, const ScriptStep& step) {
   return true;
 }
 
+bool SkipTime(ScriptRunner& run, const ScriptStep& step) {
+  run.SkipTime(std::stof(step.words[0]));
+  run.WaitFrames(1);
+  return true;
+}
+
 bool Frames(ScriptRunner& run, const ScriptStep& step) {
   run.WaitFrames(std::stoi(step.words[0]));
   return true;
@@ -184,6 +190,7 @@ bool WaitComputer(ScriptRunner& run, const ScriptStep& step) {
 constexpr ScriptStepKind kSteps[] = {
     {"wait <s>", StepWords::One, Wait},
     {"frames <n>", StepWords::One, Frames},
+    {"skip-time <s>", StepWords::One, SkipTime},
     {"tap <x> <y>", StepWords::Two, TapAt},
     {"tap-square <e2>", StepWords::One, TapSquare},
     {"drag <e2> <e4>", StepWords::Two, DragSquares<PointerButton::Primary>},

@@ -7,8 +7,12 @@
 #include "ui/mate_select/create_mate_screen.h"
 #include "ui/mode_select/create_color_select_screen.h"
 #include "ui/rate_us/create_rate_us_screen.h"
+#include "ui/rated/rated_screen.h"
+#include "ui/run_summary/run_summary_screen.h"
 #include "ui/settings/create_settings_screen.h"
 #include "ui/shop/create_shop_screen.h"
+#include "ui/themes/themes_screen.h"
+#include "ui/train/train_screen.h"
 
 namespace Kora {
 namespace {
@@ -23,6 +27,10 @@ constexpr ScreenRow kScreens[] = {
     {"level_select", BuildLevelScreen, "level_select.json"},
     {"mate_select", BuildMateScreen, "mate_select.json"},
     {"daily_challenge", BuildChallengeScreen, "challenge.json"},
+    {"train", BuildTrainScreen, "train.json"},
+    {"rated", BuildRatedScreen, "rated.json"},
+    {"themes", BuildThemesScreen, "themes.json"},
+    {"run_summary", BuildRunSummaryScreen, "run_summary.json"},
 };
 
 }  // namespace

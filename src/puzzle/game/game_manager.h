@@ -26,6 +26,7 @@
 #include "puzzle/game/defence_proof.h"
 #include "puzzle/game/hint_wallet.h"
 #include "puzzle/game/human_player_factory.h"
+#include "puzzle/game/level_sequence.h"
 #include "puzzle/game/save_data.h"
 #include "view/board_hover.h"
 #include "view/board_presenter.h"
@@ -185,6 +186,14 @@ class GameManager : public BoardHover,
   void SkipLevel() override;
   void NextLevel() override;
 
+  // The run of puzzles played, if any; it outlives the controller or is set back to none first.
+  void FollowSequence(LevelSequence* sequence) { levelSequence = sequence; }
+  bool InRun() const { return levelSequence != nullptr && levelSequence->Running(); }
+  // A run that ends mid-attempt (its time is up) leaves nothing pending: no failure pop-up, no next level.
+  void StopPendingTransitions();
+  // Won at least once (with stars, or with a defence met).
+  bool IsLevelSolved(int group, int level) const;
+
   // Progress.
   void LoadData();
   void saveData() override;
@@ -322,6 +331,7 @@ class GameManager : public BoardHover,
   Platform::Routine OnWrongMove(Move move, std::string message);
   void DrawPendingHint();
   void StartNextLevel(bool loadNextLevel);
+  void StartNextLevelAfterVerdict();
   void AfterNextLevelWait(bool loadNextLevel);
   void SetHintCharacter(int index);
   WorldPoint SquarePosition(int square) const;
@@ -329,6 +339,7 @@ class GameManager : public BoardHover,
   SaveData::LevelSaveData& LevelProgress(int mate, int level);
 
   GameManagerScene scene;
+  LevelSequence* levelSequence = nullptr;
   bool mouseOver = false;
   // The solver's latest move broke the stored solution; its verdict ends the attempt.
   bool moveJudgedIncorrect = false;

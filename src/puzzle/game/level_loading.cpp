@@ -30,7 +30,7 @@ void GameManager::setFEN(int levelIndex, int mateIndex) {
   loadCustomPosition = true;
   lastWinAdvancedLevel = false;
 
-  if (levelIndex >= 1 && scene.preferences.GetInt("Rated", 0) == 0 && settings.showRateUsAfterEach != 0 &&
+  if (!InRun() && levelIndex >= 1 && scene.preferences.GetInt("Rated", 0) == 0 && settings.showRateUsAfterEach != 0 &&
       levelIndex % settings.showRateUsAfterEach == 0)
     scene.screens.show("rate_us");
 

@@ -22,6 +22,14 @@ bool GameManager::IsLevelMastered(int group, int level) const {
   return level >= 0 && level < static_cast<int>(levels.size()) && levels[level].mastered;
 }
 
+// Also asked before the progress is loaded (the screens are built first), when nothing is solved.
+bool GameManager::IsLevelSolved(int group, int level) const {
+  if (group < 0 || group >= static_cast<int>(mateSaveData.size())) return false;
+  const std::vector<SaveData::LevelSaveData>& levels = mateSaveData[group].levelsData;
+  if (level < 0 || level >= static_cast<int>(levels.size())) return false;
+  return levels[level].stars > 0 || !levels[level].defencesMet.empty();
+}
+
 int GameManager::SavedStars() const { return StarsOf(currentSelectedMate, currentSelectedLevel); }
 
 bool GameManager::CurrentLevelBookmarked() const { return isLevelBookMarked(currentSelectedMate, currentSelectedLevel); }

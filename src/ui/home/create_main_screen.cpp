@@ -61,6 +61,20 @@ struct HomeBlocks {
   }
 };
 
+// Two wide buttons made across the block share its row, `gap` apart, each keeping its height.
+void ShareRow(Runtime::Ui::Button& left, Runtime::Ui::Button& right, float margin, float gap) {
+  const float inset = margin + gap * 0.5f;
+  const float shift = margin * 0.5f - gap * 0.25f;
+  const auto half = [&](Runtime::Ui::Button& button, float from, float x) {
+    auto* rect = button.Object().GetComponent<Runtime::Ui::RectTransform>();
+    rect->SetAnchors({from, 1.0f}, {from + 0.5f, 1.0f});
+    rect->SetSizeDelta({-inset, rect->SizeDelta().y});
+    rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+  };
+  half(left, 0.0f, shift);
+  half(right, 0.5f, -shift);
+}
+
 }  // namespace
 
 MenuLook LoadHomeLook() { return LoadMenuLook(MenuAssetPath("home.json")); }
@@ -104,7 +118,11 @@ MainScreen& CreateMainScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   const float step = l.buttonHeight + l.spacing;
   float top = 0.0f;
   parts.daily = &Menu::WideButton(buttons, "DailyChallenge", look, look.Text("daily"), top, {"icons/calendar.svg", true, true});
-  parts.puzzles = &Menu::WideButton(buttons, "Puzzles", look, look.Text("puzzles"), top += step, {"icons/target.svg", false, true});
+  parts.puzzles = &Menu::WideButton(buttons, "Puzzles", look, look.Text("puzzles"), top += step, {"icons/target.svg", false, false});
+  // Training beside the groups: rated play, themes, streaks and the three minutes, behind one door
+  // so the home keeps its four rows on every shape.
+  parts.train = &Menu::WideButton(buttons, "Train", look, look.Text("train"), top, {"icons/flame.svg", false, false});
+  ShareRow(*parts.puzzles, *parts.train, l.margin, l.spacing);
   parts.computer = &Menu::WideButton(buttons, "PlayComputer", look, look.Text("computer"), top += step, {"icons/chip.svg", false, false});
   parts.twoPlayers = &Menu::WideButton(buttons, "TwoPlayers", look, look.Text("twoPlayers"), top += step, {"icons/users.svg", false, false});
   blocks.buttons = &buttons;

@@ -17,7 +17,7 @@
 namespace Kora {
 
 // The home screen ("main"): the title drops into its place, the hint counter shows for the puzzle modes, and the
-// buttons lead to the daily challenge, the puzzle groups, a game against the computer (through the
+// buttons lead to the daily challenge, the puzzle groups, the training runs ("train"), a game against the computer (through the
 // side choice) or between two players, the rating request and the settings. The sound button mutes
 // and restores both volumes. The music starts the first time the home screen is shown.
 class MainScreen final : public Screen {
@@ -30,6 +30,7 @@ class MainScreen final : public Screen {
     std::unique_ptr<CurrencyCounterText> counter;
     Runtime::Ui::Button* daily = nullptr;
     Runtime::Ui::Button* puzzles = nullptr;
+    Runtime::Ui::Button* train = nullptr;
     Runtime::Ui::Button* computer = nullptr;
     Runtime::Ui::Button* twoPlayers = nullptr;
     Runtime::Ui::Button* rate = nullptr;

@@ -16,6 +16,7 @@
 #include "view/hint_grants.h"
 #include "view/level_catalogue.h"
 #include "view/score_history.h"
+#include "view/training_runs.h"
 #include "view/wrong_move_why.h"
 
 namespace Platform {
@@ -46,6 +47,7 @@ struct ScreenPorts {
   const Chess::Game::ScoreHistory& scores;
   HintGrants& shop;
   Chess::Game::GameAnalytics& analytics;
+  Chess::Game::TrainingRuns& runs;
 };
 
 // What every screen is built on: a builder takes what its screen needs from here, and asks here for

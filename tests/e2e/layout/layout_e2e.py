@@ -39,8 +39,9 @@ def check(script, name):
 
 def every_screen(assets, script, oracle):
     """Home → the group list → a level page → a puzzle (the advert banner under it) → a wrong move
-    and its failure panel → its solution, a step in → retry → the hint with an empty wallet leads to the shop → back home →
-    the calendar → the settings → the rating request → the colour choice → a free game."""
+    and its failure panel → its solution, a step in → retry → the hint with an empty wallet leads to
+    the shop → back home → the calendar → the settings → the training menu, the themes, rated play
+    and its puzzle → the rating request → the colour choice → a free game."""
     record = catalogue.levels(assets, 1)[0]
     script.step("expect-screen main")
     check(script, "home")
@@ -76,6 +77,21 @@ def every_screen(assets, script, oracle):
     check(script, "settings")
     script.step("key escape")
     script.step("wait %g" % SCREEN)
+    go(script, "train", "Train")
+    check(script, "train")
+    go(script, "themes", "Themes")
+    check(script, "themes")
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    go(script, "rated", "Rated")
+    check(script, "rated")
+    go(script, "game", "Play rated")
+    script.step("wait 0.5")
+    check(script, "rated_puzzle")
+    for screen in ("rated", "train", "main"):
+        script.step("key escape")
+        script.step("wait %g" % SCREEN)
+        script.step("expect-screen %s" % screen)
     go(script, "rate_us", "Rate")
     # The dialog grows in after a delay.
     script.step("wait 0.6")

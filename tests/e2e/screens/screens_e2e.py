@@ -497,20 +497,22 @@ def run_all(zelvar, out, name, runs, stats=False):
         shutil.rmtree(data, ignore_errors=True)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def main(scenarios=None, description=__doc__):
+    """Plays one scenario of the table (these screens' by default; the training runs' share it)."""
+    scenarios = scenarios or SCENARIOS
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--zelvar", required=True)
     parser.add_argument("--assets", required=True)
     parser.add_argument("--out", required=True, help="folder for the scripts and screenshots")
     parser.add_argument("--stats", action="store_true", help="print the game's frame figures of each start")
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("scenario", choices=sorted(scenarios))
     args = parser.parse_args()
 
     out = os.path.abspath(args.out)
     os.makedirs(out, exist_ok=True)
     oracle = Stockfish()
     try:
-        runs = SCENARIOS[args.scenario](args.assets, Script(args.scenario, out), oracle)
+        runs = scenarios[args.scenario](args.assets, Script(args.scenario, out), oracle)
     finally:
         oracle.close()
     return run_all(args.zelvar, out, args.scenario, runs, args.stats)
