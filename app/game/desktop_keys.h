@@ -11,8 +11,9 @@ class GameManager;
 
 namespace Zelvar {
 
-// The desktop's keys for the game's buttons: H hint, R retry, P replay, S skip, N next level,
-// U undo, B bookmark, 1-4 the promotion piece while the choice is open; E is the developer's export.
+// The desktop's keys for the game's buttons: H hint, R retry, P replay, V the solution, S skip, N next level,
+// U undo, B bookmark, 1-4 the promotion piece while the choice is open, Left and Right a step
+// through the move list; E is the developer's export.
 class DesktopKeys final : public Runtime::Component, public Chess::Game::DeveloperKeys {
  public:
   explicit DesktopKeys(const Runtime::Input& input) : input_(input) {}
@@ -24,6 +25,9 @@ class DesktopKeys final : public Runtime::Component, public Chess::Game::Develop
     promotionOpen_ = std::move(promotionOpen);
   }
 
+  // What a step through the move list calls (-1 back, 1 forward).
+  void StepMovesWith(std::function<void(int)> step) { stepMoves_ = std::move(step); }
+
   void Update() override;
   bool ExportKeyWentDown() const override { return input_.KeyWentDown("e"); }
 
@@ -32,6 +36,7 @@ class DesktopKeys final : public Runtime::Component, public Chess::Game::Develop
   Chess::Game::GameManager* game_ = nullptr;
   std::function<bool()> keysApply_;
   std::function<bool()> promotionOpen_;
+  std::function<void(int)> stepMoves_;
 };
 
 }  // namespace Zelvar

@@ -122,12 +122,15 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   auto& remindersHost = child("GameHelper").AddComponent<Hosted<GameHelper>>();
   auto& audioHost = child("AudioManager").AddComponent<Hosted<Kora::AudioManager>>();
   keys_ = &child("DesktopKeys").AddComponent<DesktopKeys>(services_.input);
+  typing_ = &child("MoveTypingKeys").AddComponent<MoveTypingKeys>(services_.input);
 
   // The managers, in the order their constructors need one another.
+  boardSettings_ = std::make_unique<StoredBoardSettings>(platform.preferences);
   const Kora::SoundTable sounds = Kora::LoadSoundTable();
   audio_ = std::make_unique<Kora::AudioManager>(platform.saveFiles, &services_.effects, &services_.music, sounds.sounds);
   ui_ = std::make_unique<UiScene>(
-      UiSceneServices{scene_, *root_, services_.input, services_.tweens, platform, *audio_, sounds.music}, groups);
+      UiSceneServices{scene_, *root_, services_.input, services_.tweens, platform, *audio_, sounds.music, *boardSettings_},
+      groups);
   Kora::GameScreen& gameScreen = ui_->Game();
   saveFailureNotice_ = std::make_unique<SaveFailureNotice>(platform.saveWriter, ui_->Screens(), gameScreen);
   analytics_ = std::make_unique<AnalyticsController>(platform.analytics);
@@ -167,9 +170,18 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   board_->Connect(*boardLink_);
   ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
+  typing_->Follow(*game_, ui_->TypedMove(), [this] { return ui_->MoveTypingApplies(); });
+  keys_->StepMovesWith([&gameScreen](int delta) { gameScreen.StepMoves(delta); });
   child("Launcher").AddComponent<Launcher>(*this, options);
   child("SavesFlushedOnLeaving").AddComponent<SavesFlushedOnLeaving>(platform.saveWriter);
   root_->SetActive(true);
+  // The board is built once its object is active; from then on it shows the player's board.
+  auto applyBoard = [this, hints = look.schemes](const BoardSettings& chosen) {
+    board_->ApplySettings(chosen, PieceThemeOf(chosen.pieces));
+    arrow_->SetColour(hints[static_cast<int>(chosen.colours)].hint);
+  };
+  applyBoard(boardSettings_->Current());
+  boardSettings_->OnChanged().Add(applyBoard);
 }
 
 GameScene::~GameScene() {

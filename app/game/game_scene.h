@@ -4,8 +4,10 @@
 #include "board_view/board_ui.h"
 #include "board_view/game_manager_link.h"
 #include "board_view/hint_arrow_view.h"
+#include "board_view/stored_board_settings.h"
 #include "board_view/verdict_tick_view.h"
 #include "desktop_keys.h"
+#include "move_typing_keys.h"
 #include "game_options.h"
 #include "hosted.h"
 #include "platform/device_platform.h"
@@ -72,7 +74,10 @@ class GameScene {
   Chess::Game::VerdictTickView* tick_ = nullptr;
   Chess::Game::HintArrowView* arrow_ = nullptr;
   DesktopKeys* keys_ = nullptr;
+  MoveTypingKeys* typing_ = nullptr;
 
+  // Before the screens, which change it, and after them when the scene goes.
+  std::unique_ptr<Chess::Game::StoredBoardSettings> boardSettings_;
   std::unique_ptr<Kora::AudioManager> audio_;
   std::unique_ptr<UiScene> ui_;
   std::unique_ptr<SaveFailureNotice> saveFailureNotice_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chess/board_representation.h"
 #include "chess/fen_utility.h"
 #include "chess/piece.h"
 #include "runtime/canvas/button.h"
@@ -129,6 +130,11 @@ bool SceneProbe::ShowNoInternet() {
 
 char SceneProbe::PieceOn(int square) const {
   const int piece = game_.Game().board.Square[square];
+  return piece == Chess::Piece::None ? '-' : Chess::FenUtility::SymbolFromPiece(piece);
+}
+
+char SceneProbe::PieceShownOn(int square) const {
+  const int piece = game_.Board().PieceShownAt(Chess::BoardRepresentation::CoordFromIndex(square));
   return piece == Chess::Piece::None ? '-' : Chess::FenUtility::SymbolFromPiece(piece);
 }
 

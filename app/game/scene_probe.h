@@ -28,6 +28,7 @@ class SceneProbe final : public ScriptTarget {
   // The board's labels and the canvases' texts; under an object, that object's canvas texts.
   std::vector<std::string> VisibleTexts(std::string_view under) const override;
   char PieceOn(int square) const override;
+  char PieceShownOn(int square) const override;
   std::string CurrentScreen() const override { return game_.Ui().Screens().CurrentScreenId(); }
   bool ComputerToMove() const override { return game_.ComputerToMove(); }
   // A button that takes input and is the one a tap on its centre reaches, found by its object's

@@ -25,6 +25,8 @@ class ScriptTarget {
   virtual std::vector<std::string> VisibleTexts(std::string_view under = {}) const = 0;
   // The FEN letter of the piece on the displayed board's square, '-' when it is empty.
   virtual char PieceOn(int square) const = 0;
+  // The same of the piece the board view draws there.
+  virtual char PieceShownOn(int square) const = 0;
   virtual std::string CurrentScreen() const = 0;
   // The computer is to move: searching, or about to hand over its book move or stored reply.
   virtual bool ComputerToMove() const = 0;

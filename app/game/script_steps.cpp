@@ -116,10 +116,12 @@ bool ExpectTextIn(ScriptRunner& run, const ScriptStep& step) {
   return ExpectTextUnder(run, step, object, step.text.substr(std::min(step.text.size(), object.size() + 1)));
 }
 
+// The piece on a square of the game's board, or the one the board view draws there.
+template <char (ScriptTarget::*pieceOn)(int) const>
 bool ExpectSquare(ScriptRunner& run, const ScriptStep& step) {
   const auto square = Square(step.words[0]);
   if (!square) return run.Fail(step, "not a square name");
-  const char seen = run.Target().PieceOn(*square);
+  const char seen = (run.Target().*pieceOn)(*square);
   if (step.words[1].size() != 1 || seen != step.words[1][0]) return run.Fail(step, std::string("saw ") + seen);
   return true;
 }
@@ -190,7 +192,8 @@ constexpr ScriptStepKind kSteps[] = {
     {"press <button name or label>", StepWords::Text, Press},
     {"expect-text <text>", StepWords::Text, ExpectText},
     {"expect-text-in <object name> <text>", StepWords::NameAndText, ExpectTextIn},
-    {"expect-square <e4> <FEN letter or ->", StepWords::Two, ExpectSquare},
+    {"expect-square <e4> <FEN letter or ->", StepWords::Two, ExpectSquare<&ScriptTarget::PieceOn>},
+    {"expect-shown-square <e4> <FEN letter or ->", StepWords::Two, ExpectSquare<&ScriptTarget::PieceShownOn>},
     {"expect-screen <id>", StepWords::One, ExpectScreen},
     {"screenshot <file.png>", StepWords::One, Screenshot},
     {"quit", StepWords::None, Quit},

@@ -49,6 +49,7 @@ UiScene::UiScene(UiSceneServices services, int groups)
   // Last on the canvas, so it is drawn over every screen.
   CreateBackButton();
 
+  typedMove_ = &Kora::CreateTypedMoveBox(*overlayObject_, services_.boardSettings);
   playedToday_ = &Kora::CreateChallengeOverPanel(*overlayObject_, tweens);
   const Chess::Game::NetworkLook networkLook = Chess::Game::LoadNetworkLook();
   noInternet_ = &Chess::Game::CreateNoInternetBox(scene, &services_.root, &services_.input, tweens,
@@ -59,7 +60,7 @@ UiScene::UiScene(UiSceneServices services, int groups)
   adverts_ = &Kora::CreateAdvertStandIn(scene, &services_.input, platform.adverts);
   // Over the screens' own (the game screen's promotion choice), lowest first, as they are drawn: the
   // topmost open one takes the back key.
-  for (Kora::ModalPanel* panel : std::initializer_list<Kora::ModalPanel*>{playedToday_, noInternet_, adverts_})
+  for (Kora::ModalPanel* panel : std::initializer_list<Kora::ModalPanel*>{typedMove_, playedToday_, noInternet_, adverts_})
     screens_->modalPanels.push_back(panel);
 }
 
@@ -89,7 +90,8 @@ void UiScene::BuildScreens(int groups) {
                         services_.musicClip,
                         groups,
                         [this](Kora::CurrencyCounter& counter) { counters_.Add(counter); },
-                        [this](std::function<void(const Ports&)> follow) { follows_.push_back(std::move(follow)); }};
+                        [this](std::function<void(const Ports&)> follow) { follows_.push_back(std::move(follow)); },
+                        services_.boardSettings};
   const std::filesystem::path looks = Platform::AssetsFolder() / "ui";
   for (const Kora::ScreenRow& row : Kora::ScreenTable()) {
     Kora::Screen& screen = row.build(site, looks / row.look);
@@ -113,6 +115,12 @@ bool UiScene::GameKeysApply() const {
   if (const Kora::ModalPanel* over = screens_->OpenModalPanel(); over && over != gameScreen_) return false;
   const auto fields = services_.scene.FindComponents<Runtime::Ui::DigitsField>();
   return std::none_of(fields.begin(), fields.end(), [](const Runtime::Ui::DigitsField* field) { return field->IsTyping(); });
+}
+
+bool UiScene::MoveTypingApplies() const {
+  if (screens_->CurrentScreenId() != "game") return false;
+  const Kora::ModalPanel* over = screens_->OpenModalPanel();
+  return !over || over == typedMove_;
 }
 
 std::optional<float> UiScene::BoardShift() const {

@@ -13,6 +13,7 @@
 #include "ui/challenge/challenge_over_panel_view.h"
 #include "ui/fades/fader.h"
 #include "ui/game_screen/game_screen.h"
+#include "ui/game_screen/typed_move_box.h"
 #include "ui/menu_kit/menu_look.h"
 #include "ui/network/network_checker.h"
 #include "ui/network/no_internet_box.h"
@@ -37,6 +38,7 @@ struct UiSceneServices {
   Kora::AudioManager& audio;
   // Looped from the first time the home screen shows.
   std::string musicClip;
+  Chess::Game::BoardSettingsPort& boardSettings;
 };
 
 // The screens of the game scene and what moves between them: the screen manager with every screen of
@@ -63,6 +65,7 @@ class UiScene {
   Kora::FollowRewardView& FollowView() const { return *shop_; }
   Chess::Game::ChallengeOverPanel& ChallengePanel() const { return *playedToday_; }
   Chess::Game::Colour Background() const { return theme_.colours.background; }
+  Kora::TypedMoveBox& TypedMove() const { return *typedMove_; }
 
   // What the screens and the panels act on: the game's ports, by the screens they serve.
   using Ports = Kora::ScreenPorts;
@@ -76,6 +79,9 @@ class UiScene {
   // The desktop's shortcuts for the game screen's buttons apply: the game screen is current, no
   // page number is being typed and no panel is over it but its own promotion choice.
   bool GameKeysApply() const;
+  // A move may be typed: the game screen is current and no panel is over it but the box of the
+  // typed move.
+  bool MoveTypingApplies() const;
 
  private:
   void BuildScreens(int groups);
@@ -99,6 +105,7 @@ class UiScene {
   Chess::Game::NoInternetBox* noInternet_ = nullptr;
   std::unique_ptr<Chess::Game::NetworkChecker> network_;
   Kora::AdvertStandIn* adverts_ = nullptr;
+  Kora::TypedMoveBox* typedMove_ = nullptr;
   Kora::CurrencyCounters counters_;
   // What the screens asked to be given once the managers exist, in the order asked.
   std::vector<std::function<void(const Ports&)>> follows_;

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "chess/long_algebraic.h"
 #include "chess/move_generator.h"
 #include "chess/perft.h"
 #include "engine/mate_solver.h"
@@ -137,8 +136,11 @@ void SearchRunner::RunMateSearch(int moves) {
   }
 }
 
-// Faster than the search on composed mates (it orders by checks and captures and proves each
-// defence only once), and it names every mating first move, which the search cannot.
+// Faster than the search on mates (it orders by checks and king mobility and proves each defence
+// only once), and exact: "no mate in n" is proven too. The answer goes out as soon as the mate
+// distance is proven; the mating move comes with that proof. Every key is not listed: proving
+// each other first move can cost many times the mate itself, and a GUI has no use for it (authors
+// have `zelvar-tools solve`).
 std::optional<Chess::Move> SearchRunner::ProveMate(int moves) {
   constexpr uint64_t nodeBudget = 50'000'000;
   const auto start = Clock::now();
@@ -151,16 +153,13 @@ std::optional<Chess::Move> SearchRunner::ProveMate(int moves) {
                 " or fewer; the search picks the move");
       return std::nullopt;
     }
-    const std::vector<Chess::Move> mating = solver.WinningMoves(position, distance);
+    const Chess::Move mating = solver.MatingMove(position, distance);
     const int plies = 2 * distance - 1;
     const int64_t millis = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     writeLine(InfoLine({plies, plies, Chess::immediateMateScore - plies, static_cast<int64_t>(solver.Nodes()), millis,
-                        std::nullopt, {mating.front()}}));
-    std::string text = "info string mate in " + std::to_string(distance) +
-                       " proven by the exact mate solver; every mating first move:";
-    for (const Chess::Move move : mating) text += " " + Chess::ToLongAlgebraic(move);
-    writeLine(text);
-    return mating.front();
+                        std::nullopt, {mating}}));
+    writeLine("info string mate in " + std::to_string(distance) + " proven by the exact mate solver");
+    return mating;
   } catch (const Chess::SolverBudgetExceeded&) {
     writeLine("info string the exact mate solver gave up after " + std::to_string(nodeBudget) +
               " nodes; the search picks the move");

@@ -50,8 +50,9 @@ class SearchRunner {
   // Both only while IsBusy() is false.
   void StartSearch(const Chess::Board& position, const Chess::AISettings& searchSettings, const SearchLimits& limits);
   void StartPerft(const Chess::Board& position, int depth);
-  // "go mate": the exact mate solver first, which proves a mate within `moves` and every first move
-  // that forces it; when it finds none (or gives up), the search as StartSearch runs it.
+  // "go mate": the exact mate solver first, which proves the shortest mate within `moves` and
+  // answers with a move that forces it; when it finds none (or gives up), the search as
+  // StartSearch runs it.
   void StartMateSearch(const Chess::Board& position, const Chess::AISettings& searchSettings,
                        const SearchLimits& limits, int moves);
   // A ponder search becomes a timed one; the bestmove follows as soon as the search has ended.

@@ -22,6 +22,9 @@ class BoardGeometry {
   // Logical pixels per world unit in the reference view (960 pixels for 10 units): what the board
   // look's pixel lengths (its labels) are measured against.
   static constexpr float referencePixelsPerUnit = 96.0f;
+  // The width of the band the labels take beside the board when they stand outside it, in squares:
+  // the layout gives the board that much less room.
+  static constexpr float outsideLabelBand = 0.42f;
 
   float SquareSize() const { return squareSize_; }
   float StartX() const { return startX_; }

@@ -1,5 +1,8 @@
 #include "board_view/board_look.h"
 
+#include <array>
+#include <utility>
+
 #include "platform/authored/authored_file.h"
 #include "platform/core/assets_folder.h"
 #include "view/colour_text.h"
@@ -28,6 +31,16 @@ void ReadSquareColours(Fields& squares, SquareColours& colours) {
   ReadColour(squares, "moveToHighlight", colours.moveToHighlight);
 }
 
+// The schemes after the first, by their names in the file.
+constexpr std::array<std::pair<const char*, BoardColours>, 3> kOtherSchemes{
+    {{"walnut", BoardColours::Walnut}, {"slate", BoardColours::Slate}, {"colourSafe", BoardColours::ColourSafe}}};
+
+void ReadScheme(Fields& json, BoardScheme& scheme) {
+  json.Section("lightSquares", [&](Fields& squares) { ReadSquareColours(squares, scheme.squares.lightSquares); });
+  json.Section("darkSquares", [&](Fields& squares) { ReadSquareColours(squares, scheme.squares.darkSquares); });
+  ReadColour(json, "hint", scheme.hint);
+}
+
 void ReadLook(Fields& json, BoardLook& look) {
   json.Section("lightSquares", [&](Fields& squares) { ReadSquareColours(squares, look.squares.lightSquares); });
   json.Section("darkSquares", [&](Fields& squares) { ReadSquareColours(squares, look.squares.darkSquares); });
@@ -38,6 +51,7 @@ void ReadLook(Fields& json, BoardLook& look) {
     ReadNumber(labels, "size", look.labelSize, 64.0f);
     ReadNumber(labels, "inset", look.labelInset, 32.0f);
     labels.Flag("bold", look.labelBold);
+    ReadColour(labels, "outsideColour", look.outsideLabelColour);
   });
   json.Section("legalMarks", [&](Fields& marks) {
     ReadColour(marks, "colour", look.markColour);
@@ -65,6 +79,18 @@ void ReadLook(Fields& json, BoardLook& look) {
     ReadColour(glow, "mate", look.mateGlowColour);
     ReadNumber(glow, "fill", look.checkGlowFill, 2.0f);
   });
+  json.Section("schemes", [&](Fields& schemes) {
+    for (const auto& [name, colours] : kOtherSchemes)
+      schemes.Section(name, [&](Fields& scheme) { ReadScheme(scheme, look.schemes[static_cast<int>(colours)]); });
+  });
+  look.schemes[static_cast<int>(BoardColours::Green)] = {look.squares, look.hintColour};
+}
+
+BoardScheme Scheme(std::array<const char*, 5> light, std::array<const char*, 5> dark, const char* hint) {
+  auto colours = [](const std::array<const char*, 5>& c) {
+    return SquareColours{Hex(c[0]), Hex(c[1]), Hex(c[2]), Hex(c[3]), Hex(c[4])};
+  };
+  return {{colours(light), colours(dark)}, Hex(hint)};
 }
 
 }  // namespace
@@ -73,10 +99,22 @@ BoardLook ShippedBoardLook() {
   BoardLook look;
   // Selection and last-move colours are the yellow #F6F669 laid over each square colour at 60 %
   // (selected), 40 % (move from) and 55 % (move to).
-  look.squares.lightSquares = {Hex("#EEEED2"), Hex("#EEEED2"), Hex("#F3F393"), Hex("#F1F1A8"), Hex("#F2F298")};
-  look.squares.darkSquares = {Hex("#769656"), Hex("#769656"), Hex("#C3D061"), Hex("#A9BC5E"), Hex("#BCCB60")};
+  // The colour-safe scheme keeps to the blue-orange axis that red-green colour blindness still
+  // sees, its light and dark squares far apart in lightness; its highlights are orange #F2A93B at
+  // 75, 55 and 70 %, its hint arrow a deep orange.
+  look.schemes = {
+      Scheme({"#EEEED2", "#EEEED2", "#F3F393", "#F1F1A8", "#F2F298"},
+             {"#769656", "#769656", "#C3D061", "#A9BC5E", "#BCCB60"}, "#58B368D9"),
+      Scheme({"#F0D9B5", "#F0D9B5", "#F4EA87", "#F2E597", "#F3E98B"},
+             {"#B58863", "#B58863", "#DCCA67", "#CFB465", "#D9C466"}, "#58B368D9"),
+      Scheme({"#DEE3E6", "#DEE3E6", "#ECEE9B", "#E8EBB4", "#EBEDA1"},
+             {"#8CA2AD", "#8CA2AD", "#CCD484", "#B6C492", "#C6D088"}, "#58B368D9"),
+      Scheme({"#E6ECF7", "#E6ECF7", "#EFBA6A", "#EDC790", "#EEBD73"},
+             {"#4F6FA8", "#4F6FA8", "#C99A56", "#A98F6C", "#C1985C"}, "#E07B00E6"),
+  };
+  look.UseScheme(BoardColours::Green);
+  look.outsideLabelColour = Hex("#AEB4C0");
   look.markColour = Hex("#0000002E");
-  look.hintColour = Hex("#58B368D9");
   look.arrowColA = Hex("#FFAA00CC");
   look.arrowColB = Hex("#3D9BE9CC");
   look.checkGlowColour = Hex("#E25D5DD9");

@@ -1,14 +1,30 @@
 #pragma once
+#include <array>
 #include <filesystem>
 
 #include "board_view/board_theme.h"
+#include "view/board_settings.h"
 #include "view/colour.h"
 
 namespace Chess::Game {
 
+// One of the board colour schemes the player chooses from: the squares and the hint arrow drawn
+// over them.
+struct BoardScheme {
+  BoardTheme squares;
+  Colour hint;
+};
+
 // The authored look of the board and its companions, read from the assets at start.
 struct BoardLook {
+  // The scheme in use (`squares` and `hintColour`); the file's top-level square colours and hint
+  // colour are the first scheme's.
   BoardTheme squares;
+  std::array<BoardScheme, 4> schemes;
+  void UseScheme(BoardColours colours) {
+    squares = schemes[static_cast<int>(colours)].squares;
+    hintColour = schemes[static_cast<int>(colours)].hint;
+  }
   bool showLegalMoves = true;
   // Share of a square's width a piece image takes.
   float pieceFill = 0.9f;
@@ -17,6 +33,8 @@ struct BoardLook {
   float labelSize = 14.0f;
   float labelInset = 3.0f;
   bool labelBold = true;
+  // The labels outside the board stand on the screen's background.
+  Colour outsideLabelColour;
   float slideSeconds = 0.15f;
 
   // Legal-target marks, in shares of a square: a disc on an empty target, a ring on a capture.

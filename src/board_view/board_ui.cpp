@@ -125,12 +125,29 @@ void BoardUI::ShowPosition(const Board& board) {
                   legalMoves == 0);
   for (int rank = 0; rank < 8; ++rank) {
     for (int file = 0; file < 8; ++file) {
-      Runtime::SpriteRenderer& renderer = *squarePieceRenderers[file][rank];
-      renderer.sprite = pieceTheme_.GetPieceSprite(board.Square[BoardRepresentation::IndexFromCoord(file, rank)]);
-      if (renderer.sprite) renderer.sprite->size = {look_.pieceFill / kPieceScale, look_.pieceFill / kPieceScale};
-      renderer.Object().SetPosition(PositionFromCoord(Coord(file, rank), pieceDepth));
+      const Coord coord(file, rank);
+      shownPieces_[BoardRepresentation::IndexFromCoord(coord)] = board.Square[BoardRepresentation::IndexFromCoord(coord)];
+      ShowPiece(coord);
+      PieceRenderer(coord).Object().SetPosition(PositionFromCoord(coord, pieceDepth));
     }
   }
+}
+
+void BoardUI::ShowPiece(Coord coord) {
+  Runtime::SpriteRenderer& renderer = PieceRenderer(coord);
+  renderer.sprite = pieceTheme_.GetPieceSprite(shownPieces_[BoardRepresentation::IndexFromCoord(coord)]);
+  if (renderer.sprite) renderer.sprite->size = {look_.pieceFill / kPieceScale, look_.pieceFill / kPieceScale};
+}
+
+int BoardUI::PieceShownAt(Coord coord) const {
+  const std::optional<Runtime::Sprite>& shown = PieceRenderer(coord).sprite;
+  if (!shown) return Piece::None;
+  for (const int colour : {Piece::White, Piece::Black})
+    for (const int type : {Piece::King, Piece::Pawn, Piece::Knight, Piece::Bishop, Piece::Rook, Piece::Queen})
+      if (const std::optional<Runtime::Sprite> sprite = pieceTheme_.GetPieceSprite(colour | type);
+          sprite && sprite->file == shown->file)
+        return colour | type;
+  return Piece::None;
 }
 
 void BoardUI::UpdatePosition(const Board& board) {
@@ -151,7 +168,7 @@ void BoardUI::OnMoveMade(const Board& board, Move move, bool animate) {
   onBoardChanged.Raise();
   lastMadeMove = move;
   EndSlide();
-  if (animate) {
+  if (animate && settings_.animation != AnimationSpeed::Off) {
     paint_.BeginSlide(move);
     Repaint();
     slidingBoard_ = &board;
@@ -169,9 +186,11 @@ Platform::Routine BoardUI::AnimateMove(const Board& board, Move move) {
   // Above the resting pieces, so the piece slides over one it captures.
   const WorldPoint from = PositionFromCoord(CoordOf(move.StartSquare()), pieceDragDepth);
   const WorldPoint to = PositionFromCoord(CoordOf(move.TargetSquare()), pieceDragDepth);
+  // Fast is twice the authored speed.
+  const float seconds = settings_.animation == AnimationSpeed::Fast ? look_.slideSeconds * 0.5f : look_.slideSeconds;
   float t = 0.0f;
   while (t <= 1.0f) {
-    t += co_await Platform::nextFrame() / look_.slideSeconds;
+    t += co_await Platform::nextFrame() / seconds;
     const float k = std::clamp(t, 0.0f, 1.0f);
     moving.SetPosition({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k, from.z});
   }
@@ -192,11 +211,37 @@ void BoardUI::EndSlide() {
 }
 
 void BoardUI::SetPerspective(bool whitePOV) {
+  gameWhitePOV_ = whitePOV;
+  ShowPerspective();
+}
+
+void BoardUI::ShowPerspective() {
   onBoardChanged.Raise();
-  whiteIsBottom_.store(whitePOV, std::memory_order_release);
+  const bool whiteAtBottom = gameWhitePOV_ != settings_.flipped;
+  whiteIsBottom_.store(whiteAtBottom, std::memory_order_release);
   for (const auto& column : tiles)
-    for (Tile* tile : column) tile->changePrespective(whitePOV);
+    for (Tile* tile : column) tile->changePrespective(whiteAtBottom);
   ResetSquarePositions();
+}
+
+void BoardUI::ApplySettings(const BoardSettings& settings, PieceTheme pieces) {
+  const bool turned = settings.flipped != settings_.flipped;
+  settings_ = settings;
+  look_.UseScheme(settings.colours);
+  pieceTheme_ = std::move(pieces);
+  for (int rank = 0; rank < 8; ++rank) {
+    for (int file = 0; file < 8; ++file) {
+      const Coord coord(file, rank);
+      const Colour labelColour =
+          coord.IsLightSquare() ? look_.squares.darkSquares.normal : look_.squares.lightSquares.normal;
+      tiles[file][rank]->ShowLabels(settings.coordinates, labelColour, look_.outsideLabelColour,
+                                    BoardGeometry::outsideLabelBand);
+      // The piece images of the new set; the pieces stay where they stand.
+      ShowPiece(coord);
+    }
+  }
+  if (turned) ShowPerspective();
+  Repaint();
 }
 
 void BoardUI::ResetSquarePositions() {

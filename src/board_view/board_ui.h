@@ -13,6 +13,7 @@
 #include "runtime/component.h"
 #include "runtime/sprite_renderer.h"
 #include "view/board_presenter.h"
+#include "view/board_settings.h"
 #include "view/board_view_controls.h"
 
 namespace Chess::Game {
@@ -49,6 +50,7 @@ class BoardUI final : public Runtime::Component, public BoardPresenter, public B
   void UpdatePosition(const Board& board) override;
   void ResetSquareColours(bool highlight) override;
   void OnMoveMade(const Board& board, Move move, bool animate) override;
+  // The side the game shows at the bottom; the board turned by hand shows the other.
   void SetPerspective(bool whitePOV) override;
   WorldPoint GetPosFromCoord(Coord coord) const override;
   // Safe from any thread: the geometry is fixed and the perspective an atomic.
@@ -65,6 +67,11 @@ class BoardUI final : public Runtime::Component, public BoardPresenter, public B
   void DragPiece(Coord square, WorldPoint point) override;
   void ResetPiecePosition(Coord square) override;
 
+  // The player's board: its colour scheme, piece set, labels (inside, outside or none), the slide's
+  // speed, and a turn by hand on top of the side the game shows at the bottom.
+  void ApplySettings(const BoardSettings& settings, PieceTheme pieces);
+  const BoardSettings& Settings() const { return settings_; }
+
   void OnRetryEvent(int mate, int level);
   // A square's collider was entered (true) or left (false) by the pointer. The pointer is over the
   // board while it is over any square: on the edge two squares share it is over both, and leaving
@@ -77,6 +84,9 @@ class BoardUI final : public Runtime::Component, public BoardPresenter, public B
   Runtime::SpriteRenderer& SquareRenderer(Coord coord) const { return *squareRenderers[coord.fileIndex][coord.rankIndex]; }
   Runtime::SpriteRenderer& PieceRenderer(Coord coord) const { return *squarePieceRenderers[coord.fileIndex][coord.rankIndex]; }
   Tile& TileAt(Coord coord) const { return *tiles[coord.fileIndex][coord.rankIndex]; }
+  // The piece code whose image the square draws now (None for none): what the player sees, which
+  // a shown solution or a step back through the moves sets apart from the game's board.
+  int PieceShownAt(Coord coord) const;
   bool SlideRunning() const { return slide_ != 0; }
 
   // Raised whenever the board starts to show something else: a move, a new position or the other
@@ -91,7 +101,10 @@ class BoardUI final : public Runtime::Component, public BoardPresenter, public B
   void Unsubscribe();
   void BuildBoard();
   void ShowPosition(const Board& board);
+  // The image of the piece shown on that square, in the piece set in use.
+  void ShowPiece(Coord coord);
   void ResetSquarePositions();
+  void ShowPerspective();
   void Repaint();
   void EndSlide();
   Platform::Routine AnimateMove(const Board& board, Move move);
@@ -100,9 +113,13 @@ class BoardUI final : public Runtime::Component, public BoardPresenter, public B
   PieceTheme pieceTheme_;
   std::optional<BoardGeometry> geometry_;
   std::atomic<bool> whiteIsBottom_{true};
+  bool gameWhitePOV_ = true;
+  BoardSettings settings_;
   Grid<Runtime::SpriteRenderer> squareRenderers{};
   Grid<Runtime::SpriteRenderer> squarePieceRenderers{};
   Grid<Tile> tiles{};
+  // The piece code shown on each square, by square index.
+  std::array<int, 64> shownPieces_{};
   Move lastMadeMove = Move::InvalidMove();
   MoveGenerator moveGenerator;
   SquarePaint paint_;

@@ -22,6 +22,11 @@ class HintArrowView final : public Runtime::Component, public HintArrow {
   void Awake() override;
   void Show(WorldPoint start, WorldPoint target) override;
   void Hide() override;
+  // The board's colour scheme changed.
+  void SetColour(Colour colour) {
+    colour_ = colour;
+    if (mesh_) mesh_->colour = colour;
+  }
 
   bool Shown() const { return Object().ActiveSelf(); }
   const ShaftLine& Shaft() const { return shaft_; }

@@ -1,5 +1,7 @@
 #include "board_view/piece_images.h"
 
+#include "platform/core/assets_folder.h"
+
 namespace Chess::Game {
 namespace {
 
@@ -15,6 +17,12 @@ std::filesystem::path PieceImagesFolder() { return ZELVAR_PIECE_ART_DIR; }
 
 PieceTheme PieceThemeFromFolder(const std::filesystem::path& folder) {
   return {SpritesOf(folder, "white"), SpritesOf(folder, "black")};
+}
+
+std::filesystem::path FlatPiecesFolder() { return Platform::AssetsFolder() / "board" / "pieces"; }
+
+PieceTheme PieceThemeOf(PieceSet set) {
+  return PieceThemeFromFolder(set == PieceSet::Flat ? FlatPiecesFolder() : PieceImagesFolder());
 }
 
 }  // namespace Chess::Game

@@ -49,6 +49,28 @@ void Tile::changePrespective(bool whitePOV) {
   if (cornerText) cornerText->text = xPos == leftFile ? std::string(1, BoardRepresentation::rankNames[yPos]) : "";
 }
 
+void Tile::ShowLabels(Coordinates where, Colour insideColour, Colour outsideColour, float band) {
+  const bool outside = where == Coordinates::Outside;
+  struct Placing {
+    Runtime::TextLabel* label;
+    Runtime::Alignment inside;
+    WorldPoint offset;
+    Runtime::Vec2 box;
+  };
+  const float away = 0.5f + band * 0.5f;
+  const Placing placings[] = {{placeText, Runtime::Alignment::BottomRight, {0.0f, -away, 0.0f}, {1.0f, band}},
+                              {cornerText, Runtime::Alignment::TopLeft, {-away, 0.0f, 0.0f}, {band, 1.0f}}};
+  for (const Placing& placing : placings) {
+    if (!placing.label) continue;
+    Runtime::TextLabel& label = *placing.label;
+    label.Object().SetActive(where != Coordinates::Off);
+    label.Object().SetLocalPosition(outside ? placing.offset : WorldPoint{0.0f, 0.0f, label.Object().LocalPosition().z});
+    label.box = outside ? placing.box : Runtime::Vec2{1.0f, 1.0f};
+    label.alignment = outside ? Runtime::Alignment::Centre : placing.inside;
+    label.style.colour = outside ? outsideColour : insideColour;
+  }
+}
+
 void Tile::heighlightMove(bool state, bool capture) {
   if (!circleMark) return;
   circleMark->SetActive(state);

@@ -7,6 +7,7 @@
 #include "runtime/sprite.h"
 #include "runtime/sprite_renderer.h"
 #include "runtime/text_label.h"
+#include "view/board_settings.h"
 #include "view/colour.h"
 
 namespace Chess::Game {
@@ -40,6 +41,10 @@ class Tile final : public Runtime::Copyable<Tile> {
   void setCoord(int x, int y, Colour textColor, bool showDebugIndex);
   // Shows the labels this square carries when the board is seen from that side.
   void changePrespective(bool whitePOV);
+  // Inside: in the square's corners, in `insideColour`. Outside: in the band of `band` squares' width
+  // beside the board (the letter under the square, the digit left of it), in `outsideColour`. Off:
+  // none.
+  void ShowLabels(Coordinates where, Colour insideColour, Colour outsideColour, float band);
   // Shows or hides the legal-target mark, a ring for a capture and a disc otherwise.
   void heighlightMove(bool state, bool capture = false);
   bool MarkShown() const;

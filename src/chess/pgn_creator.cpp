@@ -1,7 +1,10 @@
 #include "chess/pgn_creator.h"
 
+#include <algorithm>
+
 #include "chess/board_representation.h"
 #include "chess/move_generator.h"
+#include "chess/text.h"
 
 namespace Chess {
 namespace {
@@ -101,6 +104,25 @@ std::string PGNCreator::CreatePGN(const std::vector<Move>& moves) {
     pgn += moveString + " ";
   }
   return pgn;
+}
+
+std::vector<NumberedNotation> PGNCreator::LineNotation(const std::string& fen, const std::vector<Move>& moves) {
+  std::vector<NumberedNotation> line;
+  Board board;
+  board.LoadPosition(fen);
+  // The board keeps no move number of its own: the FEN's sixth field has it.
+  const std::vector<std::string_view> fields = Text::Split(fen, ' ');
+  const int firstNumber = fields.size() >= 6 ? std::max(Text::ParseNumber<int>(fields[5]).value_or(1), 1) : 1;
+  const int blackFirst = board.WhiteToMove ? 0 : 1;
+  for (size_t ply = 0; ply < moves.size(); ply++) {
+    NumberedNotation notation;
+    notation.blackMove = !board.WhiteToMove;
+    if (!notation.blackMove || ply == 0) notation.number = firstNumber + (static_cast<int>(ply) + blackFirst) / 2;
+    notation.san = NotationFromMove(board, moves[ply]);
+    board.MakeMove(moves[ply]);
+    line.push_back(std::move(notation));
+  }
+  return line;
 }
 
 }  // namespace Chess

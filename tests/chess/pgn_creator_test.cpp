@@ -8,6 +8,7 @@
 
 #include "chess/board.h"
 #include "chess/move_generator.h"
+#include "chess/long_algebraic.h"
 #include "chess/pgn_loader.h"
 #include "chess_test_support.h"
 
@@ -106,6 +107,32 @@ TEST(Pgn, MovetextFromTheStartPosition) {
                                    Move(Sq("e7"), Sq("e5"), Flag::PawnTwoForward), Move(Sq("g1"), Sq("f3"))}),
             "1. e4 e5 2. Nf3 ");
   EXPECT_EQ(PGNCreator::CreatePGN(Chess::PGNLoader::MovesFromPGN("1. f3 e5 2. g4 Qh4")), "1. f3 e5 2. g4 Qh4# ");
+}
+
+// A line from a puzzle's position: numbers follow the position's own move number, and a line black
+// starts carries its number on the first move only.
+TEST(Pgn, LineNotationFromAPosition) {
+  using Chess::NumberedNotation;
+  auto written = [](const std::string& fen, const std::vector<std::string>& uci) {
+    Board board = LoadedBoard(fen);
+    std::vector<Move> moves;
+    for (const std::string& text : uci) {
+      moves.push_back(Chess::FromLongAlgebraic(board, text));
+      board.MakeMove(moves.back());
+    }
+    std::string line;
+    for (const NumberedNotation& move : PGNCreator::LineNotation(fen, moves)) {
+      if (move.number != 0) line += std::to_string(move.number) + (move.blackMove ? "..." : ".");
+      line += move.san + " ";
+    }
+    return line;
+  };
+  EXPECT_EQ(written("8/8/6k1/R7/8/8/8/1R5K w - - 0 1", {"b1b6", "g6f7", "a5a7", "f7e8", "b6b8"}),
+            "1.Rb6+ Kf7 2.Ra7+ Ke8 3.Rb8# ");
+  EXPECT_EQ(written("rnbqkbnr/pppppppp/8/8/8/5P2/PPPPP1PP/RNBQKBNR b KQkq - 0 1", {"e7e5", "g2g4", "d8h4"}),
+            "1...e5 2.g4 Qh4# ");
+  EXPECT_EQ(written("8/8/6k1/R7/8/8/8/1R5K w - - 0 12", {"b1b6"}), "12.Rb6+ ");
+  EXPECT_TRUE(PGNCreator::LineNotation(startFen, {}).empty());
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ class Script:
         for square in range(64):
             self.step("expect-square %s %s" % (square_name(square), position.squares.get(square, "-")))
 
+    def expect_shown(self, position):
+        """Every square as the board view draws it, which a shown solution sets apart from the game."""
+        for square in range(64):
+            self.step("expect-shown-square %s %s" % (square_name(square), position.squares.get(square, "-")))
+
     def screenshot(self, moment):
         self.step("screenshot %s" % os.path.join(self.out, "%s_%s.png" % (self.name, moment)))
 
@@ -186,17 +191,17 @@ def scenario_hint_mate_in_2(assets, script, oracle):
     return scenario_hint(assets, script, 1)
 
 
-def flipped_square_on_screen(square, width=540, height=960):
-    """Where a square lies with Black at the bottom, from the board's geometry at this size (logical
+# The board as the game screen lays it out on the 540×960 canvas (game_screen_layout.cpp): 486
+# across, centred, its top edge 142 from the top of the screen.
+BOARD_SIDE, BOARD_TOP = 486.0, 142.0
+
+
+def flipped_square_on_screen(square, width=540):
+    """Where a square lies with Black at the bottom, from the board's place on the screen (logical
     pixels from the top-left corner): a tap there reaches the square only on a turned board."""
-    pixels_per_unit = height / 10.0
-    half_width = 5.0 * width / height
-    cell = 2 * half_width / 8
-    size, margin = (0.65, (cell - 0.7 + 0.05) * 4) if cell > 0.7 else (cell - 0.05, 0.2)
-    column, row = 7 - square % 8, 7 - square // 8
-    x = margin + size * 0.5 - half_width + size * column
-    y = 3.5 - 8 * size + size * row
-    return width / 2 + x * pixels_per_unit, height / 2 - y * pixels_per_unit
+    cell = BOARD_SIDE / 8
+    column, row = 7 - square % 8, square // 8
+    return (width - BOARD_SIDE) / 2 + (column + 0.5) * cell, BOARD_TOP + (row + 0.5) * cell
 
 
 def scenario_black_to_move(assets, script, oracle):
@@ -261,6 +266,79 @@ def scenario_retry_from_here(assets, script, oracle):
     script.step("frames 3")
     script.step("expect-text Checkmate")
     script.screenshot("mate")
+    return level_option(record)
+
+
+def scenario_show_solution(assets, script, oracle):
+    """A mate in 3: the solution asked for in play ends the attempt, is stepped through by the
+    arrow keys, the step buttons and a tap on a move, and Rewind comes back to where it was asked;
+    a wrong move is marked in the move list, which steps back through the attempt; then the stored
+    line mates, and it is not solved: no next level comes."""
+    record = first(catalogue.levels(assets, 2), lambda r: r.white_to_move and plain(r))
+    line = record.line_in_play_order()
+    start = Position(record.fen)
+
+    def after(plies):
+        position = Position(record.fen)
+        for move in line[:plies]:
+            position.play(move)
+        return position
+
+    script.move(line[0])
+    script.step("wait %g" % REPLY_SECONDS)
+    script.step("press Solution")
+    script.step("wait 0.6")
+    script.step("expect-text Solution shown")
+    script.step("expect-text Rewind")
+    script.expect_shown(after(1))
+    script.step("expect-text-in MoveList %s" % square_name(line[0][1]))
+    script.step("expect-layout")
+    script.screenshot("solution_key")
+    for plies in range(2, len(line) + 1):
+        script.step("key right")
+        script.step("wait 0.4")
+        script.expect_shown(after(plies))
+    script.step("expect-layout")
+    script.screenshot("solution_mate")
+    script.step("press previousMove")
+    script.step("wait 0.4")
+    script.expect_shown(after(len(line) - 1))
+    script.step("key left")
+    script.step("wait 0.4")
+    script.expect_shown(after(len(line) - 2))
+    script.screenshot("solution_stepped_back")
+    script.step("press Move0")
+    script.step("wait 0.4")
+    script.expect_shown(after(1))
+    # The game's own board stays where the attempt ended.
+    script.expect_position(after(2))
+
+    script.step("press Rewind")
+    script.step("wait 0.5")
+    script.expect_position(after(2))
+    script.expect_shown(after(2))
+    script.step("expect-text-in MateMovesMade 1/3")
+    played = [uci_of(m) for m in line[:2]]
+    stored = uci_of(line[2])[:4]
+    wrong = next(m for m in oracle.legal_moves(record.fen, played)
+                 if m[:4] != stored and len(m) == 4 and oracle.legal_moves(record.fen, played + [m]))
+    script.move((catalogue.square_index(wrong[:2]), catalogue.square_index(wrong[2:4]), 0))
+    script.step("wait 0.5")
+    script.step("expect-text-in MoveList ?")
+    script.step("key left")
+    script.step("wait 0.4")
+    script.expect_shown(after(2))
+    script.screenshot("attempt_stepped_back")
+
+    script.step("press Retry")
+    script.step("wait 0.5")
+    script.expect_position(start)
+    solve(script, record, "drag")
+    script.step("expect-text not solved")
+    script.step("expect-text Why?")
+    script.step("wait %g" % NEXT_LEVEL_SECONDS)
+    script.expect_position(after(len(line)))
+    script.screenshot("not_solved")
     return level_option(record)
 
 

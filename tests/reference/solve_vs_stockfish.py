@@ -2,9 +2,10 @@
 
 The positions come from tests/engine/mates/forced_mates.txt (taken from Debian's pychess puzzle files,
 each with every first move that mates in N, found by Stockfish searching every first move); those
-whose placement the catalogue ships are left out. For each, the tool's mate length and keys must be
-the file's, and Stockfish, asked now, must confirm the length (a mate in N, none in N - 1) and that
-each key leaves the defender mated in N - 1."""
+whose placement the catalogue ships are left out. Of each mate length 1 to 5, the first positions
+from games (the ".pgn" files) and from composed problems (the ".olv" files) are taken. For each, the
+tool's mate length and keys must be the file's, and Stockfish, asked now, must confirm the length (a
+mate in N, none in N - 1) and that each key leaves the defender mated in N - 1."""
 
 import argparse
 import pathlib
@@ -14,7 +15,8 @@ import sys
 from uci_engine import UciEngine
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-PER_LENGTH = 4
+LENGTHS = range(1, 6)
+PER_LENGTH_AND_KIND = 2
 
 
 def catalogue_placements():
@@ -27,18 +29,23 @@ def catalogue_placements():
     return placements
 
 
+def kind_of(source):
+    return "problem" if ".olv" in source else "game"
+
+
 def sample():
     shipped = catalogue_placements()
     taken = {}
     for line in (ROOT / "tests/engine/mates/forced_mates.txt").read_text().splitlines():
         if line.startswith("#") or not line.strip():
             continue
-        fen, length, keys = line.split(";")[:3]
+        fen, length, keys, source = line.split(";")[:4]
         length = int(length)
-        if fen.split()[0] in shipped or length > 5 or len(taken.setdefault(length, [])) >= PER_LENGTH:
+        group = taken.setdefault((length, kind_of(source)), [])
+        if fen.split()[0] in shipped or length not in LENGTHS or len(group) >= PER_LENGTH_AND_KIND:
             continue
-        taken[length].append((fen, length, set(keys.split())))
-    return [case for length in sorted(taken) for case in taken[length]]
+        group.append((fen, length, set(keys.split())))
+    return {group: taken[group] for group in sorted(taken)}
 
 
 def solve(tool, fen):
@@ -70,7 +77,11 @@ def main():
     args = parser.parse_args()
     stockfish = UciEngine("stockfish", [args.stockfish], "Checkers:")
     failures = []
-    cases = sample()
+    groups = sample()
+    for (length, kind), cases in groups.items():
+        if len(cases) < PER_LENGTH_AND_KIND:
+            failures.append(f"only {len(cases)} unshipped mates in {length} from {kind}s to check")
+    cases = [case for group in groups.values() for case in group]
     for fen, length, keys in cases:
         solved_length, solved_keys = solve(args.zelvar_tools, fen)
         if (solved_length, solved_keys) != (length, keys):
@@ -86,10 +97,11 @@ def main():
                 failures.append(f"{fen}: after {key} Stockfish finds no mate of the defender in {length - 1}")
     stockfish.close()
     lengths = sorted({length for _, length, _ in cases})
-    print(f"solve vs Stockfish: {len(cases)} positions (mates in {lengths}), {len(failures)} disagreements")
+    print(f"solve vs Stockfish: {len(cases)} positions (mates in {lengths}, games and problems), "
+          f"{len(failures)} disagreements")
     for failure in failures:
         print("  " + failure)
-    return 1 if failures or len(lengths) < 4 else 0
+    return 1 if failures or lengths != list(LENGTHS) else 0
 
 
 if __name__ == "__main__":

@@ -9,12 +9,16 @@ class EngineError(RuntimeError):
 
 
 class UciEngine:
-    def __init__(self, name, command, display_ends_with, env=None):
-        """display_ends_with: how the last line that the engine's `d` command prints begins."""
+    def __init__(self, name, command, display_ends_with, env=None, greeting=None):
+        """display_ends_with: how the last line that the engine's `d` command prints begins;
+        greeting: a first command for a program that waits for one before `isready` (an adapter
+        learns the protocol from it)."""
         self.name = name
         self.display_ends_with = display_ends_with
         self.process = subprocess.Popen(
             command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1, env=env)
+        if greeting:
+            self.send(greeting)
         self.send("isready")
         self.read_until(lambda line: line == "readyok")
 

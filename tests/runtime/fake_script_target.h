@@ -21,6 +21,7 @@ class FakeGame final : public ScriptTarget {
     return under.empty() ? texts : under == "Message" ? std::vector<std::string>{texts[1]} : std::vector<std::string>{};
   }
   char PieceOn(int square) const override { return square == 28 ? 'P' : '-'; }
+  char PieceShownOn(int square) const override { return PieceOn(square); }
   std::string CurrentScreen() const override { return "game"; }
   bool ComputerToMove() const override { return computerFrames > 0 && computerFrames--; }
   // One button, "Retry", at (30, 40).

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board_view/stored_board_settings.h"
 #include "platform/core/assets_folder.h"
 #include "platform/fakes/recording_audio.h"
 #include "support/fresh_data_folder.h"
@@ -49,13 +50,14 @@ class UiSceneBuilt : public ::testing::Test {
   Runtime::Scene scene{{540, 960}};
   Runtime::Input input;
   Kora::AudioManager audio{platform.saveFiles, &effects, &music, {}};
+  Chess::Game::StoredBoardSettings boardSettings{platform.preferences};
 };
 
 // The managers are made on some screens, so every screen is there before any of them: none waits
 // for the managers to be built.
 TEST_F(UiSceneBuilt, EveryScreenOfTheTableIsListedBeforeTheManagersExist) {
   Runtime::SceneObject& root = scene.CreateObject("MainGame");
-  UiScene ui({scene, root, input, tweens, platform, audio, "sounds/music.ogg"}, 3);
+  UiScene ui({scene, root, input, tweens, platform, audio, "sounds/music.ogg", boardSettings}, 3);
   std::vector<std::string> listed;
   for (const Kora::Screen* screen : ui.Screens().screens) listed.push_back(screen->screenId);
   EXPECT_EQ(listed, TableIds());

@@ -9,6 +9,7 @@
 
 #include "chess/board.h"
 #include "chess/long_algebraic.h"
+#include "engine/mate_solver.h"
 #include "uci_session_fixture.h"
 
 namespace Uci {
@@ -246,24 +247,41 @@ TEST_F(UciSessionTest, ClockNodesMateAndSearchMovesEndOrShapeTheSearch) {
   }
 }
 
-TEST_F(UciSessionTest, GoMateIsProvenByTheExactSolverWithEveryMatingFirstMove) {
-  // A Loyd mate in 4 with a quiet king key: the solver proves it and names the one key.
-  Run("position fen 8/8/8/8/4p3/2N3R1/5p2/K2Rbk2 w - - 0 1\ngo mate 4\n");
-  EXPECT_EQ(LinesStartingWith("info string mate in 4 proven by the exact mate solver; every mating first move:"),
-            std::vector<std::string>{
-                "info string mate in 4 proven by the exact mate solver; every mating first move: a1a2"});
-  EXPECT_NE(LinesStartingWith("info depth 7 ")[0].find(" score mate 4 "), std::string::npos);
-  EXPECT_EQ(LinesStartingWith("bestmove"), std::vector<std::string>{"bestmove a1a2"});
+TEST_F(UciSessionTest, GoMateAnswersAsSoonAsTheMateIsProven) {
+  // A Loyd mate in 4 with a quiet king key.
+  const std::string loyd = "8/8/8/8/4p3/2N3R1/5p2/K2Rbk2 w - - 0 1";
+  Run("position fen " + loyd + "\ngo mate 4\n");
+  // The score with the mating move, the note that it is proven, the bestmove, and nothing after:
+  // a GUI takes the bestmove as the end of the search.
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(lines[0].starts_with("info depth 7 seldepth 7 score mate 4 ")) << lines[0];
+  EXPECT_EQ(LineOf(lines[0]), std::vector<std::string>{"a1a2"});
+  EXPECT_EQ(lines[1], "info string mate in 4 proven by the exact mate solver");
+  EXPECT_EQ(lines[2], "bestmove a1a2");
+  // Nothing but the proof ran before the answer: its node count is the solver's for the mate
+  // distance and one mating move (proving every other first move as well would add to it).
+  Chess::Board board;
+  board.LoadPosition(loyd);
+  Chess::MateSolver solver;
+  solver.MatingMove(board, solver.MateDistance(board, 4));
+  EXPECT_NE(lines[0].find(" nodes " + std::to_string(solver.Nodes()) + " "), std::string::npos) << lines[0];
+}
 
-  // No mate to prove: stop ends the proof, and the answer is still one legal move.
-  ClearOutput();
-  session.HandleLine("position startpos");
-  session.HandleLine("go mate 20");
-  session.HandleLine("stop");
-  const std::vector<std::string> bestMoves = BestMoves();
-  ASSERT_EQ(bestMoves.size(), 1u);
-  EXPECT_TRUE(IsLegalIn(startFen, bestMoves[0])) << bestMoves[0];
-  EXPECT_TRUE(LinesStartingWith("info string mate in").empty());
+TEST_F(UciSessionTest, StopOrQuitEndsALongMateProofWithOneLegalMove) {
+  // No mate to prove from the start, and a proof of twenty moves would take hours.
+  for (const char* command : {"stop", "quit"}) {
+    SCOPED_TRACE(command);
+    ClearOutput();
+    session.HandleLine("position startpos");
+    session.HandleLine("go mate 20");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    session.HandleLine(command);
+    const std::vector<std::string> bestMoves = BestMoves();
+    ASSERT_EQ(bestMoves.size(), 1u);
+    EXPECT_TRUE(IsLegalIn(startFen, bestMoves[0])) << bestMoves[0];
+    EXPECT_TRUE(LinesStartingWith("info string mate in").empty());
+  }
 }
 
 TEST_F(UciSessionTest, ASearchCutShortStillAnswersALegalMove) {

@@ -1,15 +1,19 @@
 // Time to the mate on the confirmed forced mates (tests/engine/mates/forced_mates.txt) and on a
 // sample of the shipped catalogue, for this engine's search, for its exact mate solver (what
-// "go mate" runs first) and for the reference engine's "go mate", per mate length and per kind of
-// position (from games, or composed problems). Google Benchmark sums each group; the tables at the
-// end give median, 90th percentile and worst per group side by side, and the solver's medians and
-// worsts as ratios to the reference engine's. --per_position adds one line per position;
-// --benchmark_filter='solver|stockfish' leaves the search out (it takes minutes on the mates in four).
+// "go mate" runs first), for "go mate" through the zelvar-uci program and for the reference
+// engine's "go mate", per mate length and per kind of position (from games, or composed problems).
+// Google Benchmark sums each group; the tables at the end give median, 90th percentile and worst
+// per group and per mate length side by side, and the solver's and zelvar-uci's medians and worsts
+// as ratios to the reference engine's. --per_position adds one line per position;
+// --benchmark_filter='solver|uci|stockfish' leaves the search out (it takes minutes on the mates in
+// four).
 //
 // The solver is timed twice: to the mate (its length proven, no shorter one missed, and a mating
 // move named: what "go mate" reports), and to every key (every first move that mates in that
-// length, each proven). The goal: every mate in 1 found by the search within 20 ms, so a hint there
-// feels instant, and the solver to the mate no slower than the reference engine in any group.
+// length, each proven). The two programs are timed alike, from "go mate N" to the line that
+// reports the mate in N, their bestmove a mating move: what a GUI waits for. The goal: every mate
+// in 1 found by the search within 20 ms, so a hint there feels instant, and the solver and
+// zelvar-uci to the mate no slower than the reference engine in any group.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -49,15 +53,17 @@ struct Timing {
   bool found = false;
 };
 
-// The search; the solver to the mate and to every key; the reference engine.
-enum class Engine { Zelvar, Solver, SolverKeys, Reference };
-constexpr Engine allEngines[] = {Engine::Zelvar, Engine::Solver, Engine::SolverKeys, Engine::Reference};
+// The search; the solver to the mate and to every key; zelvar-uci; the reference engine.
+enum class Engine { Zelvar, Solver, SolverKeys, ZelvarUci, Reference };
+constexpr Engine allEngines[] = {Engine::Zelvar, Engine::Solver, Engine::SolverKeys, Engine::ZelvarUci,
+                                 Engine::Reference};
 
 const char* EngineName(Engine engine) {
   switch (engine) {
     case Engine::Zelvar: return "zelvar";
     case Engine::Solver: return "solver";
     case Engine::SolverKeys: return "solver_keys";
+    case Engine::ZelvarUci: return "zelvar_uci";
     case Engine::Reference: return "stockfish";
   }
   return "?";
@@ -111,8 +117,9 @@ Timing TimeSolver(const BenchMate& mate, bool everyKey) {
   return {millis, found};
 }
 
-// From "go mate N" to the first line that reports the mate in N.
-Timing TimeReference(Tools::UciEngine& engine, const BenchMate& mate) {
+// From "go mate N" to the first line that reports the mate in N; found when one did and the
+// bestmove mates.
+Timing TimeGoMate(Tools::UciEngine& engine, const BenchMate& mate) {
   engine.Send("ucinewgame");
   engine.Send("position fen " + mate.fen);
   engine.WaitUntilReady();
@@ -120,19 +127,24 @@ Timing TimeReference(Tools::UciEngine& engine, const BenchMate& mate) {
   const auto start = Clock::now();
   engine.Send("go mate " + std::to_string(mate.mateInMoves));
   std::optional<double> reported;
+  std::string bestMove;
   while (const std::optional<std::string> line = engine.ReadLine()) {
     if (!reported && line->find(mateText) != std::string::npos) reported = Millis(Clock::now() - start);
-    if (line->starts_with("bestmove")) break;
+    if (line->starts_with("bestmove ")) {
+      bestMove = line->substr(9, line->find(' ', 9) - 9);
+      break;
+    }
   }
-  return {reported.value_or(Millis(Clock::now() - start)), reported.has_value()};
+  return {reported.value_or(Millis(Clock::now() - start)),
+          reported.has_value() && BenchMates::IsMatingMove(mate, bestMove)};
 }
 
 void TimeToMate(benchmark::State& state, Engine engine, int mateInMoves, Kind kind) {
-  std::unique_ptr<Tools::UciEngine> reference;
-  if (engine == Engine::Reference) {
+  std::unique_ptr<Tools::UciEngine> program;
+  if (engine == Engine::Reference || engine == Engine::ZelvarUci) {
     try {
-      reference = std::make_unique<Tools::UciEngine>(ZELVAR_STOCKFISH);
-      reference->Send("setoption name Threads value 1");
+      program = std::make_unique<Tools::UciEngine>(engine == Engine::Reference ? ZELVAR_STOCKFISH : ZELVAR_UCI);
+      if (engine == Engine::Reference) program->Send("setoption name Threads value 1");
     } catch (const std::exception& error) {
       state.SkipWithError(error.what());
       return;
@@ -145,9 +157,9 @@ void TimeToMate(benchmark::State& state, Engine engine, int mateInMoves, Kind ki
     for (size_t index = 0; index < AllMates().size(); index++) {
       const BenchMate& mate = AllMates()[index];
       if (mate.mateInMoves != mateInMoves || mate.kind != kind) continue;
-      const Timing timing = engine == Engine::Zelvar       ? TimeZelvar(mate)
-                            : engine == Engine::Reference ? TimeReference(*reference, mate)
-                                                          : TimeSolver(mate, engine == Engine::SolverKeys);
+      const Timing timing = engine == Engine::Zelvar ? TimeZelvar(mate)
+                            : program                ? TimeGoMate(*program, mate)
+                                                     : TimeSolver(mate, engine == Engine::SolverKeys);
       timings[index][engine] = timing;
       totalMillis += timing.millis;
       positions++;
@@ -176,12 +188,13 @@ struct Summary {
   double Worst() const { return millis.empty() ? 0 : *std::max_element(millis.begin(), millis.end()); }
 };
 
-Summary Summarise(Engine engine, int mateInMoves, Kind kind) {
+// Over both kinds when `kind` is not given.
+Summary Summarise(Engine engine, int mateInMoves, std::optional<Kind> kind) {
   Summary summary;
   for (const auto& [index, byEngine] : timings) {
     const auto timing = byEngine.find(engine);
     const BenchMate& mate = AllMates()[index];
-    if (mate.mateInMoves != mateInMoves || mate.kind != kind || timing == byEngine.end()) continue;
+    if (mate.mateInMoves != mateInMoves || (kind && mate.kind != *kind) || timing == byEngine.end()) continue;
     summary.positions++;
     summary.found += timing->second.found ? 1 : 0;
     summary.millis.push_back(timing->second.millis);
@@ -203,56 +216,64 @@ void PrintRatio(const Summary& solver, const Summary& reference) {
     std::printf(" | %7s %7s", "-", "-");
     return;
   }
-  std::printf(" | %7.3f %7.3f", solver.Median() / reference.Median(), solver.Worst() / reference.Worst());
+  std::printf(" | %7.2g %7.2g", solver.Median() / reference.Median(), solver.Worst() / reference.Worst());
+}
+
+// Found every time, its median no slower than the reference engine's; true when either was not run.
+bool AtPar(const Summary& summary, const Summary& reference) {
+  return summary.positions == 0 || reference.positions == 0 ||
+         (summary.found == summary.positions && summary.Median() <= reference.Median());
 }
 
 void PrintSideBySide() {
   std::printf("\nTime to the mate, ms (found = a mate of the stated length reported, with a mating move)\n");
-  std::printf("%25s | %-32s | %-32s | %-32s | %-32s | %-15s | %-15s\n", "", "zelvar search", "mate solver: to the mate",
-              "mate solver: every key", "stockfish go mate", "to mate / sf", "every key / sf");
+  std::printf("%25s | %-32s | %-32s | %-32s | %-32s | %-32s | %-15s | %-15s | %-15s\n", "", "zelvar search",
+              "mate solver: to the mate", "mate solver: every key", "zelvar-uci go mate", "stockfish go mate",
+              "to mate / sf", "every key / sf", "zelvar-uci / sf");
   std::printf("%7s %-7s %9s", "mate in", "kind", "positions");
-  for (int column = 0; column < 4; column++) std::printf(" | %5s %8s %8s %8s", "found", "median", "p90", "max");
-  for (int column = 0; column < 2; column++) std::printf(" | %7s %7s", "median", "max");
+  for (int column = 0; column < 5; column++) std::printf(" | %5s %8s %8s %8s", "found", "median", "p90", "max");
+  for (int column = 0; column < 3; column++) std::printf(" | %7s %7s", "median", "max");
   std::printf("\n");
   bool solverAtPar = true;
+  bool uciAtPar = true;
   for (int mateInMoves = 1; mateInMoves <= maxMateInMoves; mateInMoves++) {
-    for (const Kind kind : {Kind::Game, Kind::Problem}) {
+    for (const std::optional<Kind> kind : {std::optional(Kind::Game), std::optional(Kind::Problem),
+                                           std::optional<Kind>()}) {
       const Summary reference = Summarise(Engine::Reference, mateInMoves, kind);
       const Summary solver = Summarise(Engine::Solver, mateInMoves, kind);
       const Summary keys = Summarise(Engine::SolverKeys, mateInMoves, kind);
-      std::printf("%7d %-7s %9d", mateInMoves, BenchMates::KindName(kind),
-                  std::max(solver.positions, reference.positions));
+      const Summary uci = Summarise(Engine::ZelvarUci, mateInMoves, kind);
+      std::printf("%7d %-7s %9d", mateInMoves, kind ? BenchMates::KindName(*kind) : "all",
+                  std::max({solver.positions, uci.positions, reference.positions}));
       PrintSummaryColumns(Summarise(Engine::Zelvar, mateInMoves, kind));
       PrintSummaryColumns(solver);
       PrintSummaryColumns(keys);
+      PrintSummaryColumns(uci);
       PrintSummaryColumns(reference);
       PrintRatio(solver, reference);
       PrintRatio(keys, reference);
+      PrintRatio(uci, reference);
       std::printf("\n");
-      if (solver.positions > 0 && reference.positions > 0)
-        solverAtPar = solverAtPar && solver.found == solver.positions && solver.Median() <= reference.Median();
+      solverAtPar = solverAtPar && AtPar(solver, reference);
+      uciAtPar = uciAtPar && AtPar(uci, reference);
     }
   }
-  std::vector<double> mateInOneMillis;
-  int mateInOneFound = 0;
-  for (const Kind kind : {Kind::Game, Kind::Problem}) {
-    const Summary mateInOne = Summarise(Engine::Zelvar, 1, kind);
-    mateInOneMillis.insert(mateInOneMillis.end(), mateInOne.millis.begin(), mateInOne.millis.end());
-    mateInOneFound += mateInOne.found;
+  const Summary mateInOne = Summarise(Engine::Zelvar, 1, std::nullopt);
+  if (mateInOne.positions > 0) {
+    const bool met = mateInOne.Worst() <= mateInOneGoalMillis && mateInOne.found == mateInOne.positions;
+    std::printf("Goal, every mate in 1 found by the search within %.0f ms: %s (slowest %.2f ms, %d of %d found)\n",
+                mateInOneGoalMillis, met ? "met" : "NOT met", mateInOne.Worst(), mateInOne.found,
+                mateInOne.positions);
   }
-  if (!mateInOneMillis.empty()) {
-    const double slowest = *std::max_element(mateInOneMillis.begin(), mateInOneMillis.end());
-    const bool met = slowest <= mateInOneGoalMillis && mateInOneFound == static_cast<int>(mateInOneMillis.size());
-    std::printf("Goal, every mate in 1 found by the search within %.0f ms: %s (slowest %.2f ms, %d of %zu found)\n",
-                mateInOneGoalMillis, met ? "met" : "NOT met", slowest, mateInOneFound, mateInOneMillis.size());
-  }
-  std::printf("Goal, the solver to the mate every time, its median no slower than stockfish's in every group: %s\n",
+  std::printf("Goal, the solver to the mate every time, its median no slower than stockfish's in every row: %s\n",
               solverAtPar ? "met" : "NOT met");
+  std::printf("Goal, zelvar-uci's go mate to the mate every time, its median no slower than stockfish's in every row: %s\n",
+              uciAtPar ? "met" : "NOT met");
 }
 
 void PrintPerPosition() {
-  std::printf("\n%2s %-7s %10s %10s %10s %10s  %s\n", "N", "kind", "zelvar ms", "solver ms", "keys ms", "stockf. ms",
-              "FEN (source)");
+  std::printf("\n%2s %-7s %10s %10s %10s %10s %10s  %s\n", "N", "kind", "zelvar ms", "solver ms", "keys ms", "uci ms",
+              "stockf. ms", "FEN (source)");
   auto cell = [](const std::map<Engine, Timing>& byEngine, Engine engine) {
     const auto timing = byEngine.find(engine);
     if (timing == byEngine.end()) return std::string("-");
@@ -262,10 +283,10 @@ void PrintPerPosition() {
   };
   for (const auto& [index, byEngine] : timings) {
     const BenchMate& mate = AllMates()[index];
-    std::printf("%2d %-7s %10s %10s %10s %10s  %s (%s)\n", mate.mateInMoves, BenchMates::KindName(mate.kind),
+    std::printf("%2d %-7s %10s %10s %10s %10s %10s  %s (%s)\n", mate.mateInMoves, BenchMates::KindName(mate.kind),
                 cell(byEngine, Engine::Zelvar).c_str(), cell(byEngine, Engine::Solver).c_str(),
-                cell(byEngine, Engine::SolverKeys).c_str(), cell(byEngine, Engine::Reference).c_str(), mate.fen.c_str(),
-                mate.source.c_str());
+                cell(byEngine, Engine::SolverKeys).c_str(), cell(byEngine, Engine::ZelvarUci).c_str(),
+                cell(byEngine, Engine::Reference).c_str(), mate.fen.c_str(), mate.source.c_str());
   }
   std::printf("(\"!\": the mate was not found)\n");
 }

@@ -7,6 +7,8 @@
 namespace Chess::Game {
 
 bool FailedAttemptWhy::Ask() {
+  // An attempt given up for its solution, or mated after it, holds no wrong move to explain.
+  if (game_.WrongPly() < 0) return false;
   const std::optional<WrongMoveQuestion> question = QuestionFromAttempt(
       {game_.customPosition, game_.gameMoves, game_.moveCounter, game_.mateMoveCount + 1});
   if (!question) return false;

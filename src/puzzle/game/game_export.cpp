@@ -12,14 +12,9 @@ std::string GameManager::GamePGN() const {
   const std::string startFen = loadCustomPosition ? customPosition : std::string(FenUtility::startFen);
   std::string pgn;
   if (startFen != FenUtility::startFen) pgn = "[SetUp \"1\"]\n[FEN \"" + startFen + "\"]\n\n";
-  Board replay;
-  replay.LoadPosition(startFen);
-  for (size_t ply = 0; ply < gameMoves.size(); ply++) {
-    const std::string notation = PGNCreator::NotationFromMove(replay, gameMoves[ply]);
-    if (ply == 0 && !replay.WhiteToMove) pgn += std::to_string(replay.plyCount / 2 + 1) + "... ";
-    else if (replay.WhiteToMove) pgn += std::to_string(replay.plyCount / 2 + 1) + ". ";
-    pgn += notation + " ";
-    replay.MakeMove(gameMoves[ply]);
+  for (const NumberedNotation& move : PGNCreator::LineNotation(startFen, gameMoves)) {
+    if (move.number != 0) pgn += std::to_string(move.number) + (move.blackMove ? "... " : ". ");
+    pgn += move.san + " ";
   }
   return pgn;
 }

@@ -78,6 +78,9 @@ void GameManager::StartGame() {
   aiMateMoveCounter = 0;
   meetsOtherDefences = currentSelectedGame == Game_ID::Checkmate_Puzzle && currentSelectedMate >= 1 && SavedStars() > 0;
   offStoredLine = false;
+  wrongPly = -1;
+  solutionShown = currentSelectedGame == Game_ID::Checkmate_Puzzle &&
+                  levelsSolutionShown.contains({currentSelectedMate, currentSelectedLevel});
 
   scene.gameScreen.levelCompleted = false;
   scene.gameScreen.levelFailed = false;

@@ -2,7 +2,9 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chess/board.h"
@@ -97,8 +99,8 @@ struct GameManagerSettings {
 // and hands the turn on. The screens reach it only through the ports it implements (src/view).
 // Its behaviour is split by concern over files named for it: game_manager.cpp (life cycle),
 // free_play, level_loading, game_flow (starting games, the turn), move_judging, verdicts,
-// hints_undo_retry, progress_store, interstitial_adverts, game_export and screen_ports (what the
-// ports read).
+// hints_undo_retry, solution_shown, progress_store, interstitial_adverts, game_export and
+// screen_ports (what the ports read).
 class GameManager : public BoardHover,
                     public GameControls,
                     public LevelCatalogue,
@@ -129,6 +131,9 @@ class GameManager : public BoardHover,
   Platform::Event<Move> onHumanMoveMade;
   Platform::Event<int, int> OnGameRetry;
   Platform::Event<int> OnStarsRewarded;
+  // The stored solution of a catalogue level was shown (group, level); the attempt then has
+  // solutionShown set, as has every later attempt of the level in this session.
+  Platform::Event<int, int> OnSolutionShown;
 
   // Life cycle, called by the scene.
   void Start();
@@ -176,6 +181,7 @@ class GameManager : public BoardHover,
   void OnRetryPressed() override;
   void OnRetryFromHerePressed() override;
   void OnReplayPressed() override;
+  void OnShowSolutionPressed() override;
   void SkipLevel() override;
   void NextLevel() override;
 
@@ -207,10 +213,16 @@ class GameManager : public BoardHover,
   bool Undecided() const override { return gameResult == Result::Playing; }
   bool HasPlayerToMove() const override { return playerToMove != nullptr; }
   bool AwaitsDefenderReply() const override { return waitForOpponent; }
+  MoveLine AttemptLine() const override;
+  MoveLine StoredLine() const override;
+  bool SolutionWasShown() const override { return solutionShown; }
+  // The ply of the move that failed the attempt; -1 while none has (or it ended otherwise).
+  int WrongPly() const { return wrongPly; }
   Platform::Event<Move>& HumanMoveMade() override { return onHumanMoveMade; }
   Platform::Event<int, int>& GameRetried() override { return OnGameRetry; }
   Platform::Event<int>& StarsRewarded() override { return OnStarsRewarded; }
   Platform::Event<std::string>& GameSolved() override { return OnGameComplete; }
+  Platform::Event<int, int>& SolutionRevealed() override { return OnSolutionShown; }
   int GroupCount() const override { return static_cast<int>(settings.levelData.mates.size()); }
   int OpenLevelCount(int group) const override;
   int StarsOf(int group, int level) const override;
@@ -242,6 +254,8 @@ class GameManager : public BoardHover,
   Move promotionMove = Move::InvalidMove();
   int retryCount = 0;
   bool isHumanWhite = true;
+  // The level's solution has been shown: a mate in this attempt does not solve it.
+  bool solutionShown = false;
 
   std::string moveMessage;
   std::string customPosition;
@@ -298,6 +312,10 @@ class GameManager : public BoardHover,
   void RecordDefenceMet(SaveData::LevelSaveData& level);
   void ChallengeSolved();
   void PuzzleSolved();
+  // A mate after the solution was shown: it counts as a failure, for the stars and the scores.
+  void MatedAfterSolution();
+  // The solution shown on the solver's turn ends the attempt as a failure; Rewind returns to it.
+  void GiveUpAttempt();
   void OpenLevelAfter(int wonLevel);
   int StarsForWin();
   void AnnounceFreePlayResult(Result result);
@@ -352,6 +370,11 @@ class GameManager : public BoardHover,
   AttemptPoint AttemptPointNow() const;
   bool CanRetryFromHere() const;
   AttemptPoint beforeSolverMove;
+
+  // The ply of the move that failed this attempt, -1 for none.
+  int wrongPly = -1;
+  // The levels (group, level) whose solution has been shown in this session.
+  std::set<std::pair<int, int>> levelsSolutionShown;
 
   // The failure sequence, which waits for the defender's reply before its pop-up.
   Platform::RoutineId wrongMoveRoutine = 0;

@@ -78,6 +78,10 @@ void GameManager::ChallengeSolved() {
 }
 
 void GameManager::PuzzleSolved() {
+  if (solutionShown) {
+    MatedAfterSolution();
+    return;
+  }
   scene.gameScreen.levelCompleted = true;
   scene.gameScreen.levelFailed = false;
   OpenPopUp("MateAfterGameWin");
@@ -150,6 +154,7 @@ void GameManager::AnnounceFreePlayResult(Result result) {
 
 void GameManager::OnGameOver(Move move, const std::string& message) {
   Platform::Log("OnGameOver");
+  wrongPly = static_cast<int>(gameMoves.size()) - 1;
   scene.gameScreen.levelCompleted = false;
   scene.gameScreen.levelFailed = true;
   if (message == "Checkmate\nFailed") {

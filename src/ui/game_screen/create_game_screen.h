@@ -21,10 +21,11 @@ GameScreen& CreateGameScreen(Runtime::SceneObject& canvasObject, Runtime::SceneO
                              Runtime::TweenManager& tweens, Chess::Game::ScreenNavigator& navigator,
                              const Chess::Game::PieceTheme& pieces,
                              const Chess::Game::BoardGeometry& board, GameScreenLook look = LoadGameScreenLook(),
-                             LevelProvenance provenance = LevelProvenance::Load(LevelProvenance::AssetPath()));
+                             LevelProvenance provenance = LevelProvenance::Load(LevelProvenance::AssetPath()),
+                             const Chess::Game::BoardSettingsPort* boardSettings = nullptr);
 
 // The game screen as the table of screens builds it: around the board the scene's camera shows, with
-// its look from `look`; a modal panel of the site's screen manager, one of the hint counters, and
+// its look from `look`, laid out again when the board settings move the labels; a modal panel of the site's screen manager, one of the hint counters, and
 // given the game controller and its score graph once they exist.
 Screen& BuildGameScreen(ScreenSite& site, const std::filesystem::path& look);
 

@@ -18,7 +18,8 @@ GameScreen::GameScreen(Runtime::TweenManager& tweens, GameScreenLook look, GameS
       look_(std::move(look)),
       parts_(std::move(parts)),
       provenance_(std::move(provenance)),
-      navigator_(navigator) {
+      navigator_(navigator),
+      moveList_(look_, parts_.moveList) {
   screenId = "game";
   if (!Instance) Instance = this;
   BindButtons();
@@ -57,6 +58,7 @@ void GameScreen::Subscribe() {
   retryListener_ = game_->GameRetried().Add([this](int mate, int level) { OnRetryPressed(mate, level); });
   starsListener_ = game_->StarsRewarded().Add([this](int stars) { OnStarsReward(stars); });
   solvedListener_ = game_->GameSolved().Add([this](const std::string&) { OnSolved(); });
+  solutionListener_ = game_->SolutionRevealed().Add([this](int, int) { OnSolutionRevealed(); });
 }
 
 void GameScreen::Unsubscribe() {
@@ -66,6 +68,7 @@ void GameScreen::Unsubscribe() {
   game_->GameRetried().Remove(retryListener_);
   game_->StarsRewarded().Remove(starsListener_);
   game_->GameSolved().Remove(solvedListener_);
+  game_->SolutionRevealed().Remove(solutionListener_);
 }
 
 // The buttons of the look name what they do; all but "home" act on the game once it is followed.
@@ -87,6 +90,9 @@ const GameScreen::Action* GameScreen::FindAction(std::string_view name) {
       {"undo", false, [](GameScreen& screen) { screen.game_->UndoMove(); }},
       {"bookmark", false, [](GameScreen& screen) { screen.OnBookMarkPressed(); }},
       {"why", false, [](GameScreen& screen) { screen.AskWhy(); }},
+      {"solution", false, [](GameScreen& screen) { screen.game_->OnShowSolutionPressed(); }},
+      {"previousMove", true, [](GameScreen& screen) { screen.StepMoves(-1); }},
+      {"nextMove", true, [](GameScreen& screen) { screen.StepMoves(1); }},
   };
   for (const Action& action : actions)
     if (action.name == name) return &action;
@@ -111,14 +117,29 @@ void GameScreen::BindButtons() {
     });
 }
 
+// The answer is played on the game's own position.
 void GameScreen::AskWhy() {
   if (game_->SelectedGame() != Game_ID::Checkmate_Puzzle || !levelFailed || promotionOpen_) return;
+  moveList_.ReturnToGame(game_->AttemptLine());
   why_.Ask(Object().GetScene());
 }
 
 void GameScreen::Update() {
   why_.Update();
   ShowSideToMove();
+  if (game_) moveList_.Follow(game_->AttemptLine(), GameEnded());
+}
+
+bool GameScreen::GameEnded() const {
+  if (levelCompleted || !game_->Undecided()) return true;
+  return levelFailed && !game_->AwaitsDefenderReply();
+}
+
+// The stored line on the board from its start; an answer to "Why?" gives way to it.
+void GameScreen::OnSolutionRevealed() {
+  why_.Forget();
+  moveList_.ShowSolution(game_->StoredLine());
+  showMessage(negativeColor(), look_.texts.solutionShown);
 }
 
 // A free game has no stored line to name the side to move once: the line follows the board, and
@@ -149,6 +170,7 @@ void GameScreen::ShowKindParts() {
 void GameScreen::setUpUI(std::optional<std::string> whatToMove, const std::string& title) {
   moves = 0;
   why_.Forget();
+  moveList_.Reset();
   // A choice left open by leaving the screen belongs to the game that is being replaced.
   if (promotionOpen_) OpenPromotionSelect(false, false);
   const Game_ID kind = game_ ? game_->SelectedGame() : Game_ID::Normal_Play;
@@ -226,6 +248,7 @@ void GameScreen::MoveMade() {
 void GameScreen::OnRetryPressed(int, int) {
   moves = 0;
   why_.Forget();
+  moveList_.Reset();
   ShowCounter();
   ResetBanners();
   if (game_ && game_->SelectedGame() == Game_ID::Checkmate_Puzzle) showGraph();

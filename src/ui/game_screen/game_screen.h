@@ -8,6 +8,7 @@
 #include "ui/game_screen/game_screen_look.h"
 #include "ui/game_screen/game_screen_parts.h"
 #include "ui/game_screen/level_provenance.h"
+#include "ui/game_screen/move_list_view.h"
 #include "ui/screens/modal_panel.h"
 #include "ui/screens/screen.h"
 #include "view/currency_counter.h"
@@ -72,10 +73,14 @@ class GameScreen final : public Screen,
   void MoveMade();
   void OnBookMarkPressed();
 
+  // The move list's step, as its buttons and the arrow keys make it.
+  void StepMoves(int delta) { moveList_.Step(delta); }
+
   bool PromotionOpen() const { return promotionOpen_; }
   const GameScreenParts& Parts() const { return parts_; }
   const GameScreenLook& Look() const { return look_; }
   const FailureExplanation& Why() const { return why_; }
+  const MoveListView& MoveList() const { return moveList_; }
 
   int moves = 0;
   int movesRequire = 0;
@@ -104,6 +109,9 @@ class GameScreen final : public Screen,
   void ShowKindParts();
   void ShowSideToMove();
   void OnSolved();
+  // The game has ended: won, failed (after any reply it waited for) or decided.
+  bool GameEnded() const;
+  void OnSolutionRevealed();
 
   GameScreenLook look_;
   GameScreenParts parts_;
@@ -111,12 +119,14 @@ class GameScreen final : public Screen,
   Chess::Game::ScreenNavigator& navigator_;
   Chess::Game::GameControls* game_ = nullptr;
   FailureExplanation why_{[this](const std::string& line) { showMessage(negativeColor(), line); }};
+  MoveListView moveList_;
   bool subscribed_ = false;
   bool promotionOpen_ = false;
   Platform::ListenerHandle humanMoveListener_;
   Platform::ListenerHandle retryListener_;
   Platform::ListenerHandle starsListener_;
   Platform::ListenerHandle solvedListener_;
+  Platform::ListenerHandle solutionListener_;
 };
 
 }  // namespace Kora

@@ -55,6 +55,7 @@ struct Placed {
   RectTransform* caption = nullptr;
   RectTransform* hintPill = nullptr;
   RectTransform* status = nullptr;
+  RectTransform* moveList = nullptr;
   RectTransform* band = nullptr;
   RectTransform* panels = nullptr;
   RectTransform* promotionCard = nullptr;
@@ -62,19 +63,23 @@ struct Placed {
   std::vector<std::vector<RectTransform*>> captions;
   Vec2 boardWorldCentre;
   float boardWorldSide = 0.0f;
+  const Chess::Game::BoardSettingsPort* boardSettings = nullptr;
 };
 
 class Builder {
  public:
-  Builder(SceneObject& screen, SceneObject& overlay, const GameScreenLook& look, const Chess::Game::BoardGeometry& board)
+  Builder(SceneObject& screen, SceneObject& overlay, const GameScreenLook& look, const Chess::Game::BoardGeometry& board,
+          const Chess::Game::BoardSettingsPort* boardSettings)
       : screen_(screen), overlay_(overlay), look_(look), l_(look.layout), c_(look.colours) {
     placed_.boardWorldCentre = board.BoardCentre();
     placed_.boardWorldSide = board.BoardSide();
+    placed_.boardSettings = boardSettings;
   }
 
   GameScreenParts Build(const Chess::Game::PieceTheme& pieces) {
     TitleRow();
     Status();
+    MoveList();
     Band();
     Panels();
     PromotionChoice(pieces);
@@ -86,11 +91,15 @@ class Builder {
 
  private:
   static void Place(const Placed& placed, const GameScreenLook::Layout& l, const CanvasShape& shape, SceneObject& screen) {
-    const GameScreenLayout layout = LayOutGameScreen(l, shape);
+    const bool labelsOutside =
+        placed.boardSettings && placed.boardSettings->Current().coordinates == Chess::Game::Coordinates::Outside;
+    const GameScreenLayout layout =
+        LayOutGameScreen(l, shape, labelsOutside ? Chess::Game::BoardGeometry::outsideLabelBand : 0.0f);
     PlaceRect(*placed.title, layout.title);
     PlaceRect(*placed.caption, layout.caption);
     PlaceRect(*placed.hintPill, layout.hintPill);
     PlaceRect(*placed.status, layout.status);
+    PlaceRect(*placed.moveList, layout.moveList);
     PlaceRect(*placed.band, layout.band);
     PlaceRect(*placed.panels, layout.panels);
     // A caption may reach past its button's share of the row into the neighbours' (a long word beside
@@ -108,8 +117,8 @@ class Builder {
     const Canvas* canvas = Widgets::CanvasOf(screen);
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     screen.GetScene().MainCamera().Frame(placed.boardWorldCentre, placed.boardWorldSide,
-                                         {layout.board.Centre().x * scale, layout.board.Centre().y * scale},
-                                         layout.board.width * scale);
+                                         {layout.squares.Centre().x * scale, layout.squares.Centre().y * scale},
+                                         layout.squares.width * scale);
   }
 
   SceneObject& Slot(const std::string& name) { return Node(screen_, name, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}); }
@@ -166,6 +175,31 @@ class Builder {
       Picture(Node(empty, "Empty" + std::to_string(i), {0.5f, 0.5f}, {x, 0.0f}, size), look_.emptyStarIcon, c_.emptyStar);
       Picture(Node(earned, "Star" + std::to_string(i), {0.5f, 0.5f}, {x, 0.0f}, size), look_.starIcon, c_.star);
     }
+  }
+
+  // The row of the game's moves: a step button at each end, the moves between them.
+  void MoveList() {
+    SceneObject& slot = Slot("MoveList");
+    placed_.moveList = slot.GetComponent<RectTransform>();
+    Fill(slot, c_.graphPanel, l_.buttonRadius);
+    const float side = l_.stepButtonSize;
+    const float inset = (l_.moveListHeight - side) * 0.5f;
+    parts_.moveList.back = &StepButton(slot, "previousMove", {0.0f, 0.5f}, {inset, 0.0f}, 180.0f);
+    parts_.moveList.forward = &StepButton(slot, "nextMove", {1.0f, 0.5f}, {-inset, 0.0f}, 0.0f);
+    SceneObject& strip = slot.GetScene().CreateObject("Moves", &slot);
+    strip.AddComponent<RectTransform>().Stretch(side + 2.0f * inset, 0.0f, side + 2.0f * inset, 0.0f);
+    parts_.moveList.strip = &strip;
+  }
+
+  Button& StepButton(SceneObject& row, const std::string& action, Vec2 anchor, Vec2 position, float turn) {
+    SceneObject& object = Node(row, action, anchor, position, {l_.stepButtonSize, l_.stepButtonSize});
+    Fill(object, c_.surface, l_.stepButtonSize * 0.5f, true);
+    auto& button = object.AddComponent<Button>();
+    parts_.buttons.push_back({action, &button});
+    SceneObject& icon = Node(object, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {l_.iconSize * 0.8f, l_.iconSize * 0.8f});
+    icon.GetComponent<RectTransform>()->SetRotation(turn);
+    Picture(icon, look_.stepForwardIcon, c_.text);
+    return button;
   }
 
   // The score graph and the message bar, which comes over it with a game's result.
@@ -280,8 +314,9 @@ class Builder {
 }  // namespace
 
 GameScreenParts BuildGameScreenParts(SceneObject& screen, SceneObject& overlay, const GameScreenLook& look,
-                                     const Chess::Game::BoardGeometry& board, const Chess::Game::PieceTheme& pieces) {
-  return Builder(screen, overlay, look, board).Build(pieces);
+                                     const Chess::Game::BoardGeometry& board, const Chess::Game::PieceTheme& pieces,
+                                     const Chess::Game::BoardSettingsPort* boardSettings) {
+  return Builder(screen, overlay, look, board, boardSettings).Build(pieces);
 }
 
 }  // namespace Kora

@@ -34,14 +34,16 @@ GameScreenLayout Standing(const GameScreenLook::Layout& l, const Rect& safe) {
   const float panelsBottom = safe.y + l.panelBottom;
   const float panelsTop = panelsBottom + PanelsHeight(l);
   const float room = out.caption.y - panelsTop;
-  const float fixed = l.statusGap + l.statusHeight + l.messageHeight + 3.0f * l.messageGap;
+  const float underBoard = l.statusGap + l.statusHeight + l.moveListGap + l.moveListHeight;
+  const float fixed = underBoard + l.messageHeight + 3.0f * l.messageGap;
   const float board = std::max(std::min(safe.width - 2.0f * l.boardMargin, room - fixed), 0.0f);
-  // The board and its status row are one block; the band is the other.
-  const std::array<float, 2> blocks{board + l.statusGap + l.statusHeight, l.messageHeight};
+  // The board with its status row and move list is one block; the band is the other.
+  const std::array<float, 2> blocks{board + underBoard, l.messageHeight};
   const std::vector<float> tops = Widgets::TopsDown(out.caption.y, panelsTop, blocks, l.messageGap, true);
   out.board = {safe.x + (safe.width - board) * 0.5f, tops[0] - board, board, board};
   const float across = std::min(content.width, board);
   out.status = {safe.x + (safe.width - across) * 0.5f, out.board.y - l.statusGap - l.statusHeight, across, l.statusHeight};
+  out.moveList = {out.status.x, out.status.y - l.moveListGap - l.moveListHeight, across, l.moveListHeight};
   out.band = {safe.x + (safe.width - across) * 0.5f, tops[1] - l.messageHeight, across, l.messageHeight};
   out.panels = {out.band.x, panelsBottom, across, PanelsHeight(l)};
   return out;
@@ -60,17 +62,23 @@ GameScreenLayout Lying(const GameScreenLook::Layout& l, const Rect& safe) {
   out.board = {content.x + column + l.margin + spare * 0.5f, boardBottom + (tallest - board) * 0.5f, board, board};
   TopRows(l, safe, content, out);
   out.panels = {content.x, boardBottom, column, PanelsHeight(l)};
-  const std::array<float, 2> rows{l.statusHeight, l.messageHeight};
+  const std::array<float, 3> rows{l.statusHeight, l.moveListHeight, l.messageHeight};
   const std::vector<float> tops = Widgets::TopsDown(out.caption.y, Top(out.panels), rows, l.messageGap, true);
   out.status = {content.x, tops[0] - l.statusHeight, column, l.statusHeight};
-  out.band = {content.x, tops[1] - l.messageHeight, column, l.messageHeight};
+  out.moveList = {content.x, tops[1] - l.moveListHeight, column, l.moveListHeight};
+  out.band = {content.x, tops[2] - l.messageHeight, column, l.messageHeight};
   return out;
 }
 
 }  // namespace
 
-GameScreenLayout LayOutGameScreen(const GameScreenLook::Layout& layout, const Runtime::Ui::CanvasShape& shape) {
-  return shape.landscape ? Lying(layout, shape.safe) : Standing(layout, shape.safe);
+GameScreenLayout LayOutGameScreen(const GameScreenLook::Layout& layout, const Runtime::Ui::CanvasShape& shape,
+                                  float labelBand) {
+  GameScreenLayout out = shape.landscape ? Lying(layout, shape.safe) : Standing(layout, shape.safe);
+  // Eight squares and one band fill the board's side.
+  const float band = out.board.width * labelBand / (8.0f + labelBand);
+  out.squares = {out.board.x + band, out.board.y + band, out.board.width - band, out.board.height - band};
+  return out;
 }
 
 }  // namespace Kora

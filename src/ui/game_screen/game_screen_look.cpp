@@ -47,6 +47,8 @@ void ReadLook(Fields& json, GameScreenLook& look) {
                  {"hintPillWidth", &l.hintPillWidth}, {"hintPillHeight", &l.hintPillHeight},
                  {"statusGap", &l.statusGap}, {"statusHeight", &l.statusHeight}, {"messageGap", &l.messageGap},
                  {"messageHeight", &l.messageHeight}, {"messageBorder", &l.messageBorder},
+                 {"moveListHeight", &l.moveListHeight}, {"moveListGap", &l.moveListGap},
+                 {"stepButtonSize", &l.stepButtonSize},
                  {"buttonSize", &l.buttonSize}, {"iconSize", &l.iconSize}, {"buttonLabelHeight", &l.buttonLabelHeight},
                  {"panelBottom", &l.panelBottom}, {"starSize", &l.starSize}, {"starSpacing", &l.starSpacing},
                  {"promotionCardWidth", &l.promotionCardWidth}, {"promotionCardHeight", &l.promotionCardHeight},
@@ -58,7 +60,9 @@ void ReadLook(Fields& json, GameScreenLook& look) {
     Each<std::string>(texts, TextValue,
                       {{"promotionTitle", &look.texts.promotionTitle},
                        {"counterSeparator", &look.texts.counterSeparator}, {"whiteToMove", &look.texts.whiteToMove},
-                       {"blackToMove", &look.texts.blackToMove}, {"solved", &look.texts.solved}});
+                       {"blackToMove", &look.texts.blackToMove}, {"solved", &look.texts.solved},
+                       {"typedMoveHelp", &look.texts.typedMoveHelp}, {"typedMoveRefused", &look.texts.typedMoveRefused},
+                       {"solutionShown", &look.texts.solutionShown}});
   });
   auto& m = look.motion;
   json.Section("motion", [&](Fields& motion) {
@@ -74,7 +78,7 @@ void ReadLook(Fields& json, GameScreenLook& look) {
     Each<std::string>(icons, TextValue,
                       {{"hint", &look.hintIcon}, {"bookmark", &look.bookmarkIcon},
                        {"bookmarkTick", &look.bookmarkTickIcon}, {"star", &look.starIcon},
-                       {"emptyStar", &look.emptyStarIcon}});
+                       {"emptyStar", &look.emptyStarIcon}, {"stepForward", &look.stepForwardIcon}});
   });
   json.List("panels", look.panels, ReadPanel);
 }

@@ -71,6 +71,10 @@ struct GameScreenLook {
     float messageGap = 8.0f;
     float messageHeight = 84.0f;
     float messageBorder = 2.0f;
+    // The move list's row, between the status row and the band, and its two step buttons.
+    float moveListHeight = 40.0f;
+    float moveListGap = 8.0f;
+    float stepButtonSize = 40.0f;
     float buttonSize = 64.0f;
     float iconSize = 28.0f;
     float buttonLabelHeight = 24.0f;
@@ -93,6 +97,11 @@ struct GameScreenLook {
     std::string blackToMove = "Black to Move";
     // The message bar's word for a solved puzzle or challenge.
     std::string solved = "Checkmate";
+    // Under a move being typed on the keyboard, and when Enter finds no move of that name.
+    std::string typedMoveHelp = "Enter plays \u00b7 Backspace edits \u00b7 Esc clears";
+    std::string typedMoveRefused = "No such move here";
+    // The message bar's line when the solution is shown: a mate after it earns nothing.
+    std::string solutionShown = "Solution shown:\nsolving it now earns no stars";
   } texts;
 
   struct Motions {
@@ -115,6 +124,8 @@ struct GameScreenLook {
   std::string bookmarkTickIcon = "icons/bookmark-filled.svg";
   std::string starIcon = "icons/star.svg";
   std::string emptyStarIcon = "icons/star-empty.svg";
+  // Pointing right; turned, it steps back.
+  std::string stepForwardIcon = "icons/chevron.svg";
 };
 
 // "ui/game_screen.json" in the assets folder.

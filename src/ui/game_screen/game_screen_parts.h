@@ -8,6 +8,7 @@
 #include "runtime/canvas/rect_transform.h"
 #include "runtime/canvas/text.h"
 #include "runtime/scene_object.h"
+#include "ui/game_screen/move_list_view.h"
 
 namespace Kora {
 
@@ -52,6 +53,7 @@ struct GameScreenParts {
   Runtime::Ui::Image* messageBorder = nullptr;
   Runtime::Ui::RectTransform* graphPanel = nullptr;
   Runtime::Ui::CanvasGroup* graphGroup = nullptr;
+  MoveListParts moveList;
   std::vector<BoundButton> buttons;
 };
 

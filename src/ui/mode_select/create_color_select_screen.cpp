@@ -66,8 +66,20 @@ ModeSelectScreen& CreateColorSelectScreen(SceneObject& canvasObject, Runtime::Tw
 }
 
 Screen& BuildColorSelectScreen(ScreenSite& site, const std::filesystem::path& look) {
-  ModeSelectScreen& screen = CreateColorSelectScreen(site.canvas, site.tweens, site.screens,
-                                                     Chess::Game::PieceThemeFromFolder(), LoadMenuLook(look));
+  ModeSelectScreen& screen = CreateColorSelectScreen(
+      site.canvas, site.tweens, site.screens, Chess::Game::PieceThemeOf(site.boardSettings.Current().pieces),
+      LoadMenuLook(look));
+  // The kings in the piece set the player chose.
+  site.boardSettings.OnChanged().Add([&screen](const Chess::Game::BoardSettings& chosen) {
+    const Chess::Game::PieceTheme pieces = Chess::Game::PieceThemeOf(chosen.pieces);
+    const std::pair<const char*, const std::string*> kings[] = {{"White", &pieces.whitePieces.king.file},
+                                                                {"Black", &pieces.blackPieces.king.file}};
+    Runtime::SceneObject* cards = screen.Object().FindChild("Cards");
+    for (const auto& [card, king] : kings)
+      if (Runtime::SceneObject* found = cards ? cards->FindChild(card) : nullptr)
+        if (Runtime::SceneObject* picture = found->FindChild("King"))
+          if (auto* image = picture->GetComponent<Runtime::Ui::Image>()) image->sprite = *king;
+  });
   site.onFollow([&screen](const ScreenPorts& with) { screen.Follow(with.freePlay); });
   return screen;
 }

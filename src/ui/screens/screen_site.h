@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/screens/screen_manager.h"
+#include "view/board_settings.h"
 #include "view/challenge_calendar.h"
 #include "view/currency_counter.h"
 #include "view/free_play.h"
@@ -71,6 +72,8 @@ struct ScreenSite {
   std::function<void(CurrencyCounter&)> addCounter;
   // Called once the managers exist, before the first frame, in the order given.
   std::function<void(std::function<void(const ScreenPorts&)>)> onFollow;
+  // The player's board: kept in the preferences, followed by the board view and the game screen.
+  Chess::Game::BoardSettingsPort& boardSettings;
 
   // A screen built earlier in the table, by its id; throws when none of that id and kind is built
   // yet (a table whose rows are out of order).

@@ -15,7 +15,7 @@ MenuLook LoadSettingsLook();
 // lists it (id "settings").
 SettingsScreen& CreateSettingsScreen(Runtime::SceneObject& canvasObject, Runtime::TweenManager& tweens,
                                      AudioManager& audio, Platform::UrlOpener& urls,
-                                     const MenuLook& look = LoadSettingsLook());
+                                     Chess::Game::BoardSettingsPort& board, const MenuLook& look = LoadSettingsLook());
 
 // The settings as the table of screens builds them, with their look from `look`.
 Screen& BuildSettingsScreen(ScreenSite& site, const std::filesystem::path& look);

@@ -5,23 +5,45 @@
 namespace Kora {
 
 SettingsScreen::SettingsScreen(Runtime::TweenManager& tweens, AudioManager& audio, Platform::UrlOpener& urls,
-                               Parts parts, std::string privacyPolicyURL)
+                               Chess::Game::BoardSettingsPort& board, Parts parts, std::string privacyPolicyURL)
     : Screen(tweens),
       privacyPolicyURL(std::move(privacyPolicyURL)),
       volumeSlider(parts.volumeSlider),
       soundSlider(parts.soundSlider),
       audio_(audio),
-      urls_(urls) {
+      urls_(urls),
+      board_(board),
+      boardChoices_(std::move(parts.boardChoices)),
+      accent_(parts.accent),
+      onAccent_(parts.onAccent) {
   screenId = "settings";
   // The controls are children of the screen and go with it.
   soundSlider->onValueChanged.Add([this](float value) { OnSoundChange(value); });
   volumeSlider->onValueChanged.Add([this](float value) { OnVolumeChange(value); });
   parts.privacyPolicy->onClick.Add([this] { OnPrivacyPolicyButtonPressed(); });
+  for (const BoardChoice& choice : boardChoices_) choice.button->onClick.Add([this, &choice] { OnBoardChoice(choice); });
 }
 
 void SettingsScreen::OnShowing() {
   Screen::OnShowing();
   ShowVolumes();
+  ShowBoardChoices();
+}
+
+void SettingsScreen::OnBoardChoice(const BoardChoice& choice) {
+  Chess::Game::BoardSettings settings = board_.Current();
+  choice.choose(settings);
+  board_.Change(settings);
+  ShowBoardChoices();
+}
+
+void SettingsScreen::ShowBoardChoices() {
+  const Chess::Game::BoardSettings& now = board_.Current();
+  for (const BoardChoice& choice : boardChoices_) {
+    const bool chosen = choice.chosen(now);
+    choice.face->colour = chosen ? accent_ : choice.idleFace;
+    if (choice.caption) choice.caption->colour = chosen ? onAccent_ : choice.idleInk;
+  }
 }
 
 void SettingsScreen::ShowVolumes() {

@@ -1,44 +1,60 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/device/url_opener.h"
 #include "runtime/canvas/button.h"
 #include "runtime/canvas/slider.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/screens/screen.h"
+#include "ui/settings/board_choice.h"
 
 namespace Kora {
 
-// The settings: the sound-effect and the music volume, each kept in the audio manager's save file
-// as it changes, and the privacy-policy page.
+// The settings: the player's board (colours, pieces, coordinates, animation, turned by hand), kept
+// in the preferences; the sound-effect and the music volume, each kept in the audio manager's save
+// file as it changes; and the privacy-policy page.
 class SettingsScreen final : public Screen {
  public:
   struct Parts {
     Runtime::Ui::Slider* soundSlider = nullptr;
     Runtime::Ui::Slider* volumeSlider = nullptr;
     Runtime::Ui::Button* privacyPolicy = nullptr;
+    std::vector<BoardChoice> boardChoices;
+    Chess::Game::Colour accent;
+    Chess::Game::Colour onAccent;
   };
 
-  SettingsScreen(Runtime::TweenManager& tweens, AudioManager& audio, Platform::UrlOpener& urls, Parts parts,
-                 std::string privacyPolicyURL);
+  SettingsScreen(Runtime::TweenManager& tweens, AudioManager& audio, Platform::UrlOpener& urls,
+                 Chess::Game::BoardSettingsPort& board, Parts parts, std::string privacyPolicyURL);
 
   const std::string privacyPolicyURL;
   Runtime::Ui::Slider* const volumeSlider;
   Runtime::Ui::Slider* const soundSlider;
 
-  void Start() override { ShowVolumes(); }
+  void Start() override {
+    ShowVolumes();
+    ShowBoardChoices();
+  }
   // The volumes may have changed elsewhere (the home screen's sound button) since the last visit.
   void OnShowing() override;
 
   void OnSoundChange(float value);
   void OnVolumeChange(float value);
   void OnPrivacyPolicyButtonPressed();
+  void OnBoardChoice(const BoardChoice& choice);
+  const std::vector<BoardChoice>& BoardChoices() const { return boardChoices_; }
 
  private:
   void ShowVolumes();
+  void ShowBoardChoices();
 
   AudioManager& audio_;
   Platform::UrlOpener& urls_;
+  Chess::Game::BoardSettingsPort& board_;
+  std::vector<BoardChoice> boardChoices_;
+  Chess::Game::Colour accent_;
+  Chess::Game::Colour onAccent_;
 };
 
 }  // namespace Kora

@@ -39,7 +39,7 @@ def check(script, name):
 
 def every_screen(assets, script, oracle):
     """Home → the group list → a level page → a puzzle (the advert banner under it) → a wrong move
-    and its failure panel → retry → the hint with an empty wallet leads to the shop → back home →
+    and its failure panel → its solution, a step in → retry → the hint with an empty wallet leads to the shop → back home →
     the calendar → the settings → the rating request → the colour choice → a free game."""
     record = catalogue.levels(assets, 1)[0]
     script.step("expect-screen main")
@@ -55,6 +55,11 @@ def every_screen(assets, script, oracle):
     script.step("wait 1.5")
     script.step("expect-text Why?")
     check(script, "failure_panel")
+    script.step("press Solution")
+    script.step("wait 0.6")
+    script.step("key right")
+    script.step("wait 0.4")
+    check(script, "solution")
     script.step("press Retry")
     script.step("wait 0.6")
     go(script, "shop", "Hint")
@@ -114,6 +119,20 @@ def played_today(assets, script):
     script.step("wait %g" % SCREEN)
     script.step("expect-text Played today")
     check(script, "played_today")
+
+
+def coordinates_outside(script):
+    """The board's labels put outside it on the settings screen: the board shrinks to leave them
+    room on the puzzle screen."""
+    go(script, "settings", "Settings")
+    script.step("press Outside")
+    script.step("wait 0.2")
+    check(script, "settings_coordinates_outside")
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    go(script, "game", "Puzzles", "Mate 2", "1")
+    script.step("wait 0.5")
+    check(script, "puzzle_coordinates_outside")
 
 
 def resized(sizes, script):
@@ -179,9 +198,12 @@ def main():
     played_today(args.assets, today)
     offline = Script(tag, out)
     free = no_internet(offline)
+    outside = Script(tag, out)
+    coordinates_outside(outside)
     # The wallet starts empty, so the first hint asked for leads to the shop.
     runs = [Run(screens, start, assets=assets_with_scene_settings(args.assets, startingHints=0)),
-            Run(choice, start + level), Run(today, start), Run(offline, start + free, offline=True)]
+            Run(choice, start + level), Run(today, start), Run(offline, start + free, offline=True),
+            Run(outside, start)]
     codes = [run(args.zelvar, out, number, each) for number, each in enumerate(runs, 1)]
     failed = [code for code in codes if code not in (0, SKIPPED)]
     return failed[0] if failed else SKIPPED if SKIPPED in codes else 0

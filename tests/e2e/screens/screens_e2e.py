@@ -338,13 +338,15 @@ def scenario_free_play(assets, script, oracle):
 
 def slider_point(assets, row, value):
     """Where a tap sets a volume slider of the settings screen to `value` (row 0 effects, 1 music):
-    the sound card's rows are 88 high (a 32 label line over a 56 slider), the slider spans the card
-    less its margins."""
+    standing, the sound card comes under the board card of five rows; its rows are 88 high (a 32
+    label line over a 56 slider), the slider spans the card less its margins."""
     with open(os.path.join(assets, "ui", "menu_theme.json")) as source:
         layout = json.load(source)["layout"]
     with open(os.path.join(assets, "ui", "settings.json")) as source:
-        card_top = json.load(source)["numbers"]["soundCardTop"]
+        numbers = json.load(source)["numbers"]
     margin, spacing = layout["margin"], layout["spacing"]
+    board_card = 5 * numbers["choiceRowHeight"] + 4 * numbers["choiceRowGap"] + 2 * spacing
+    card_top = numbers["soundCardTop"] + board_card + 2 * spacing
     left, width = 2 * margin, WIDTH - 4 * margin
     return left + value * width, card_top + margin + row * (88 + spacing) + 32 + 28
 
@@ -470,6 +472,31 @@ def run_game(zelvar, data, script_file, run, stats):
     return game.returncode
 
 
+def run_all(zelvar, out, name, runs, stats=False):
+    """The starts of one scenario in turn, in one fresh data folder: the first failure's exit code,
+    or 0. Each start's script is kept in `out` as <name>_<n>.script."""
+    data = tempfile.mkdtemp(prefix="zelvar-screens-")
+    try:
+        for number, run in enumerate(runs, 1):
+            script_file = os.path.join(out, "%s_%d.script" % (name, number))
+            text = run.script.text()
+            if stats:
+                # A screenshot is a test's work, not the game's: figures are taken without them.
+                text = "".join(line for line in text.splitlines(True) if not line.startswith("screenshot "))
+            with open(script_file, "w") as script:
+                script.write(text)
+            code = run_game(zelvar, data, script_file, run, stats)
+            if code != 0:
+                return code
+            failure = run.check and run.check(data)
+            if failure:
+                print("after run %d: %s" % (number, failure))
+                return 1
+        return 0
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--zelvar", required=True)
@@ -486,26 +513,7 @@ def main():
         runs = SCENARIOS[args.scenario](args.assets, Script(args.scenario, out), oracle)
     finally:
         oracle.close()
-    data = tempfile.mkdtemp(prefix="zelvar-screens-")
-    try:
-        for number, run in enumerate(runs, 1):
-            script_file = os.path.join(out, "%s_%d.script" % (args.scenario, number))
-            text = run.script.text()
-            if args.stats:
-                # A screenshot is a test's work, not the game's: figures are taken without them.
-                text = "".join(line for line in text.splitlines(True) if not line.startswith("screenshot "))
-            with open(script_file, "w") as script:
-                script.write(text)
-            code = run_game(args.zelvar, data, script_file, run, args.stats)
-            if code != 0:
-                return code
-            failure = run.check and run.check(data)
-            if failure:
-                print("after run %d: %s" % (number, failure))
-                return 1
-        return 0
-    finally:
-        shutil.rmtree(data, ignore_errors=True)
+    return run_all(args.zelvar, out, args.scenario, runs, args.stats)
 
 
 if __name__ == "__main__":

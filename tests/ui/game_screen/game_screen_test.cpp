@@ -284,16 +284,22 @@ TEST_F(GameScreenTest, OnlyPuzzlePanelsHaveABookmarkAndAChallengeIgnoresOne) {
 // The buttons' actions are names in the look: skip and home reach the game and the screens, and a
 // name the screen has no action of is said once as the screen is built.
 TEST_F(GameScreenTest, TheLooksButtonsReachTheirActionsAndAnUnknownActionIsLogged) {
-  for (const char* action : {"skip", "home"}) {
-    StartPuzzle(mateIn2, 0);
-    Frames(1);
-    Play("a6a8");
-    Seconds(0.5f);
-    Tap(ButtonOn("MateAfterGameOver", action));
-    Seconds(1.0f);
-  }
-  EXPECT_EQ(screens->CurrentScreenId(), "main");
+  StartPuzzle(mateIn2, 0);
+  Frames(1);
+  Play("a6a8");
+  Seconds(0.5f);
+  Tap(ButtonOn("MateAfterGameOver", "skip"));
+  Seconds(1.0f);
   EXPECT_EQ(game->mateSaveData[mateIn2].activeLevels, 2) << "the skip opened the next level";
+  Tap(ButtonOn("MateInGame", "solution"));
+  EXPECT_TRUE(game->SolutionWasShown());
+  game->setGame(Chess::Game::Game_ID::Normal_Play);
+  game->SetMode(Chess::Game::Modes::Player_Vs_Player);
+  game->StartGame();
+  Seconds(0.5f);
+  Tap(ButtonOn("NormalInGame", "home"));
+  Seconds(1.0f);
+  EXPECT_EQ(screens->CurrentScreenId(), "main");
 
   GameScreenLook look = LoadGameScreenLook();
   const Chess::Game::BoardGeometry board = Chess::Game::BoardGeometry::Reference();
@@ -467,6 +473,55 @@ TEST(LevelProvenanceFile, ReadsTheShippedTableByTheRecordsIdentifier) {
   const LevelProvenance table = LevelProvenance::Load(LevelProvenance::AssetPath());
   EXPECT_EQ(table.CaptionOfRecord("965927858,8/8/8/8/8/8/8/8 w - - 0 1,0,0,0"), "Loyd, 1867 \u2014 La Stratégie");
   EXPECT_EQ(table.CaptionOf("0"), "");
+}
+
+// The move list writes the attempt (the wrong move marked) and steps only once the game has ended;
+// the solution replaces it from the puzzle's start, its key played, and the board view shows the
+// position at the chosen move while the game's board stays where the attempt ended.
+TEST_F(GameScreenTest, TheMoveListStepsThroughTheAttemptAndTheShownSolution) {
+  const MoveListView& list = screen->MoveList();
+  auto shown = [this](const std::string& square) {
+    return board->PieceShownAt(Chess::Coord(square[0] - 'a', square[1] - '1'));
+  };
+  StartPuzzle(mateIn2, 0);  // 1.Rb7+ Ke8 2.Ra8#
+  Frames(1);
+  Play("b1b7");
+  Seconds(0.5f);
+  EXPECT_EQ(list.Texts(), (std::vector<std::string>{"1.Rb7+", "Ke8"}));
+  EXPECT_FALSE(screen->Parts().moveList.back->interactable) << "no stepping while the game goes on";
+  screen->StepMoves(-1);
+  EXPECT_EQ(list.ShownPlies(), 2);
+
+  Play("h1g1");
+  Seconds(0.5f);
+  EXPECT_EQ(list.Texts(), (std::vector<std::string>{"1.Rb7+", "Ke8", "2.Kg1?"}));
+  EXPECT_TRUE(screen->Parts().moveList.back->interactable);
+  Tap(*screen->Parts().moveList.back->Object().Parent()->FindChild("previousMove"));
+  EXPECT_EQ(list.ShownPlies(), 2);
+  EXPECT_EQ(shown("h1"), Chess::Piece::White | Chess::Piece::King) << "the position before the wrong move";
+  EXPECT_EQ(game->board.Square[Chess::BoardRepresentation::g1], Chess::Piece::White | Chess::Piece::King)
+      << "the game's board stays where the attempt ended";
+
+  Tap(ButtonOn("MateAfterGameOver", "solution"));
+  Seconds(0.5f);
+  EXPECT_TRUE(list.ShowingSolution());
+  EXPECT_EQ(list.Texts(), (std::vector<std::string>{"1.Rb7+", "Ke8", "2.Ra8#"}));
+  EXPECT_EQ(list.ShownPlies(), 1);
+  EXPECT_EQ(shown("b7"), Chess::Piece::White | Chess::Piece::Rook);
+  EXPECT_EQ(shown("e7"), Chess::Piece::Black | Chess::Piece::King) << "the reply is still to come";
+  EXPECT_EQ(screen->Parts().messageText->text, LoadGameScreenLook().texts.solutionShown);
+  screen->StepMoves(5);
+  EXPECT_EQ(list.ShownPlies(), 3);
+  EXPECT_EQ(shown("a8"), Chess::Piece::White | Chess::Piece::Rook);
+  Tap(*screen->Parts().moveList.strip->FindChild("Move1"));
+  EXPECT_EQ(list.ShownPlies(), 2);
+  EXPECT_EQ(shown("e8"), Chess::Piece::Black | Chess::Piece::King);
+
+  Tap(ButtonOn("MateAfterGameOver", "retry"));
+  Seconds(0.5f);
+  EXPECT_FALSE(list.ShowingSolution());
+  EXPECT_TRUE(list.Texts().empty());
+  EXPECT_EQ(shown("b1"), Chess::Piece::White | Chess::Piece::Rook) << "the game's own start again";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board_view/piece_images.h"
+#include "board_view/stored_board_settings.h"
 #include "platform/core/assets_folder.h"
 #include "platform/adverts/desktop_adverts.h"
 #include "platform/device/in_memory_clipboard.h"
@@ -42,7 +43,7 @@ class MenuScene : public Testing::CanvasScene {
     Runtime::SceneObject& canvasObject = canvas->Object();
     modes = &CreateColorSelectScreen(canvasObject, tweens, *screens, Chess::Game::PieceThemeFromFolder());
     home = &CreateMainScreen(canvasObject, tweens, {*screens, *modes, *audio, adverts}, "sounds/music.ogg");
-    settings = &CreateSettingsScreen(canvasObject, tweens, *audio, urls);
+    settings = &CreateSettingsScreen(canvasObject, tweens, *audio, urls, boardSettings);
     rateUs = &CreateRateUsScreen(canvasObject, tweens, *screens, urls, preferences);
     shop = &CreateShopScreen(canvasObject, tweens, adverts, preferences);
     for (const char* id : {"game", "mate_select", "daily_challenge"}) elsewhere[id] = &AddPlainScreen(id);
@@ -118,6 +119,7 @@ class MenuScene : public Testing::CanvasScene {
     Chess::Game::Fakes::Tick tick;
     Chess::Game::Fakes::Arrow arrow;
   } fakes;
+  Chess::Game::StoredBoardSettings boardSettings{preferences};
   Platform::Fakes::RecordingEffects effects;
   Platform::Fakes::RecordingMusic music;
   Platform::DesktopAdverts adverts{2.0f};
