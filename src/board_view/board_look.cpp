@@ -80,8 +80,11 @@ void ReadLook(Fields& json, BoardLook& look) {
     ReadNumber(glow, "fill", look.checkGlowFill, 2.0f);
   });
   json.Section("schemes", [&](Fields& schemes) {
-    for (const auto& [name, colours] : kOtherSchemes)
-      schemes.Section(name, [&](Fields& scheme) { ReadScheme(scheme, look.schemes[static_cast<int>(colours)]); });
+    // The web build's clang 14 cannot capture a structured binding in a lambda.
+    for (const auto& [name, colours] : kOtherSchemes) {
+      BoardScheme& target = look.schemes[static_cast<int>(colours)];
+      schemes.Section(name, [&](Fields& scheme) { ReadScheme(scheme, target); });
+    }
   });
   look.schemes[static_cast<int>(BoardColours::Green)] = {look.squares, look.hintColour};
 }
