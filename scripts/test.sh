@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# A full run from a fresh clone peaks at about 1.9 GB under build/ (1.4 GB when pruning) and the
+# A full run from a fresh clone peaks at about 1.9 GB under build/ (1.6 GB when pruning) and the
 # first web build adds the web libraries' 0.2 GB in ~/.cache: a disk that cannot hold that fails
 # here, not in the middle of a compilation.
 prune=${ZELVAR_PRUNE_BUILDS:-0}
