@@ -23,6 +23,7 @@
 #include "runtime/sdl/page_queries.h"
 #include "runtime/sdl/fonts_folder.h"
 #include "runtime/sdl/sdl_audio.h"
+#include "runtime/sdl/sdl_clipboard.h"
 #include "runtime/sdl/sdl_painter.h"
 #include "runtime/sdl/sdl_session.h"
 #include "runtime/sdl/texture_cache.h"
@@ -79,7 +80,7 @@ class GameFrames {
     const auto now = std::chrono::steady_clock::now();
     const float realSeconds = std::min(std::chrono::duration<float>(now - lastFrame_).count(), kLongestFrame);
     lastFrame_ = now;
-    const float deltaSeconds = options_.fixedStep.value_or(realSeconds);
+    float deltaSeconds = options_.fixedStep.value_or(realSeconds);
     if (!running) return false;
     if (script_) {
       const ScriptRunner::Status status = script_->BeforeFrame(deltaSeconds);
@@ -89,6 +90,7 @@ class GameFrames {
         return false;
       }
       if (status == ScriptRunner::Status::Quit) return false;
+      deltaSeconds += script_->TakeSkippedTime();
       if (status == ScriptRunner::Status::Finished) {
         if (options_.headless) return false;
         script_.reset();
@@ -138,7 +140,9 @@ class GameFrames {
   GameSceneServices ReadySceneServices() {
     scene_.SetTweens(&tweens_);
     Platform::DeviceClock& clock = givenClock_ ? *givenClock_ : platform_.clock;
-    return {platform_, clock, input_, tweens_, audio_.Effects(), audio_.Music()};
+    // Headless, a script's text stands in for what a person copied; SDL's dummy video has none.
+    Platform::Clipboard& clipboard = options_.headless ? static_cast<Platform::Clipboard&>(platform_.clipboard) : sdlClipboard_;
+    return {platform_, clock, input_, tweens_, audio_.Effects(), audio_.Music(), clipboard};
   }
 
   const GameOptions options_;
@@ -149,6 +153,7 @@ class GameFrames {
   Runtime::TextureCache textures_;
   Runtime::SdlAudio audio_;
   Platform::DevicePlatform platform_;
+  Runtime::SdlClipboard sdlClipboard_;
   // Before the scene, which outlives none of its tweens.
   Runtime::TweenManager tweens_;
   Runtime::Scene scene_;

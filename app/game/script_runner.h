@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -45,6 +46,11 @@ class ScriptTarget {
   // Opens the no-internet panel, as the connectivity check does on a phone that is offline; false
   // when there is none.
   virtual bool ShowNoInternet() = 0;
+  // The centre of a visible canvas object of that name (a square of the editor's board, a piece
+  // of its palette), if there is one.
+  virtual std::optional<ScreenPoint> ObjectOnScreen(std::string_view name) const = 0;
+  // Puts the text on the clipboard, as a person who copied it elsewhere.
+  virtual void SetClipboardText(std::string text) = 0;
 };
 
 // Plays a script one frame at a time: gestures become input events spread over frames, waits
@@ -68,6 +74,11 @@ class ScriptRunner {
   void Queue(Frame frame) { frames_.push_back(std::move(frame)); }
   void WaitSeconds(float seconds) { secondsLeft_ = seconds; }
   void WaitFrames(int frames) { framesLeft_ = frames; }
+  // The next frame advances the game by that much more time at once: timed runs, delayed calls and
+  // animations all jump, as a fixed clock set forward.
+  void SkipTime(float seconds) { skippedSeconds_ += seconds; }
+  // The time to add to the coming frame, once.
+  float TakeSkippedTime() { return std::exchange(skippedSeconds_, 0.0f); }
   // Until the computer is no longer to move, ten seconds of frames at the most; then the step fails.
   void WaitForComputer(const ScriptStep& step);
   void Quit() { quit_ = true; }
@@ -80,6 +91,7 @@ class ScriptRunner {
 
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;
+  float skippedSeconds_ = 0.0f;
   Runtime::Input& input_;
   ScriptTarget& target_;
   std::deque<Frame> frames_;

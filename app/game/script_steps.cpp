@@ -52,6 +52,12 @@ bool Wait(ScriptRunner& run, const ScriptStep& step) {
   return true;
 }
 
+bool SkipTime(ScriptRunner& run, const ScriptStep& step) {
+  run.SkipTime(std::stof(step.words[0]));
+  run.WaitFrames(1);
+  return true;
+}
+
 bool Frames(ScriptRunner& run, const ScriptStep& step) {
   run.WaitFrames(std::stoi(step.words[0]));
   return true;
@@ -76,6 +82,19 @@ bool DragSquares(ScriptRunner& run, const ScriptStep& step) {
   const auto to = Square(step.words[1]);
   if (!from || !to) return run.Fail(step, "not a square name");
   Drag(run, button, run.Target().SquareOnScreen(*from), run.Target().SquareOnScreen(*to));
+  return true;
+}
+
+bool DragObjects(ScriptRunner& run, const ScriptStep& step) {
+  const auto from = run.Target().ObjectOnScreen(step.words[0]);
+  const auto to = run.Target().ObjectOnScreen(step.words[1]);
+  if (!from || !to) return run.Fail(step, "no visible object named \"" + step.words[from ? 1 : 0] + "\"");
+  Drag(run, PointerButton::Primary, *from, *to);
+  return true;
+}
+
+bool Clipboard(ScriptRunner& run, const ScriptStep& step) {
+  run.Target().SetClipboardText(step.text);
   return true;
 }
 
@@ -184,6 +203,7 @@ bool WaitComputer(ScriptRunner& run, const ScriptStep& step) {
 constexpr ScriptStepKind kSteps[] = {
     {"wait <s>", StepWords::One, Wait},
     {"frames <n>", StepWords::One, Frames},
+    {"skip-time <s>", StepWords::One, SkipTime},
     {"tap <x> <y>", StepWords::Two, TapAt},
     {"tap-square <e2>", StepWords::One, TapSquare},
     {"drag <e2> <e4>", StepWords::Two, DragSquares<PointerButton::Primary>},
@@ -203,6 +223,8 @@ constexpr ScriptStepKind kSteps[] = {
     {"expect-layout", StepWords::None, ExpectLayout},
     {"show-no-internet", StepWords::None, ShowNoInternet},
     {"wait-computer", StepWords::None, WaitComputer},
+    {"drag-object <from object> <to object>", StepWords::Two, DragObjects},
+    {"clipboard <text>", StepWords::Text, Clipboard},
 };
 
 }  // namespace

@@ -80,10 +80,10 @@ void ReadLook(Fields& json, BoardLook& look) {
     ReadNumber(glow, "fill", look.checkGlowFill, 2.0f);
   });
   json.Section("schemes", [&](Fields& schemes) {
-    // The web build's clang 14 cannot capture a structured binding in a lambda.
-    for (const auto& [name, colours] : kOtherSchemes) {
-      BoardScheme& target = look.schemes[static_cast<int>(colours)];
-      schemes.Section(name, [&](Fields& scheme) { ReadScheme(scheme, target); });
+    // Named members, not a structured binding: clang 14 (the web build's) cannot capture those.
+    for (const auto& named : kOtherSchemes) {
+      BoardScheme& slot = look.schemes[static_cast<int>(named.second)];
+      schemes.Section(named.first, [&](Fields& scheme) { ReadScheme(scheme, slot); });
     }
   });
   look.schemes[static_cast<int>(BoardColours::Green)] = {look.squares, look.hintColour};

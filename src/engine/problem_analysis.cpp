@@ -9,24 +9,12 @@
 namespace Chess {
 namespace {
 
-// The position after the key with the attacker to move again, as if the defender passed; nothing
-// when that is no position (the key gave check).
-std::optional<Board> DefenderPasses(const Board& afterKey) {
-  const std::string current = FenUtility::CurrentFen(afterKey);
-  std::vector<std::string_view> fields = Text::Words(current);
-  fields[1] = fields[1] == "w" ? "b" : "w";
-  fields[3] = "-";  // a pass is no double step
-  const std::string fen = Text::Join(fields, ' ');
-  if (FindPositionProblem(fen)) return std::nullopt;
-  Board passed;
-  passed.LoadPosition(fen);
-  return passed;
-}
-
-void FindDualsAndThreat(Board& board, Move key, int mateIn, MateSolver& solver, ProblemAnalysis& analysis) {
+void FindDualsAndThreat(Board& board, Move key, int mateIn, MateSolver& solver, size_t dualsWanted,
+                        ProblemAnalysis& analysis) {
   board.MakeMove(key, true);
   if (mateIn > 1) {
     for (const auto& [defence, distance] : solver.ReplyOutcomes(board, mateIn - 1)) {
+      if (analysis.duals.size() >= dualsWanted) break;
       board.MakeMove(defence, true);
       // The defence is answered within the moves left; every mating answer past the first is a dual.
       const std::vector<Move> answers = solver.WinningMoves(board, mateIn - 1);
@@ -43,12 +31,24 @@ void FindDualsAndThreat(Board& board, Move key, int mateIn, MateSolver& solver, 
 
 }  // namespace
 
-ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver) {
+std::optional<Board> DefenderPasses(const Board& afterKey) {
+  const std::string current = FenUtility::CurrentFen(afterKey);
+  std::vector<std::string_view> fields = Text::Words(current);
+  fields[1] = fields[1] == "w" ? "b" : "w";
+  fields[3] = "-";  // a pass is no double step
+  const std::string fen = Text::Join(fields, ' ');
+  if (FindPositionProblem(fen)) return std::nullopt;
+  Board passed;
+  passed.LoadPosition(fen);
+  return passed;
+}
+
+ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver, size_t dualsWanted) {
   ProblemAnalysis analysis;
   analysis.mateIn = solver.MateDistance(board, maxMoves);
   if (analysis.mateIn == 0) return analysis;
   analysis.keys = solver.WinningMoves(board, analysis.mateIn);
-  if (analysis.keys.size() == 1) FindDualsAndThreat(board, analysis.keys.front(), analysis.mateIn, solver, analysis);
+  if (analysis.keys.size() == 1) FindDualsAndThreat(board, analysis.keys.front(), analysis.mateIn, solver, dualsWanted, analysis);
   return analysis;
 }
 

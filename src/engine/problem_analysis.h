@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,7 +26,14 @@ struct ProblemAnalysis {
   bool Sound() const { return keys.size() == 1 && duals.empty(); }
 };
 
+// The position after the key with the attacker to move again, as if the defender passed (where a
+// threat is read); nothing when that is no position (the key gave check).
+std::optional<Board> DefenderPasses(const Board& afterKey);
+
 // Throws what the solver throws when stopped or out of budget; `board` is given back as it came.
-ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver);
+// The duals are looked for until `dualsWanted` are found: a crowded problem can have hundreds, and
+// proving each costs seconds that a player waiting on the verdict need not spend.
+ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver,
+                               size_t dualsWanted = std::numeric_limits<size_t>::max());
 
 }  // namespace Chess

@@ -3,7 +3,8 @@
 attempts of tests/puzzle/rating/ten_attempts.tsv, each a rating period of one game against the
 puzzle's rating (deviation 50). The volatility's root is found by bisection here, not by the
 Illinois method the game uses. Exit 1 when a figure of the file is not what this computes;
---write writes the figures instead."""
+--write writes the figures instead; --recompute takes the attempts (puzzle rating, won) from the
+file itself, as a test that played them through the game wrote it."""
 import math
 import sys
 
@@ -46,10 +47,10 @@ ATTEMPTS = [(1000, 1), (1200, 1), (1400, 0), (1300, 1), (1686, 0), (1500, 1), (1
             (1550, 1)]
 
 
-def ten_attempts():
+def attempts_from(attempts):
     r, rd, sigma = 1500.0, 350.0, 0.06
     rows = []
-    for puzzle, won in ATTEMPTS:
+    for puzzle, won in attempts:
         r, rd, sigma = update(r, rd, sigma, [(puzzle, 50, won)])
         rows.append((puzzle, won, r, rd, sigma))
     return rows
@@ -61,7 +62,9 @@ def main():
     if abs(example[0] - 1464.06) > 0.01 or abs(example[1] - 151.52) > 0.01 or abs(example[2] - 0.05999) > 0.00001:
         print("Glickman's example gives", example)
         return 1
-    rows = ten_attempts()
+    stored = [line.split("\t") for line in open(path) if not line.startswith("#")] if "--write" not in sys.argv else []
+    attempts = [(int(cells[0]), int(cells[1])) for cells in stored] if "--recompute" in sys.argv else ATTEMPTS
+    rows = attempts_from(attempts)
     if "--write" in sys.argv:
         with open(path, "w") as out:
             out.write("# puzzle rating, won, then the player's rating, deviation and volatility after it;"
@@ -69,7 +72,6 @@ def main():
             for puzzle, won, r, rd, sigma in rows:
                 out.write(f"{puzzle}\t{won}\t{r:.6f}\t{rd:.6f}\t{sigma:.9f}\n")
         return 0
-    stored = [line.split("\t") for line in open(path) if not line.startswith("#")]
     for (puzzle, won, r, rd, sigma), cells in zip(rows, stored):
         if (int(cells[0]), int(cells[1])) != (puzzle, won) or abs(float(cells[2]) - r) > 1e-4 or \
                 abs(float(cells[3]) - rd) > 1e-4 or abs(float(cells[4]) - sigma) > 1e-8:
@@ -78,7 +80,7 @@ def main():
     if len(stored) != len(rows):
         print("the file has", len(stored), "attempts")
         return 1
-    print("Glickman's example and the ten attempts agree")
+    print("Glickman's example and the", len(rows), "attempts agree")
     return 0
 
 

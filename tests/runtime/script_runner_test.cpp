@@ -92,6 +92,16 @@ TEST_F(Script, WaitsSpendFrameTimeAndFramesSpendFrames) {
   EXPECT_TRUE(input.LeftShiftHeld());
 }
 
+TEST_F(Script, SkippedTimeGoesToOneFrameOnce) {
+  Run("skip-time 100\nkey Left Shift\n");
+  EXPECT_EQ(Frame(), ScriptRunner::Status::Running);
+  EXPECT_EQ(runner->TakeSkippedTime(), 100.0f);
+  EXPECT_EQ(runner->TakeSkippedTime(), 0.0f);
+  EXPECT_FALSE(input.LeftShiftHeld()) << "the skip is a frame of its own";
+  Frame();
+  EXPECT_TRUE(input.LeftShiftHeld());
+}
+
 TEST_F(Script, WaitingForTheComputerLastsUntilItHasMovedOrTenSeconds) {
   game.computerFrames = 3;
   Run("wait-computer\nkey e\n");

@@ -26,6 +26,7 @@
 #include "puzzle/game/defence_proof.h"
 #include "puzzle/game/hint_wallet.h"
 #include "puzzle/game/human_player_factory.h"
+#include "puzzle/game/level_sequence.h"
 #include "puzzle/game/save_data.h"
 #include "view/board_hover.h"
 #include "view/board_presenter.h"
@@ -152,6 +153,8 @@ class GameManager : public BoardHover,
   // The stored moves of a record read by the catalogue's one record reader.
   void collectHints(const LevelRecord& record);
   int getTotalLevelsCount(int mateIndex) const override;
+  // The level's 0-based mate count: its group's, or in the player's own group its own.
+  int MateCountOf(int mateIndex, int levelIndex) const;
   void setMate(int mateIndex) override { currentSelectedMate = mateIndex; }
   void setGame(Game_ID game) override { currentSelectedGame = game; }
   void StartGame() override;
@@ -184,6 +187,14 @@ class GameManager : public BoardHover,
   void OnShowSolutionPressed() override;
   void SkipLevel() override;
   void NextLevel() override;
+
+  // The run of puzzles played, if any; it outlives the controller or is set back to none first.
+  void FollowSequence(LevelSequence* sequence) { levelSequence = sequence; }
+  bool InRun() const { return levelSequence != nullptr && levelSequence->Running(); }
+  // A run that ends mid-attempt (its time is up) leaves nothing pending: no failure pop-up, no next level.
+  void StopPendingTransitions();
+  // Won at least once (with stars, or with a defence met).
+  bool IsLevelSolved(int group, int level) const;
 
   // Progress.
   void LoadData();
@@ -229,6 +240,7 @@ class GameManager : public BoardHover,
   const std::vector<std::int32_t>& BookmarkedLevels(int group) const override;
   bool IsLevelMastered(int group, int level) const override;
   bool AllLevelsOpen() const override { return settings.DebugMode; }
+  bool PlayersOwnGroup(int group) const override { return settings.levelData.mates.at(group).playersOwn; }
 
   GameManagerSettings settings;
 
@@ -322,6 +334,7 @@ class GameManager : public BoardHover,
   Platform::Routine OnWrongMove(Move move, std::string message);
   void DrawPendingHint();
   void StartNextLevel(bool loadNextLevel);
+  void StartNextLevelAfterVerdict();
   void AfterNextLevelWait(bool loadNextLevel);
   void SetHintCharacter(int index);
   WorldPoint SquarePosition(int square) const;
@@ -329,6 +342,7 @@ class GameManager : public BoardHover,
   SaveData::LevelSaveData& LevelProgress(int mate, int level);
 
   GameManagerScene scene;
+  LevelSequence* levelSequence = nullptr;
   bool mouseOver = false;
   // The solver's latest move broke the stored solution; its verdict ends the attempt.
   bool moveJudgedIncorrect = false;

@@ -24,8 +24,12 @@ void GameManager::OnHintPressed() {
     return;
   }
 
+  if (InRun() && !levelSequence->OffersHints()) {
+    scene.gameScreen.showMessage("No hints in this run");
+    return;
+  }
   const bool isChallenge = currentSelectedGame == Game_ID::Daily_Challenge;
-  const int mateCount = isChallenge ? scene.dailyChallenge.currentChallenge().mateIn : currentSelectedMate;
+  const int mateCount = isChallenge ? scene.dailyChallenge.currentChallenge().mateIn : mateMoveCount;
   // In a mate-in-1 challenge every press gives (and charges) a hint.
   if (isChallenge && mateCount == 0) hintPlayed = true;
   if (!hintPlayed) return;
@@ -64,6 +68,7 @@ void GameManager::OnHintPressed() {
   }
   hintPlayed = false;
   hintUsedCount += 1;
+  if (InRun()) levelSequence->AttemptHelped();
   if (!isChallenge) scene.analytics.AnalyticsLevelHint(currentSelectedLevel, currentSelectedMate);
 }
 
@@ -216,6 +221,12 @@ void GameManager::OnReplayPressed() {
 void GameManager::SkipLevel() {
   // Only catalogue levels have a next one.
   if (currentSelectedGame != Game_ID::Checkmate_Puzzle) return;
+  // A run's puzzle is not the group's: skipping it gives up this attempt and opens nothing.
+  if (InRun()) {
+    levelSequence->AttemptFailed();
+    StartNextLevel(false);
+    return;
+  }
   const bool hasNextLevel = currentSelectedLevel < getTotalLevelsCount(currentSelectedMate) - 1;
   if (hasNextLevel) {
     currentSelectedLevel += 1;
@@ -239,7 +250,9 @@ void GameManager::StartNextLevel(bool loadNextLevel) {
 void GameManager::AfterNextLevelWait(bool loadNextLevel) {
   // The index was already advanced by the win or the skip, so it names the level to load; after a
   // group's last level there is none and the player goes home.
-  if (loadNextLevel)
+  if (InRun())
+    levelSequence->PlayNext();
+  else if (loadNextLevel)
     setFEN(currentSelectedLevel, currentSelectedMate);
   else
     scene.screens.show("main");

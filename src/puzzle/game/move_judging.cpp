@@ -39,7 +39,7 @@ void GameManager::SelectPromotion(int index) {
 
 void GameManager::JudgeSolverMove(Move move) {
   const bool judged =
-      (currentSelectedGame == Game_ID::Checkmate_Puzzle && currentSelectedMate != 0) ||
+      (currentSelectedGame == Game_ID::Checkmate_Puzzle && mateMoveCount != 0) ||
       (currentSelectedGame == Game_ID::Daily_Challenge && scene.dailyChallenge.currentChallenge().mateIn != 0);
   if (!judged) return;
   if (offStoredLine) {

@@ -58,6 +58,11 @@ MoveLine GameManager::StoredLine() const {
 // solver's turn during an attempt; never while the defender or the promotion choice is awaited.
 void GameManager::OnShowSolutionPressed() {
   if (currentSelectedGame != Game_ID::Checkmate_Puzzle || scene.gameScreen.levelCompleted) return;
+  // A streak or the three minutes is the player's own play: no help is offered in one.
+  if (InRun() && !levelSequence->OffersHints()) {
+    scene.gameScreen.showMessage("No solutions in this run");
+    return;
+  }
   if (scene.gameScreen.levelFailed) {
     if (scene.scheduler.IsRunning(wrongMoveRoutine)) return;
   } else {
@@ -65,6 +70,8 @@ void GameManager::OnShowSolutionPressed() {
     GiveUpAttempt();
   }
   solutionShown = true;
+  // A rated attempt the solution was shown in is lost.
+  if (InRun()) levelSequence->AttemptHelped();
   levelsSolutionShown.insert({currentSelectedMate, currentSelectedLevel});
   OnSolutionShown.Raise(currentSelectedMate, currentSelectedLevel);
 }

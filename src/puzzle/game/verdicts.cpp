@@ -88,7 +88,11 @@ void GameManager::PuzzleSolved() {
   OnGameComplete.Raise(hintString);
 
   const int wonLevel = currentSelectedLevel;
-  OpenLevelAfter(wonLevel);
+  // A run's win counts for the level's stars, but the group's levels open in their own order.
+  if (InRun())
+    lastWinAdvancedLevel = false;
+  else
+    OpenLevelAfter(wonLevel);
   const int stars = StarsForWin();
   SaveData::LevelSaveData& record = LevelProgress(currentSelectedMate, wonLevel);
   if (stars >= record.stars) OnStarsRewarded.Raise(stars);
@@ -98,6 +102,7 @@ void GameManager::PuzzleSolved() {
   RecordDefenceMet(record);
   scene.analytics.AnalyticsLevelUp(currentSelectedLevel, currentSelectedMate, stars);
   scene.scheduler.InvokeAfter(0.3f, [this] { saveData(); }, this);
+  if (InRun()) levelSequence->AttemptSolved();
 }
 
 // The next level becomes the current one, and opens if it was not yet; a group's last level has
@@ -115,7 +120,7 @@ void GameManager::OpenLevelAfter(int wonLevel) {
 int GameManager::StarsForWin() {
   int stars = retryCount <= 0 ? 3 : (retryCount == 1 ? 2 : 0);
   if (hintUsed) {
-    if (currentSelectedMate != 0) {
+    if (mateMoveCount != 0) {
       stars = std::max(0, stars - hintUsedCount);
       hintUsedCount = 0;
     } else {
@@ -174,13 +179,27 @@ Platform::Routine GameManager::OnWrongMove(Move move, std::string message) {
   if (GetGameState() == Result::Playing) co_await Platform::until([this] { return !waitForOpponent; });
 
   isPlaying = false;
-  if (currentSelectedGame == Game_ID::Checkmate_Puzzle)
+  const bool runMovesOn = InRun() && levelSequence->TakesFailures();
+  if (InRun()) levelSequence->AttemptFailed();
+  if (runMovesOn)
+    StartNextLevelAfterVerdict();
+  else if (currentSelectedGame == Game_ID::Checkmate_Puzzle)
     OpenPopUp("MateAfterGameOver");
   else if (currentSelectedGame == Game_ID::Daily_Challenge)
     OpenPopUp("ChallengeAfterWin");
   scene.audio.PlaySound("piece incorrect");
   scene.gameScreen.showMessage(message);
   OnGameOverCallBack.Raise(moveCounter, hintString);
+}
+
+void GameManager::StopPendingTransitions() {
+  scene.scheduler.Stop(wrongMoveRoutine);
+  scene.scheduler.Stop(pendingNextLevel);
+}
+
+// The failure's message stays a moment before the run moves on.
+void GameManager::StartNextLevelAfterVerdict() {
+  pendingNextLevel = scene.scheduler.InvokeAfter(1.0f, [this] { StartNextLevel(false); }, this);
 }
 
 WorldPoint GameManager::SquarePosition(int square) const {
@@ -200,7 +219,8 @@ void GameManager::activateTick(bool show, bool isCorrect, WorldPoint position) {
 
 void GameManager::OpenPopUp(const std::string& id) {
   if (id == "MateAfterGameWin") {
-    if (!settings.developerTestRun) scene.scheduler.InvokeAfter(2.0f, [this] { ShowAds(); }, this);
+    // A run keeps its pace (and its clock) between puzzles: no interstitial inside one.
+    if (!settings.developerTestRun && !InRun()) scene.scheduler.InvokeAfter(2.0f, [this] { ShowAds(); }, this);
     pendingNextLevel = scene.scheduler.InvokeAfter(1.0f, [this] { NextLevel(); }, this);
     return;
   }

@@ -128,6 +128,8 @@ void GameScreen::Update() {
   why_.Update();
   ShowSideToMove();
   if (game_) moveList_.Follow(game_->AttemptLine(), GameEnded());
+  if (const std::optional<std::string> line = runs_ ? runs_->RunLine() : std::nullopt; line && parts_.mateText->text != *line)
+    parts_.mateText->text = *line;
 }
 
 bool GameScreen::GameEnded() const {

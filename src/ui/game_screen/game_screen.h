@@ -13,6 +13,7 @@
 #include "ui/screens/screen.h"
 #include "view/currency_counter.h"
 #include "view/game_controls.h"
+#include "view/training_runs.h"
 #include "view/game_screen_presenter.h"
 #include "view/screen_navigator.h"
 #include "view/wrong_move_why.h"
@@ -37,6 +38,8 @@ class GameScreen final : public Screen,
   // The game the screen follows and whose controls its buttons call, and the answers to "Why?";
   // set once the game exists.
   void Follow(Chess::Game::GameControls& game, Chess::Game::WrongMoveWhy& why);
+  // During a run its line (the streak, the clock and the score) stands in the title.
+  void FollowRuns(const Chess::Game::TrainingRuns& runs) { runs_ = &runs; }
 
   void Awake() override;
   void OnEnable() override;
@@ -118,6 +121,7 @@ class GameScreen final : public Screen,
   LevelProvenance provenance_;
   Chess::Game::ScreenNavigator& navigator_;
   Chess::Game::GameControls* game_ = nullptr;
+  const Chess::Game::TrainingRuns* runs_ = nullptr;
   FailureExplanation why_{[this](const std::string& line) { showMessage(negativeColor(), line); }};
   MoveListView moveList_;
   bool subscribed_ = false;

@@ -61,6 +61,20 @@ struct HomeBlocks {
   }
 };
 
+// Two wide buttons made across the block share its row, `gap` apart, each keeping its height.
+void ShareRow(Runtime::Ui::Button& left, Runtime::Ui::Button& right, float margin, float gap) {
+  const float inset = margin + gap * 0.5f;
+  const float shift = margin * 0.5f - gap * 0.25f;
+  const auto half = [&](Runtime::Ui::Button& button, float from, float x) {
+    auto* rect = button.Object().GetComponent<Runtime::Ui::RectTransform>();
+    rect->SetAnchors({from, 1.0f}, {from + 0.5f, 1.0f});
+    rect->SetSizeDelta({-inset, rect->SizeDelta().y});
+    rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+  };
+  half(left, 0.0f, shift);
+  half(right, 0.5f, -shift);
+}
+
 }  // namespace
 
 MenuLook LoadHomeLook() { return LoadMenuLook(MenuAssetPath("home.json")); }
@@ -79,6 +93,10 @@ MainScreen& CreateMainScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   const Runtime::Vec2 round{l.roundButtonSize, l.roundButtonSize};
   parts.settings = &Menu::RoundButton(screen, "Settings", look, "icons/gear.svg", {1.0f, 1.0f}, {0.0f, 0.0f});
   Widgets::Pin(parts.settings->Object(), {1.0f, 1.0f}, {-l.margin, -l.topRowCentre + l.roundButtonSize * 0.5f}, round);
+  // Beside the gear: the position editor, for the player's own problems.
+  parts.setUpPosition = &Menu::RoundButton(screen, "SetUpPosition", look, "icons/board-setup.svg", {1.0f, 1.0f}, {0.0f, 0.0f});
+  Widgets::Pin(parts.setUpPosition->Object(), {1.0f, 1.0f},
+               {-l.margin - l.roundButtonSize - l.spacing, -l.topRowCentre + l.roundButtonSize * 0.5f}, round);
 
   // The title rests at anchored position 0 in a slot of its own, so it moves relative to its place;
   // the slot clips it, with room above and below for the ease's overshoot, so it comes and goes
@@ -104,7 +122,11 @@ MainScreen& CreateMainScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   const float step = l.buttonHeight + l.spacing;
   float top = 0.0f;
   parts.daily = &Menu::WideButton(buttons, "DailyChallenge", look, look.Text("daily"), top, {"icons/calendar.svg", true, true});
-  parts.puzzles = &Menu::WideButton(buttons, "Puzzles", look, look.Text("puzzles"), top += step, {"icons/target.svg", false, true});
+  parts.puzzles = &Menu::WideButton(buttons, "Puzzles", look, look.Text("puzzles"), top += step, {"icons/target.svg", false, false});
+  // Training beside the groups: rated play, themes, streaks and the three minutes, behind one door
+  // so the home keeps its four rows on every shape.
+  parts.train = &Menu::WideButton(buttons, "Train", look, look.Text("train"), top, {"icons/flame.svg", false, false});
+  ShareRow(*parts.puzzles, *parts.train, l.margin, l.spacing);
   parts.computer = &Menu::WideButton(buttons, "PlayComputer", look, look.Text("computer"), top += step, {"icons/chip.svg", false, false});
   parts.twoPlayers = &Menu::WideButton(buttons, "TwoPlayers", look, look.Text("twoPlayers"), top += step, {"icons/users.svg", false, false});
   blocks.buttons = &buttons;

@@ -28,6 +28,10 @@ MainScreen::MainScreen(Runtime::TweenManager& tweens, Services services, Parts p
     setGame(1);
     services_.screens.show("mate_select");
   });
+  parts.train->onClick.Add([this] {
+    setGame(1);
+    services_.screens.show("train");
+  });
   parts.computer->onClick.Add([this] {
     setGame(0);
     services_.modes.selectMode(1);
@@ -42,6 +46,7 @@ MainScreen::MainScreen(Runtime::TweenManager& tweens, Services services, Parts p
   });
   parts.rate->onClick.Add([this] { services_.screens.show("rate_us"); });
   parts.settings->onClick.Add([this] { services_.screens.show("settings"); });
+  parts.setUpPosition->onClick.Add([this] { services_.screens.show("editor"); });
   parts.sound->onClick.Add([this] { ToggleSound(); });
 }
 

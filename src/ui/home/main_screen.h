@@ -17,8 +17,8 @@
 namespace Kora {
 
 // The home screen ("main"): the title drops into its place, the hint counter shows for the puzzle modes, and the
-// buttons lead to the daily challenge, the puzzle groups, a game against the computer (through the
-// side choice) or between two players, the rating request and the settings. The sound button mutes
+// buttons lead to the daily challenge, the puzzle groups, the training runs ("train"), a game against the computer (through the
+// side choice) or between two players, the position editor, the rating request and the settings. The sound button mutes
 // and restores both volumes. The music starts the first time the home screen is shown.
 class MainScreen final : public Screen {
  public:
@@ -30,11 +30,13 @@ class MainScreen final : public Screen {
     std::unique_ptr<CurrencyCounterText> counter;
     Runtime::Ui::Button* daily = nullptr;
     Runtime::Ui::Button* puzzles = nullptr;
+    Runtime::Ui::Button* train = nullptr;
     Runtime::Ui::Button* computer = nullptr;
     Runtime::Ui::Button* twoPlayers = nullptr;
     Runtime::Ui::Button* rate = nullptr;
     Runtime::Ui::Button* calendar = nullptr;
     Runtime::Ui::Button* settings = nullptr;
+    Runtime::Ui::Button* setUpPosition = nullptr;
     Runtime::Ui::Button* sound = nullptr;
     Runtime::Ui::Image* soundIcon = nullptr;
   };

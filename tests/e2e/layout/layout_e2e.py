@@ -39,8 +39,9 @@ def check(script, name):
 
 def every_screen(assets, script, oracle):
     """Home → the group list → a level page → a puzzle (the advert banner under it) → a wrong move
-    and its failure panel → its solution, a step in → retry → the hint with an empty wallet leads to the shop → back home →
-    the calendar → the settings → the rating request → the colour choice → a free game."""
+    and its failure panel → its solution, a step in → retry → the hint with an empty wallet leads to
+    the shop → back home → the calendar → the settings → the training menu, the themes, rated play
+    and its puzzle → the rating request → the colour choice → a free game."""
     record = catalogue.levels(assets, 1)[0]
     script.step("expect-screen main")
     check(script, "home")
@@ -76,6 +77,35 @@ def every_screen(assets, script, oracle):
     check(script, "settings")
     script.step("key escape")
     script.step("wait %g" % SCREEN)
+    go(script, "train", "Train")
+    check(script, "train")
+    go(script, "themes", "Themes")
+    check(script, "themes")
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    go(script, "rated", "Rated")
+    check(script, "rated")
+    go(script, "game", "Play rated")
+    script.step("wait 0.5")
+    check(script, "rated_puzzle")
+    for screen in ("rated", "train", "main"):
+        script.step("key escape")
+        script.step("wait %g" % SCREEN)
+        script.step("expect-screen %s" % screen)
+    go(script, "editor", "SetUpPosition")
+    editor_verdict(script)
+    check(script, "editor")
+    keep_own_problem(script)
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    go(script, "mate_select", "Puzzles")
+    check(script, "group_list_with_my_problems")
+    go(script, "level_select", "My problems")
+    check(script, "my_problems_page")
+    for screen in ("mate_select", "main"):
+        script.step("key escape")
+        script.step("wait %g" % SCREEN)
+        script.step("expect-screen %s" % screen)
     go(script, "rate_us", "Rate")
     # The dialog grows in after a delay.
     script.step("wait 0.6")
@@ -85,6 +115,28 @@ def every_screen(assets, script, oracle):
     check(script, "colour_choice")
     go(script, "game", "White")
     check(script, "free_game")
+
+
+EDITOR_DUALS = "q7/4b1n1/3p4/6P1/R2N1k2/2p2N2/5PQ1/2K5 w - - 0 1"
+
+
+def editor_verdict(script):
+    """A pasted mate in two with duals, solved: the longest verdict the editor's status shows."""
+    script.step("clipboard " + EDITOR_DUALS)
+    script.step("press Paste")
+    script.step("press Solve")
+    script.step("wait 1")
+    script.step("expect-text Mate in 2")
+
+
+def keep_own_problem(script):
+    """A sound mate in two, kept: "My problems" joins the group list."""
+    script.step("clipboard KR5Q/8/8/2Np4/N1k5/1r1r4/B7/4b3 w - - 0 1")
+    script.step("press Paste")
+    script.step("press Solve")
+    script.step("wait 1")
+    script.step("press Keep")
+    script.step("expect-text Kept in My problems")
 
 
 def no_internet(script):
@@ -144,6 +196,11 @@ def resized(sizes, script):
             check(script, "%s_%s" % (name, size))
 
     each_size("home")
+    go(script, "editor", "SetUpPosition")
+    editor_verdict(script)
+    each_size("editor")
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
     go(script, "mate_select", "Puzzles")
     go(script, "level_select", "Mate 2")
     each_size("level_page")
