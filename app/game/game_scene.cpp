@@ -168,8 +168,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *game_, gameScreen, *daily_, std::move(authoredScores));
   why_ = std::make_unique<FailedAttemptWhy>(*game_);
   firstMoves_ = std::make_unique<FirstMoveCounts>(platform.saveFiles);
-  review_ = std::make_unique<WonLevelReview>(*game_, *firstMoves_, LevelTags::Load(assets));
   PuzzleRuns::Catalogue runCatalogue = PuzzleRuns::LoadCatalogue(assets);
+  review_ = std::make_unique<WonLevelReview>(*game_, *firstMoves_, runCatalogue.tags);
   runs_ = std::make_unique<PuzzleRuns>(*game_, ui_->Screens(), scene_.Scheduler(), platform.saveFiles, services_.clock,
                                        runCatalogue);
   attempts_ = std::make_unique<AttemptRecord>(platform.saveFiles, services_.clock);

@@ -21,6 +21,8 @@ class LevelTags {
   const std::vector<std::string>& Of(std::int64_t identifier) const;
   // "Quiet key" for "key-quiet".
   const std::string& Words(const std::string& tag) const;
+  // Every record the file lists, by identifier.
+  const std::unordered_map<std::int64_t, std::vector<std::string>>& ByIdentifier() const { return tags_; }
 
  private:
   std::unordered_map<std::int64_t, std::vector<std::string>> tags_;

@@ -15,7 +15,7 @@ namespace Chess::Game {
 using CatalogueIdentifiers = std::vector<std::vector<std::int64_t>>;
 CatalogueIdentifiers IdentifiersOf(const LevelData& levels);
 
-// The motif tags of each puzzle by identifier (LoadLevelTags of src/puzzle/runs/).
+// The motif tags of each puzzle by identifier (LevelTags::ByIdentifier of src/puzzle/catalogue/).
 using TagsByIdentifier = std::unordered_map<std::int64_t, std::vector<std::string>>;
 
 // Whether a level of a group was ever solved.

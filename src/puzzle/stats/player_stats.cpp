@@ -1,6 +1,5 @@
 #include "puzzle/stats/player_stats.h"
 
-#include "puzzle/runs/level_tags.h"
 
 namespace Chess::Game {
 namespace {
@@ -9,7 +8,7 @@ std::chrono::local_days DayOf(Platform::DateTime time) { return std::chrono::flo
 
 }  // namespace
 
-PlayerStats::PlayerStats(Sources sources, CatalogueIdentifiers levels, TagsByIdentifier tags)
+PlayerStats::PlayerStats(Sources sources, CatalogueIdentifiers levels, LevelTags tags)
     : sources_(sources), levels_(std::move(levels)), tags_(std::move(tags)) {}
 
 SolvedTest PlayerStats::Solved() const {
@@ -23,8 +22,8 @@ SolvedTest PlayerStats::Solved() const {
 std::vector<GroupTally> PlayerStats::GroupTallies() const { return TallyGroups(levels_, Solved(), sources_.attempts); }
 
 std::vector<ThemeTally> PlayerStats::ThemeTallies() const {
-  std::vector<ThemeTally> themes = TallyThemes(levels_, tags_, Solved(), sources_.attempts);
-  for (ThemeTally& theme : themes) theme.name = ThemeName(theme.tag);
+  std::vector<ThemeTally> themes = TallyThemes(levels_, tags_.ByIdentifier(), Solved(), sources_.attempts);
+  for (ThemeTally& theme : themes) theme.name = tags_.Words(theme.tag);
   return themes;
 }
 

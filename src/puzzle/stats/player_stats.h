@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/time/device_clock.h"
 #include "puzzle/rating/player_rating.h"
+#include "puzzle/catalogue/level_tags.h"
 #include "puzzle/stats/attempt_record.h"
 #include "puzzle/stats/play_tallies.h"
 #include "view/level_catalogue.h"
@@ -19,7 +20,7 @@ class PlayerStats final : public PlayStats {
     const PlayerRating& rating;
     const Platform::DeviceClock& clock;
   };
-  PlayerStats(Sources sources, CatalogueIdentifiers levels, TagsByIdentifier tags);
+  PlayerStats(Sources sources, CatalogueIdentifiers levels, LevelTags tags);
 
   std::vector<GroupTally> GroupTallies() const override;
   std::vector<ThemeTally> ThemeTallies() const override;
@@ -33,7 +34,7 @@ class PlayerStats final : public PlayStats {
 
   Sources sources_;
   CatalogueIdentifiers levels_;
-  TagsByIdentifier tags_;
+  LevelTags tags_;
 };
 
 // The bests the runs keep, as the stats screen reads them: a best of 0 is no run scored yet.

@@ -36,8 +36,9 @@ PuzzleRuns::Catalogue StoryRunCatalogue() {
   PuzzleRuns::Catalogue catalogue;
   for (const auto& [identifier, puzzle] : StoryPuzzles()) {
     catalogue.ratings[identifier] = puzzle.rating;
-    catalogue.tags[identifier] = puzzle.tags;
+    catalogue.tags.Add(identifier, puzzle.tags);
   }
+  catalogue.tags.Name("back-rank", "Back rank");
   return catalogue;
 }
 
