@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "chess/fen_utility.h"
 #include "chess/position_check.h"
 #include "chess/text.h"
 
@@ -133,26 +134,6 @@ void PlacePieces(const std::vector<std::string>& tokens, bool white, Placement& 
   }
 }
 
-std::string PlacementFen(const std::array<char, 64>& squares) {
-  std::string fen;
-  for (int rank = 7; rank >= 0; rank--) {
-    int empty = 0;
-    for (int file = 0; file < 8; file++) {
-      const char piece = squares[rank * 8 + file];
-      if (piece == 0) {
-        empty++;
-        continue;
-      }
-      if (empty > 0) fen += static_cast<char>('0' + empty);
-      empty = 0;
-      fen += piece;
-    }
-    if (empty > 0) fen += static_cast<char>('0' + empty);
-    if (rank > 0) fen += '/';
-  }
-  return fen;
-}
-
 // Composition convention: castling is legal unless proven otherwise, so every right whose king and
 // rook stand at home is given; verification drops problems where that changes the solution.
 std::string GuessedCastling(const std::array<char, 64>& s) {
@@ -225,7 +206,7 @@ OlvReadResult ReadOlv(std::string_view text, const std::string& collection) {
     }
     SourceProblem problem;
     const std::string castling = GuessedCastling(placement.squares);
-    problem.fen = PlacementFen(placement.squares) + " w " + castling + " - 0 1";
+    problem.fen = Chess::FenUtility::PlacementFen(placement.squares) + " w " + castling + " - 0 1";
     problem.castlingGuessed = castling != "-";
     if (const auto illegal = Chess::FindPositionProblem(problem.fen)) {
       skip("illegal position");

@@ -4,9 +4,11 @@ page, the manifest, the icons drawn from one of assets/icons, and the service wo
 of every file under a version made of their contents. Each compressible file gets its gzip and
 brotli forms beside it, kept when smaller, for servers that pick one by Accept-Encoding."""
 import argparse
+import concurrent.futures
 import gzip
 import hashlib
 import json
+import os
 import re
 import shutil
 import subprocess
@@ -73,9 +75,10 @@ def main() -> None:
     worker = worker.replace('__FILES__', json.dumps(['./'] + files))
     (options.out / 'service_worker.js').write_text(worker)
 
-    for path in sorted(options.out.iterdir()):
-        if path.suffix in COMPRESSIBLE:
-            compress(path)
+    # Brotli's best takes seconds on the program and its data: the files are packed side by side
+    # (zlib and the brotli processes leave Python's lock), one per core.
+    with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+        list(pool.map(compress, [path for path in sorted(options.out.iterdir()) if path.suffix in COMPRESSIBLE]))
 
 
 if __name__ == '__main__':

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/time/date_time.h"
 #include "run_stats.h"
 #include "runtime/canvas/canvas.h"
+#include "runtime/canvas/sdl/frame_cache.h"
 #include "runtime/canvas/sdl/sdl_ui_painter.h"
 #include "runtime/sdl/display.h"
 #include "runtime/sdl/event_pump.h"
@@ -23,6 +25,7 @@
 #include "runtime/sdl/page_queries.h"
 #include "runtime/sdl/fonts_folder.h"
 #include "runtime/sdl/sdl_audio.h"
+#include "runtime/sdl/sdl_clipboard.h"
 #include "runtime/sdl/sdl_painter.h"
 #include "runtime/sdl/sdl_session.h"
 #include "runtime/sdl/texture_cache.h"
@@ -62,7 +65,8 @@ class GameFrames {
         scene_(display_.LogicalSize()),
         game_(scene_, ReadySceneServices(), options_),
         painter_(display_, textures_, scene_.MainCamera()),
-        uiPainter_(display_, textures_, Runtime::FontsFolder()),
+        uiPainter_(display_, textures_),
+        frames_(display_, painter_, uiPainter_),
         probe_(scene_, game_, {[this](Runtime::Vec2 size) { display_.Resize(size); }, &uiPainter_}) {
     display_.SetSafeArea(options_.safeArea);
     if (steps) script_.emplace(std::move(*steps), input_, probe_);
@@ -110,12 +114,15 @@ class GameFrames {
     platform_.Update(deltaSeconds);
     scene_.RunFrame(deltaSeconds);
 
-    display_.BeginFrame(game_.Background());
-    if (const std::optional<float> shift = game_.BoardShift()) {
-      ShiftedPainter shifted(painter_, *shift);
-      scene_.Draw(shifted);
-    }
-    Runtime::Ui::DrawCanvases(scene_, uiPainter_);
+    frames_.Draw(
+        game_.Background(),
+        [this](Runtime::Painter& world) {
+          if (const std::optional<float> shift = game_.BoardShift()) {
+            ShiftedPainter shifted(world, *shift);
+            scene_.Draw(shifted);
+          }
+        },
+        scene_);
     textures_.EndFrame();
     // A test's screenshot is not the game's work: its frame stays out of the figures.
     const std::optional<std::filesystem::path> screenshot = probe_.TakeScreenshotRequest();
@@ -139,7 +146,9 @@ class GameFrames {
   GameSceneServices ReadySceneServices() {
     scene_.SetTweens(&tweens_);
     Platform::DeviceClock& clock = givenClock_ ? *givenClock_ : platform_.clock;
-    return {platform_, clock, input_, tweens_, audio_.Effects(), audio_.Music()};
+    // Headless, a script's text stands in for what a person copied; SDL's dummy video has none.
+    Platform::Clipboard& clipboard = options_.headless ? static_cast<Platform::Clipboard&>(platform_.clipboard) : sdlClipboard_;
+    return {platform_, clock, input_, tweens_, audio_.Effects(), audio_.Music(), clipboard};
   }
 
   const GameOptions options_;
@@ -150,6 +159,7 @@ class GameFrames {
   Runtime::TextureCache textures_;
   Runtime::SdlAudio audio_;
   Platform::DevicePlatform platform_;
+  Runtime::SdlClipboard sdlClipboard_;
   // Before the scene, which outlives none of its tweens.
   Runtime::TweenManager tweens_;
   Runtime::Scene scene_;
@@ -157,6 +167,7 @@ class GameFrames {
   GameScene game_;
   Runtime::SdlPainter painter_;
   Runtime::Ui::SdlUiPainter uiPainter_;
+  Runtime::Ui::FrameCache frames_;
   Runtime::EventPump pump_;
   SceneProbe probe_;
   std::optional<ScriptRunner> script_;

@@ -91,6 +91,10 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   const SceneSettings authored = LoadSceneSettings(assets);
   GameManagerSettings settings;
   settings.levelData = LoadLevelData(assets);
+  CatalogueIdentifiers identifiers = IdentifiersOf(settings.levelData);
+  // The player's own problems, the last group, after the catalogue's.
+  std::vector<OwnProblem> keptProblems = MyProblems::Load(platform.saveFiles);
+  settings.levelData.mates.push_back(MyProblems::GroupOf(keptProblems));
   settings.showRateUsAfterEach = authored.showRateUsAfterEach;
   Chess::ApplyShippedAISettings(settings.aiSettings);
   Chess::LoadAISettings(settings.aiSettings);
@@ -132,7 +136,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   const Kora::SoundTable sounds = Kora::LoadSoundTable();
   audio_ = std::make_unique<Kora::AudioManager>(platform.saveFiles, &services_.effects, &services_.music, sounds.sounds);
   ui_ = std::make_unique<UiScene>(
-      UiSceneServices{scene_, *root_, services_.input, services_.tweens, platform, *audio_, sounds.music, *boardSettings_},
+      UiSceneServices{scene_, *root_, services_.input, services_.tweens, platform, *audio_, services_.clipboard,
+                      sounds.music, *boardSettings_},
       groups);
   Kora::GameScreen& gameScreen = ui_->Game();
   saveFailureNotice_ = std::make_unique<SaveFailureNotice>(platform.saveWriter, ui_->Screens(), gameScreen);
@@ -148,21 +153,34 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
       DailyChallengeManager::Scene{platform.saveFiles, services_.clock, ui_->ChallengePanel(), ui_->Screens(),
                                    *reminders_},
       LoadChallengeLevels(assets));
-  // One history per group, then the challenge's.
+  // One history per group, then the challenge's. The authored scores are the catalogue's groups'
+  // and the challenge's, so the player's own group, between them, starts at nothing.
   std::vector<ScoreManager::MateData> authoredScores(groups + 1);
-  for (std::size_t i = 0; i < authoredScores.size() && i < authored.initialScores.size(); ++i)
+  const std::size_t catalogueGroups = static_cast<std::size_t>(groups - 1);
+  for (std::size_t i = 0; i < catalogueGroups && i + 1 < authored.initialScores.size(); ++i)
     authoredScores[i].initialScore = authored.initialScores[i];
+  if (authored.initialScores.size() > catalogueGroups)
+    authoredScores.back().initialScore = authored.initialScores[catalogueGroups];
   game_ = std::make_unique<GameManager>(
       GameManagerScene{{*board_, gameScreen, ui_->GameNavigator(), ui_->LevelFade(), ui_->NetworkCheck(), *tick_,
                         *arrow_, *audio_, *keys_},
                        {*humans_, *daily_, *currency_, *analytics_},
                        {platform.adverts, scene_.Scheduler(), platform.saveFiles, platform.preferences,
-                        platform.clipboard, platform.urlOpener}},
+                        services_.clipboard, platform.urlOpener}},
       std::move(settings));
   scores_ = std::make_unique<ScoreManager>(platform.saveFiles, *game_, gameScreen, *daily_, std::move(authoredScores));
   why_ = std::make_unique<FailedAttemptWhy>(*game_);
-  runs_ = std::make_unique<PuzzleRuns>(*game_, ui_->Screens(), scene_.Scheduler(), platform.saveFiles,
-                                       PuzzleRuns::LoadCatalogue(assets));
+  firstMoves_ = std::make_unique<FirstMoveCounts>(platform.saveFiles);
+  PuzzleRuns::Catalogue runCatalogue = PuzzleRuns::LoadCatalogue(assets);
+  review_ = std::make_unique<WonLevelReview>(*game_, *firstMoves_, runCatalogue.tags);
+  runs_ = std::make_unique<PuzzleRuns>(*game_, ui_->Screens(), scene_.Scheduler(), platform.saveFiles, services_.clock,
+                                       runCatalogue);
+  attempts_ = std::make_unique<AttemptRecord>(platform.saveFiles, services_.clock);
+  game_->attempts = attempts_.get();
+  stats_ = std::make_unique<PlayerStats>(
+      PlayerStats::Sources{*game_, *attempts_, runs_->PlayerRatings(), services_.clock}, std::move(identifiers),
+      std::move(runCatalogue.tags));
+  bests_ = std::make_unique<KeptBestRuns>(*runs_);
   daily_->Follow(*game_);
 
   gameHost.Bind(*game_);
@@ -173,7 +191,12 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
   remindersHost.Bind(*reminders_);
   boardLink_ = std::make_unique<GameManagerLink>(*game_);
   board_->Connect(*boardLink_);
-  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *runs_});
+  problems_ = std::make_unique<ProblemStudy>();
+  myProblems_ = std::make_unique<MyProblems>(
+      platform.saveFiles, services_.clipboard, std::move(keptProblems),
+      OwnGroupPlace{game_->settings.levelData.mates.back(), game_->mateSaveData, groups - 1, [this] { game_->saveData(); }});
+  ui_->Follow({*game_, *why_, *game_, *game_, *game_, *daily_, *scores_, *currency_, *analytics_, *review_, *runs_, *problems_, *myProblems_,
+               *stats_, *bests_});
   keys_->Follow(*game_, [this] { return ui_->GameKeysApply(); }, [&gameScreen] { return gameScreen.PromotionOpen(); });
   typing_->Follow(*game_, ui_->TypedMove(), [this] { return ui_->MoveTypingApplies(); });
   keys_->StepMovesWith([&gameScreen](int delta) { gameScreen.StepMoves(delta); });
@@ -195,8 +218,16 @@ GameScene::~GameScene() {
   // The screens first: they stop listening to the screen manager and the controller.
   ui_.reset();
   scene_.Destroy(*root_);
+  bests_.reset();
+  stats_.reset();
+  if (game_) game_->attempts = nullptr;
+  attempts_.reset();
   runs_.reset();
+  myProblems_.reset();
+  problems_.reset();
   why_.reset();
+  review_.reset();
+  firstMoves_.reset();
   scores_.reset();
   game_.reset();
   daily_.reset();

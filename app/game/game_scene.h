@@ -17,9 +17,13 @@
 #include "puzzle/daily/daily_challenge_manager.h"
 #include "puzzle/game/failed_attempt_why.h"
 #include "puzzle/game/game_manager.h"
+#include "puzzle/game/won_level_review.h"
 #include "puzzle/reminders/game_helper.h"
 #include "puzzle/runs/puzzle_runs.h"
 #include "puzzle/scores/score_manager.h"
+#include "puzzle/setup/my_problems.h"
+#include "puzzle/setup/problem_study.h"
+#include "puzzle/stats/player_stats.h"
 #include "runtime/input.h"
 #include "runtime/scene.h"
 #include "save_failure_notice.h"
@@ -36,6 +40,8 @@ struct GameSceneServices {
   Runtime::TweenManager& tweens;
   Platform::EffectPlayer& effects;
   Platform::MusicPlayer& music;
+  // The system's clipboard when there is a window, else the platform's own.
+  Platform::Clipboard& clipboard;
 };
 
 // The composition root of the game scene "MainGame": the managers and views as scene components in
@@ -56,6 +62,7 @@ class GameScene {
   Chess::Game::GameManager& Game() const { return *game_; }
   Chess::Game::BoardUI& Board() const { return *board_; }
   const UiScene& Ui() const { return *ui_; }
+  Platform::Clipboard& Clipboard() const { return services_.clipboard; }
   Chess::Game::Colour Background() const { return ui_->Background(); }
   std::optional<float> BoardShift() const { return ui_->BoardShift(); }
   // The computer is to move: searching, or waiting for its book move or stored reply.
@@ -89,7 +96,14 @@ class GameScene {
   std::unique_ptr<Chess::Game::GameManager> game_;
   std::unique_ptr<Chess::Game::ScoreManager> scores_;
   std::unique_ptr<Chess::Game::FailedAttemptWhy> why_;
+  std::unique_ptr<Chess::Game::FirstMoveCounts> firstMoves_;
+  std::unique_ptr<Chess::Game::WonLevelReview> review_;
   std::unique_ptr<Chess::Game::PuzzleRuns> runs_;
+  std::unique_ptr<Chess::Game::ProblemStudy> problems_;
+  std::unique_ptr<Chess::Game::MyProblems> myProblems_;
+  std::unique_ptr<Chess::Game::AttemptRecord> attempts_;
+  std::unique_ptr<Chess::Game::PlayerStats> stats_;
+  std::unique_ptr<Chess::Game::KeptBestRuns> bests_;
   std::unique_ptr<Chess::Game::GameManagerLink> boardLink_;
 };
 

@@ -96,6 +96,15 @@ std::optional<ScreenPoint> SceneProbe::ButtonOnScreen(std::string_view idOrLabel
   return std::nullopt;
 }
 
+std::optional<ScreenPoint> SceneProbe::ObjectOnScreen(std::string_view name) const {
+  for (const Runtime::Ui::RectTransform* rect : scene_.FindComponents<Runtime::Ui::RectTransform>()) {
+    if (rect->Object().Name() != name || !Seen(rect->Object(), ScreenSize())) continue;
+    const Runtime::Vec2 centre = rect->ScreenRect().Centre();
+    return ScreenPoint{centre.x, centre.y};
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> SceneProbe::VisibleButtons() const {
   std::vector<std::string> names;
   for (const Runtime::Ui::Button* button : scene_.FindComponents<Runtime::Ui::Button>())

@@ -45,6 +45,8 @@ class SceneProbe final : public ScriptTarget {
   // The canvases' widgets and, while the game screen shows, the board drawn under them.
   std::vector<std::string> LayoutProblems() const override;
   bool ShowNoInternet() override;
+  std::optional<ScreenPoint> ObjectOnScreen(std::string_view name) const override;
+  void SetClipboardText(std::string text) override { game_.Clipboard().SetText(std::move(text)); }
 
   // The screenshot asked for since the last call, if any.
   std::optional<std::filesystem::path> TakeScreenshotRequest() { return std::exchange(screenshot_, std::nullopt); }

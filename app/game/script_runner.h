@@ -46,6 +46,11 @@ class ScriptTarget {
   // Opens the no-internet panel, as the connectivity check does on a phone that is offline; false
   // when there is none.
   virtual bool ShowNoInternet() = 0;
+  // The centre of a visible canvas object of that name (a square of the editor's board, a piece
+  // of its palette), if there is one.
+  virtual std::optional<ScreenPoint> ObjectOnScreen(std::string_view name) const = 0;
+  // Puts the text on the clipboard, as a person who copied it elsewhere.
+  virtual void SetClipboardText(std::string text) = 0;
 };
 
 // Plays a script one frame at a time: gestures become input events spread over frames, waits

@@ -85,6 +85,19 @@ bool DragSquares(ScriptRunner& run, const ScriptStep& step) {
   return true;
 }
 
+bool DragObjects(ScriptRunner& run, const ScriptStep& step) {
+  const auto from = run.Target().ObjectOnScreen(step.words[0]);
+  const auto to = run.Target().ObjectOnScreen(step.words[1]);
+  if (!from || !to) return run.Fail(step, "no visible object named \"" + step.words[from ? 1 : 0] + "\"");
+  Drag(run, PointerButton::Primary, *from, *to);
+  return true;
+}
+
+bool Clipboard(ScriptRunner& run, const ScriptStep& step) {
+  run.Target().SetClipboardText(step.text);
+  return true;
+}
+
 bool Key(ScriptRunner& run, const ScriptStep& step) {
   const std::string key = Lower(step.text);
   run.Queue({InputEvent::KeyDown(key)});
@@ -210,6 +223,8 @@ constexpr ScriptStepKind kSteps[] = {
     {"expect-layout", StepWords::None, ExpectLayout},
     {"show-no-internet", StepWords::None, ShowNoInternet},
     {"wait-computer", StepWords::None, WaitComputer},
+    {"drag-object <from object> <to object>", StepWords::Two, DragObjects},
+    {"clipboard <text>", StepWords::Text, Clipboard},
 };
 
 }  // namespace

@@ -87,6 +87,7 @@ void UiScene::BuildScreens(int groups) {
                         platform.adverts,
                         platform.urlOpener,
                         platform.preferences,
+                        services_.clipboard,
                         services_.musicClip,
                         groups,
                         [this](Kora::CurrencyCounter& counter) { counters_.Add(counter); },

@@ -36,6 +36,8 @@ struct UiSceneServices {
   Runtime::TweenManager& tweens;
   Platform::DevicePlatform& platform;
   Kora::AudioManager& audio;
+  // The system's clipboard when there is a window, else the platform's own.
+  Platform::Clipboard& clipboard;
   // Looped from the first time the home screen shows.
   std::string musicClip;
   Chess::Game::BoardSettingsPort& boardSettings;

@@ -80,8 +80,11 @@ void ReadLook(Fields& json, BoardLook& look) {
     ReadNumber(glow, "fill", look.checkGlowFill, 2.0f);
   });
   json.Section("schemes", [&](Fields& schemes) {
-    for (const auto& [name, colours] : kOtherSchemes)
-      schemes.Section(name, [&](Fields& scheme) { ReadScheme(scheme, look.schemes[static_cast<int>(colours)]); });
+    // Named members, not a structured binding: clang 14 (the web build's) cannot capture those.
+    for (const auto& named : kOtherSchemes) {
+      BoardScheme& slot = look.schemes[static_cast<int>(named.second)];
+      schemes.Section(named.first, [&](Fields& scheme) { ReadScheme(scheme, slot); });
+    }
   });
   look.schemes[static_cast<int>(BoardColours::Green)] = {look.squares, look.hintColour};
 }

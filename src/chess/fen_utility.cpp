@@ -127,6 +127,26 @@ char FenUtility::SymbolFromPiece(int piece) {
   return Piece::IsColour(piece, Piece::White) ? letter : static_cast<char>(std::tolower(letter));
 }
 
+std::string FenUtility::PlacementFen(const std::array<char, 64>& symbols) {
+  std::string fen;
+  for (int rank = 7; rank >= 0; rank--) {
+    int empty = 0;
+    for (int file = 0; file < 8; file++) {
+      const char piece = symbols[rank * 8 + file];
+      if (piece == '\0' || piece == ' ') {
+        empty++;
+        continue;
+      }
+      if (empty > 0) fen += static_cast<char>('0' + empty);
+      empty = 0;
+      fen += piece;
+    }
+    if (empty > 0) fen += static_cast<char>('0' + empty);
+    if (rank > 0) fen += '/';
+  }
+  return fen;
+}
+
 std::string FenUtility::CurrentFen(const Board& board) {
   std::string fen;
   for (int rank = 7; rank >= 0; rank--) {

@@ -32,6 +32,8 @@ struct FenUtility {
   // field is taken as the ply count. Text that names no position raises FenError.
   static LoadedPositionInfo PositionFromFen(std::string_view fen);
   static std::string CurrentFen(const Board& board);
+  // The placement field of FEN letters by square (a1 = 0); '\0' or ' ' is an empty square.
+  static std::string PlacementFen(const std::array<char, 64>& symbols);
 
   // Piece type of a lower-case letter (k p n b r q), or 0 for any other character.
   static int PieceTypeFromSymbol(char lowerCaseSymbol);

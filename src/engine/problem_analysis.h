@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,6 +27,17 @@ struct ProblemAnalysis {
 };
 
 // Throws what the solver throws when stopped or out of budget; `board` is given back as it came.
-ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver);
+// The duals are looked for until `dualsWanted` are found: a crowded problem can have hundreds, and
+// proving each costs seconds that a player waiting on the verdict need not spend.
+ProblemAnalysis AnalyseProblem(Board& board, int maxMoves, MateSolver& solver,
+                               size_t dualsWanted = std::numeric_limits<size_t>::max());
+
+// The position after the key with the attacker to move again, as if the defender passed; nothing
+// when that is no position (the key gave check).
+std::optional<Board> DefenderPasses(const Board& afterKey);
+// What the key just made threatens in a mate in `mateIn`: the attacker's first move of a mate in
+// the moves left were the defender to pass; nothing after a check, in a mate in 1, or when no mate
+// is threatened. Throws what the solver throws.
+std::optional<Move> KeyThreat(const Board& afterKey, int mateIn, MateSolver& solver);
 
 }  // namespace Chess

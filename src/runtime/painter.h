@@ -18,6 +18,7 @@ struct TextStyle {
   float size = 0.25f;
   bool bold = false;
   Colour colour = Colour::White();
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // Draws in world units through the main camera. Renderers call it from Draw; the SDL painter

@@ -83,6 +83,7 @@ SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent
 
 void Scene::Register(Component& component) {
   components_.push_back(&component);
+  lookups_.Added(component);
   if (auto* renderer = dynamic_cast<Renderer*>(&component)) renderers_.push_back(renderer);
   if (auto* collider = dynamic_cast<BoxCollider*>(&component)) colliders_.push_back(collider);
   RefreshComponent(component);
@@ -142,6 +143,7 @@ void Scene::DestroyNow(SceneObject& object) {
 void Scene::Unregister(Component& component) {
   scheduler_.StopAll(&component);
   std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
+  lookups_.Removed(component);
   std::erase(renderers_, static_cast<Renderer*>(dynamic_cast<Renderer*>(&component)));
   if (auto* collider = dynamic_cast<BoxCollider*>(&component)) {
     std::erase(colliders_, collider);

@@ -7,6 +7,7 @@
 
 #include "platform/time/frame_scheduler.h"
 #include "runtime/camera.h"
+#include "runtime/component_lookups.h"
 #include "runtime/scene_object.h"
 #include "runtime/tween_stage.h"
 
@@ -52,17 +53,15 @@ class Scene {
   // The first live component of that type, in creation order.
   template <typename T>
   T* FindComponent() const {
-    for (Component* component : components_)
-      if (component && component->IsActiveAndEnabled())
-        if (auto* found = dynamic_cast<T*>(component)) return found;
+    for (Component* component : lookups_.Of<T>(components_))
+      if (component->IsActiveAndEnabled()) return ComponentLookups::As<T>(component);
     return nullptr;
   }
   template <typename T>
   std::vector<T*> FindComponents() const {
     std::vector<T*> found;
-    for (Component* component : components_)
-      if (component && component->IsActiveAndEnabled())
-        if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+    for (Component* component : lookups_.Of<T>(components_))
+      if (component->IsActiveAndEnabled()) found.push_back(ComponentLookups::As<T>(component));
     return found;
   }
 
@@ -104,6 +103,8 @@ class Scene {
   std::unique_ptr<SceneObject> templates_;
   // In creation order; a destroyed component leaves a null until the frame ends.
   std::vector<Component*> components_;
+  // The registered components by type, for FindComponent(s).
+  mutable ComponentLookups lookups_;
   std::vector<Renderer*> renderers_;
   std::vector<BoxCollider*> colliders_;
   std::vector<BoxCollider*> hovered_;

@@ -15,6 +15,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
+  lookups_.Added(added);
   if (!template_) scene_.Register(added);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/component.h"
+#include "runtime/component_lookups.h"
 #include "runtime/geometry.h"
 
 namespace Runtime {
@@ -61,9 +62,23 @@ class SceneObject {
   // The first component of that type on this object, else null.
   template <typename T>
   T* GetComponent() const {
-    for (const auto& component : components_)
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
-    return nullptr;
+    const std::vector<Component*>& found = lookups_.Of<T>(components_);
+    return found.empty() ? nullptr : ComponentLookups::As<T>(found.front());
+  }
+  // Every component of that type on this object, in the order they were added.
+  template <typename T>
+  class Components {
+   public:
+    explicit Components(const std::vector<Component*>& found) : found_(found) {}
+    int Count() const { return static_cast<int>(found_.size()); }
+    T& operator[](int index) const { return *ComponentLookups::As<T>(found_[static_cast<std::size_t>(index)]); }
+
+   private:
+    const std::vector<Component*>& found_;
+  };
+  template <typename T>
+  Components<T> GetComponents() const {
+    return Components<T>(lookups_.Of<T>(components_));
   }
   // On this object or its descendants, depth first, inactive ones included.
   template <typename T>
@@ -93,6 +108,8 @@ class SceneObject {
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // A component never leaves its object, so the lists only grow.
+  mutable ComponentLookups lookups_;
 };
 
 }  // namespace Runtime

@@ -1,6 +1,7 @@
 #include "ui/screen_table.h"
 
 #include "ui/challenge/create_challenge_screen.h"
+#include "ui/editor/create_editor_screen.h"
 #include "ui/game_screen/create_game_screen.h"
 #include "ui/home/create_main_screen.h"
 #include "ui/level_select/create_level_screen.h"
@@ -11,6 +12,7 @@
 #include "ui/run_summary/run_summary_screen.h"
 #include "ui/settings/create_settings_screen.h"
 #include "ui/shop/create_shop_screen.h"
+#include "ui/stats/create_stats_screen.h"
 #include "ui/themes/themes_screen.h"
 #include "ui/train/train_screen.h"
 
@@ -31,6 +33,8 @@ constexpr ScreenRow kScreens[] = {
     {"rated", BuildRatedScreen, "rated.json"},
     {"themes", BuildThemesScreen, "themes.json"},
     {"run_summary", BuildRunSummaryScreen, "run_summary.json"},
+    {"editor", BuildEditorScreen, "editor.json"},
+    {"stats", BuildStatsScreen, "stats.json"},
 };
 
 }  // namespace

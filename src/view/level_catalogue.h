@@ -27,6 +27,8 @@ class LevelCatalogue {
   virtual int getCurrentStarsCount(int group) = 0;
   // Every level plays, locked or not (a developer's setting).
   virtual bool AllLevelsOpen() const = 0;
+  // The player's own problems ("My problems"), beside the catalogue's mates in N: all open, of any length.
+  virtual bool PlayersOwnGroup(int /*group*/) const { return false; }
 
   virtual int SelectedGroup() const = 0;
   virtual void setMate(int group) = 0;

@@ -15,6 +15,8 @@ import sys
 import tempfile
 
 import catalogue
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "levels"))
+import store_file  # noqa: E402
 from catalogue import PROMOTION_KEY, Position, square_name
 from stockfish import Stockfish, uci_of
 
@@ -23,8 +25,16 @@ from stockfish import Stockfish, uci_of
 # is waited for with many frames.
 REPLY_SECONDS = 1.0
 SEARCH_SECONDS = 8.0
-# A solved puzzle moves on to the next level 1 s after the mate.
-NEXT_LEVEL_SECONDS = 1.6
+# A solved puzzle waits on its panel, which has slid in after this, until "Next level" is pressed;
+# the next level is on this long after the press.
+WIN_PANEL_SECONDS = 0.5
+NEXT_LEVEL_SECONDS = 0.6
+
+
+def next_level(script):
+    script.step("wait %g" % WIN_PANEL_SECONDS)
+    script.step("press next")
+    script.step("wait %g" % NEXT_LEVEL_SECONDS)
 
 
 class Script:
@@ -100,8 +110,8 @@ def scenario_mate_in_2(assets, script, by):
     record = usable[0] if by == "drag" else usable[1]
     script.screenshot("start")
     solve(script, record, by)
-    # Solved: the game goes on to the next level by itself.
-    script.step("wait %g" % NEXT_LEVEL_SECONDS)
+    # Solved: the win panel's "Next level" goes on to the next level.
+    next_level(script)
     script.expect_position(Position(group[record.level + 1].fen))
     return level_option(record)
 
@@ -167,7 +177,7 @@ def scenario_promotion(assets, script, oracle):
     script.step("expect-square %s %s" % (square_name(move[1]), position.squares[move[1]]))
     script.screenshot("promoted")
     if record.group == 0:
-        script.step("wait %g" % NEXT_LEVEL_SECONDS)
+        next_level(script)
         script.expect_position(Position(catalogue.levels(assets, 0)[record.level + 1].fen))
     return level_option(record)
 
@@ -373,6 +383,142 @@ def scenario_free_game_to_mate(assets, script, oracle):
     return ["--free", "black"]
 
 
+def first_tag_words(assets, identifier):
+    """The first word of the player's name of the record's first motif tag."""
+    folder = os.path.join(assets, "levels")
+    names = dict(line.rstrip("\n").split("\t") for line in open(os.path.join(folder, "tag_names.tsv"), encoding="utf-8")
+                 if line.strip() and not line.startswith("#"))
+    for line in open(os.path.join(folder, "tags.tsv"), encoding="utf-8"):
+        fields = line.rstrip("\n").split("\t")
+        if fields[0] == identifier:
+            return names[fields[1].split()[0]].split()[0]
+    raise SystemExit("the record %s has no tags" % identifier)
+
+
+def scenario_tries(assets, script, oracle):
+    """A shipped mate in 2 won on a 390x844 phone: the win waits on its panel with the level's tags
+    under "Checkmate"; "Tries" proves and lists the tempting first moves with their refutations, a
+    tap plays one on the board; the panel is laid out standing, lying and on a small phone, and the
+    back key closes it for the win panel."""
+    group = catalogue.levels(assets, 1)
+    record = [r for r in group if r.white_to_move and plain(r)][1]
+    solve(script, record, "drag")
+    # The panel slides in, and the stars pop in one after another.
+    script.step("wait 1")
+    script.step("expect-text-in MessagePanel Checkmate")
+    script.step("expect-text-in MessagePanel %s" % first_tag_words(assets, record.line.split(",")[0]))
+    script.step("expect-text Next level")
+    script.step("expect-layout")
+    script.screenshot("win")
+    script.step("press tries")
+    script.step("wait 0.6")
+    script.step("expect-text-in TriesPanel Tries")
+    script.step("expect-text-in Try0 1.")
+    script.step("expect-layout")
+    script.screenshot("panel")
+    script.step("press Try0")
+    script.step("wait 1.6")
+    script.step("expect-layout")
+    script.screenshot("try_played")
+    for size, moment in (("844 390", "landscape"), ("360 640", "small_phone")):
+        script.step("resize %s" % size)
+        script.step("wait 0.5")
+        script.step("expect-layout")
+        script.screenshot(moment)
+    script.step("resize 390 844")
+    script.step("key escape")
+    script.step("wait 0.5")
+    script.step("expect-screen game")
+    script.step("expect-text Next level")
+    script.screenshot("closed")
+    return level_option(record) + ["--size", "390x844"]
+
+
+def wrong_first_move(record, oracle):
+    """A legal move of the solver that is not the key and castles not."""
+    stored = uci_of(record.solver[0])[:4]
+    for uci in oracle.legal_moves(record.fen):
+        move = (catalogue.square_index(uci[:2]), catalogue.square_index(uci[2:4]), 0)
+        king = Position(record.fen).squares[move[0]] in "Kk"
+        if uci[:4] != stored and len(uci) == 4 and not (king and abs(move[1] - move[0]) == 2):
+            return move
+    raise SystemExit("no wrong move")
+
+
+# A rating history as the rated mode leaves it: two attempts saved before attempts were dated, then
+# ten on the days before the run's, the last one on its day (ratings and deviations as Glicko-2
+# would move them roughly; the chart only draws them).
+SEEDED_RATINGS = [(1540, 300, None), (1520, 280, None)] + [
+    (rating, 260 - 12 * i, "2026-02-%02dT18:30:00" % (19 + i)) for i, rating in
+    enumerate([1561, 1598, 1580, 1624, 1655, 1631, 1672, 1690, 1668])] + [(1702, 150, "2026-03-01T09:15:00")]
+
+
+def seed_rating_history(data):
+    attempts = "".join(
+        "<RatedAttempt><puzzle>%d</puzzle><puzzleRating>1600</puzzleRating><won>true</won><rating>%d</rating>"
+        "<deviation>%d</deviation><volatility>0.06</volatility>%s</RatedAttempt>"
+        % (i + 1, rating, deviation, "<played>%s</played>" % played if played else "")
+        for i, (rating, deviation, played) in enumerate(SEEDED_RATINGS))
+    store_file.write(store_file.save_file(data, "Player Rating"),
+                     {"rating_history": ("s", "<ArrayOfRatedAttempt>%s</ArrayOfRatedAttempt>" % attempts)})
+
+
+def scenario_stats_after_play(assets, script, oracle):
+    """Two mates in 2 solved, the level after them failed, then the stats: the rating of the seeded
+    history with its graph, the group's line counting the attempts, the calendar ticking and ringing
+    today, and every page passing the layout audit."""
+    group = catalogue.levels(assets, 1)
+    start = next(i for i in range(len(group) - 2)
+                 if all(r.white_to_move and plain(r) for r in group[i:i + 3]))
+    for record in group[start:start + 2]:
+        script.expect_position(Position(record.fen))
+        solve(script, record, "drag")
+        next_level(script)
+        # The next level fades in before it takes a move.
+        script.step("wait 0.6")
+    failed = group[start + 2]
+    script.expect_position(Position(failed.fen))
+    script.move(wrong_first_move(failed, oracle))
+    script.step("wait %g" % SEARCH_SECONDS)
+    script.step("expect-text Why?")
+    script.step("key escape")
+    script.step("wait 0.5")
+    script.step("key escape")
+    script.step("wait 0.8")
+    script.step("expect-screen main")
+    script.step("press Stats")
+    script.step("wait 0.8")
+    script.step("expect-screen stats")
+    script.step("expect-text-in Rating 1702")
+    script.step("expect-text-in Rating 12 rated")
+    script.step("expect-text-in BestStreak none yet")
+    script.step("expect-layout")
+    script.screenshot("rating")
+    script.step("press Next")
+    script.step("wait 0.6")
+    script.step("expect-text-in PageName Days played")
+    script.step("expect-text March 2026")
+    script.step("expect-layout")
+    script.screenshot("calendar")
+    script.step("press Next")
+    script.step("wait 0.6")
+    script.step("expect-text-in PageName Groups")
+    script.step("expect-text-in Group1 0 of %d solved \u00b7 0 tried" % len(catalogue.levels(assets, 0)))
+    script.step("expect-text-in Group2 2 of %d solved" % len(group))
+    script.step("expect-text-in Group2 3 tried")
+    script.step("expect-text-in Group2 67%")
+    script.step("expect-layout")
+    script.screenshot("groups")
+    script.step("press Next")
+    script.step("wait 0.6")
+    script.step("expect-text-in PageName Themes 1/")
+    script.step("expect-layout")
+    script.screenshot("themes")
+    return ["--level", "2", str(start + 1)]
+
+
+scenario_stats_after_play.seed = seed_rating_history
+
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items() if name.startswith("scenario_")}
 
 
@@ -399,6 +545,8 @@ def main():
 
     data = tempfile.mkdtemp(prefix="zelvar-e2e-")
     try:
+        if hasattr(SCENARIOS[args.scenario], "seed"):
+            SCENARIOS[args.scenario].seed(data)
         command = [args.zelvar, "--data-dir", data, "--fixed-step", str(1 / 60), "--date", "2026-03-01T10:00",
                    "--script", script_file] + options
         environment = dict(os.environ)

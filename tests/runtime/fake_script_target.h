@@ -34,8 +34,16 @@ class FakeGame final : public ScriptTarget {
   void Resize(Runtime::Vec2 size) override { sizes.push_back(size); }
   std::vector<std::string> LayoutProblems() const override { return problems; }
   bool ShowNoInternet() override { return noInternetPanels-- > 0; }
+  // One object, "Palette", at (10, 20), beside the squares' objects "Square<index>" where the squares are.
+  std::optional<ScreenPoint> ObjectOnScreen(std::string_view name) const override {
+    if (name == "Palette") return ScreenPoint{10, 20};
+    if (name.starts_with("Square")) return SquareOnScreen(std::stoi(std::string(name.substr(6))));
+    return std::nullopt;
+  }
+  void SetClipboardText(std::string text) override { clipboard = std::move(text); }
 
   std::vector<std::string> texts{"Mate in 2", "InCorrect\nMove"};
+  std::string clipboard;
   std::vector<Runtime::Vec2> sizes;
   std::vector<std::string> problems;
   int noInternetPanels = 1;

@@ -26,7 +26,7 @@ class GameSceneRun : public ::testing::Test {
 
   explicit GameSceneRun(GameOptions options = {})
       : platform({}, TestSupport::UseFreshDataFolder()),
-        game(scene, {platform, platform.clock, input, tweens, effects, music}, options),
+        game(scene, {platform, platform.clock, input, tweens, effects, music, platform.clipboard}, options),
         probe(scene, game) {
     Seconds(0.5f);
   }

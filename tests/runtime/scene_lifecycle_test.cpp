@@ -211,5 +211,64 @@ TEST(SceneTree, WorldPositionFollowsTheParentsPositionAndScale) {
   EXPECT_THROW(board.SetParent(&square), std::logic_error);
 }
 
+// Lookups by type are kept between calls: they must still follow components added afterwards,
+// keep the order they were added in, and find interfaces beside Component.
+class Marked {
+ public:
+  virtual ~Marked() = default;
+};
+class Plain : public Component {};
+class MarkedPlain final : public Plain, public Marked {};
+class Other final : public Component {};
+
+TEST(SceneTree, ComponentLookupsFollowComponentsAddedLater) {
+  Scene scene({540, 960});
+  SceneObject& object = scene.CreateObject("Object");
+  EXPECT_EQ(object.GetComponent<Plain>(), nullptr);
+  EXPECT_EQ(object.GetComponents<Plain>().Count(), 0);
+  EXPECT_EQ(object.GetComponent<Marked>(), nullptr);
+
+  Plain& first = object.AddComponent<Plain>();
+  // A list handed out before stays valid while other types are looked up and others are added.
+  const auto plains = object.GetComponents<Plain>();
+  EXPECT_EQ(object.GetComponent<Other>(), nullptr);
+  Other& other = object.AddComponent<Other>();
+  MarkedPlain& marked = object.AddComponent<MarkedPlain>();
+
+  EXPECT_EQ(object.GetComponent<Plain>(), &first);
+  EXPECT_EQ(object.GetComponent<Other>(), &other);
+  EXPECT_EQ(object.GetComponent<Marked>(), static_cast<Marked*>(&marked));
+  EXPECT_EQ(object.GetComponent<MarkedPlain>(), &marked);
+  ASSERT_EQ(plains.Count(), 2);
+  EXPECT_EQ(&plains[0], &first);
+  EXPECT_EQ(&plains[1], static_cast<Plain*>(&marked));
+  EXPECT_EQ(object.GetComponents<Component>().Count(), 3);
+}
+
+// The scene's lookups by type follow components made and destroyed after the first ask, and give
+// only the live ones, in creation order.
+TEST(SceneTree, FindComponentsFollowsComponentsMadeAndDestroyed) {
+  Scene scene({540, 960});
+  SceneObject& first = scene.CreateObject("First");
+  Plain& early = first.AddComponent<Plain>();
+  EXPECT_EQ(scene.FindComponents<Plain>(), std::vector<Plain*>{&early});
+  EXPECT_EQ(scene.FindComponent<Marked>(), nullptr);
+
+  SceneObject& second = scene.CreateObject("Second");
+  MarkedPlain& late = second.AddComponent<MarkedPlain>();
+  EXPECT_EQ(scene.FindComponents<Plain>(), (std::vector<Plain*>{&early, &late}));
+  EXPECT_EQ(scene.FindComponent<Marked>(), static_cast<Marked*>(&late));
+
+  first.SetActive(false);
+  EXPECT_EQ(scene.FindComponents<Plain>(), std::vector<Plain*>{&late}) << "only live ones";
+  first.SetActive(true);
+  scene.Destroy(second);
+  EXPECT_EQ(scene.FindComponents<Plain>(), std::vector<Plain*>{&early});
+  EXPECT_EQ(scene.FindComponent<Marked>(), nullptr);
+  // Templates are never found.
+  scene.CreateTemplate("Template").AddComponent<Plain>();
+  EXPECT_EQ(scene.FindComponents<Plain>().size(), 1u);
+}
+
 }  // namespace
 }  // namespace Runtime

@@ -57,7 +57,7 @@ class UiSceneBuilt : public ::testing::Test {
 // for the managers to be built.
 TEST_F(UiSceneBuilt, EveryScreenOfTheTableIsListedBeforeTheManagersExist) {
   Runtime::SceneObject& root = scene.CreateObject("MainGame");
-  UiScene ui({scene, root, input, tweens, platform, audio, "sounds/music.ogg", boardSettings}, 3);
+  UiScene ui({scene, root, input, tweens, platform, audio, platform.clipboard, "sounds/music.ogg", boardSettings}, 3);
   std::vector<std::string> listed;
   for (const Kora::Screen* screen : ui.Screens().screens) listed.push_back(screen->screenId);
   EXPECT_EQ(listed, TableIds());

@@ -16,7 +16,7 @@ const siteFolder = process.env.ZELVAR_WEB_SITE || path.join(sourceRoot, 'build/w
 const artefacts = process.env.ZELVAR_WEB_ARTEFACTS || path.join(sourceRoot, 'build/web/web_e2e');
 // The defender's reply comes after the computer's thinking pause.
 const REPLY_MS = 5000;
-// After a mate: the stars banner, then the fade to the next level.
+// After "Next level" on the win panel: the fade to the next level.
 const NEXT_LEVEL_MS = 8000;
 
 const mateIn2 = levels(1);
@@ -61,7 +61,9 @@ describe('the web build on a phone', {concurrency: false}, () => {
     await expectPosition(record, last, `after solver move ${index + 1}`);
   }
 
+  // The win waits on its panel: its "Next level" moves on.
   async function waitForLevel(record) {
+    await game.press('next');
     const [start] = record.solver[0].map(squareName);
     await game.waitForPiece(start, piecesAfter(record, [])[start], NEXT_LEVEL_MS);
     await sleep(500);

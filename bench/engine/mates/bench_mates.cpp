@@ -1,6 +1,9 @@
 #include "bench_mates.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -81,6 +84,34 @@ bool IsMatingMove(const BenchMate& mate, const std::string& move) {
     return mate.squaresOnly ? listed.substr(0, 4) == move.substr(0, 4) : listed == move;
   };
   return std::any_of(mate.matingMoves.begin(), mate.matingMoves.end(), same);
+}
+
+Timing TimeGoMate(Tools::UciEngine& engine, const BenchMate& mate) {
+  using Clock = std::chrono::steady_clock;
+  auto millis = [](Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); };
+  engine.Send("ucinewgame");
+  engine.Send("position fen " + mate.fen);
+  engine.WaitUntilReady();
+  const std::string mateText = " score mate " + std::to_string(mate.mateInMoves) + " ";
+  const auto start = Clock::now();
+  engine.Send("go mate " + std::to_string(mate.mateInMoves));
+  std::optional<double> reported;
+  std::string bestMove;
+  while (const std::optional<std::string> line = engine.ReadLine()) {
+    if (!reported && line->find(mateText) != std::string::npos) reported = millis(Clock::now() - start);
+    if (line->starts_with("bestmove ")) {
+      bestMove = line->substr(9, line->find(' ', 9) - 9);
+      break;
+    }
+  }
+  return {reported.value_or(millis(Clock::now() - start)), reported.has_value() && IsMatingMove(mate, bestMove)};
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto rank = static_cast<size_t>(std::max(1.0, std::ceil(fraction * static_cast<double>(values.size()))));
+  return values[rank - 1];
 }
 
 }  // namespace BenchMates

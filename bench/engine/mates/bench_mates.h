@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "uci_engine.h"
+
 // The positions of the time-to-mate benchmark: every confirmed forced mate of the test file, and
 // an even sample of the shipped catalogue, each marked as coming from a game or a composed problem.
 namespace BenchMates {
@@ -32,5 +34,18 @@ std::vector<BenchMate> Read(const std::string& forcedMatesFile, const std::strin
 
 // Whether `move` (long algebraic) is one of the mate's mating moves; any move is when none is named.
 bool IsMatingMove(const BenchMate& mate, const std::string& move);
+
+// One position's time, ms, and whether what was timed was found.
+struct Timing {
+  double millis = 0;
+  bool found = false;
+};
+
+// An engine's "go mate N", over UCI: from the command to the first line that reports the mate in N;
+// found when one did and the bestmove mates.
+Timing TimeGoMate(Tools::UciEngine& engine, const BenchMate& mate);
+
+// Nearest rank: the smallest value with at least that fraction of the values at or below it.
+double Percentile(std::vector<double> values, double fraction);
 
 }  // namespace BenchMates

@@ -48,10 +48,7 @@ constexpr int maxMateInMoves = 5;
 constexpr int maxSearchedMate = 4;
 constexpr size_t cataloguePerGroupAndKind = 20;
 
-struct Timing {
-  double millis = 0;
-  bool found = false;
-};
+using BenchMates::Timing;
 
 // The search; the solver to the mate and to every key; zelvar-uci; the reference engine.
 enum class Engine { Zelvar, Solver, SolverKeys, ZelvarUci, Reference };
@@ -117,28 +114,6 @@ Timing TimeSolver(const BenchMate& mate, bool everyKey) {
   return {millis, found};
 }
 
-// From "go mate N" to the first line that reports the mate in N; found when one did and the
-// bestmove mates.
-Timing TimeGoMate(Tools::UciEngine& engine, const BenchMate& mate) {
-  engine.Send("ucinewgame");
-  engine.Send("position fen " + mate.fen);
-  engine.WaitUntilReady();
-  const std::string mateText = " score mate " + std::to_string(mate.mateInMoves) + " ";
-  const auto start = Clock::now();
-  engine.Send("go mate " + std::to_string(mate.mateInMoves));
-  std::optional<double> reported;
-  std::string bestMove;
-  while (const std::optional<std::string> line = engine.ReadLine()) {
-    if (!reported && line->find(mateText) != std::string::npos) reported = Millis(Clock::now() - start);
-    if (line->starts_with("bestmove ")) {
-      bestMove = line->substr(9, line->find(' ', 9) - 9);
-      break;
-    }
-  }
-  return {reported.value_or(Millis(Clock::now() - start)),
-          reported.has_value() && BenchMates::IsMatingMove(mate, bestMove)};
-}
-
 void TimeToMate(benchmark::State& state, Engine engine, int mateInMoves, Kind kind) {
   std::unique_ptr<Tools::UciEngine> program;
   if (engine == Engine::Reference || engine == Engine::ZelvarUci) {
@@ -158,7 +133,7 @@ void TimeToMate(benchmark::State& state, Engine engine, int mateInMoves, Kind ki
       const BenchMate& mate = AllMates()[index];
       if (mate.mateInMoves != mateInMoves || mate.kind != kind) continue;
       const Timing timing = engine == Engine::Zelvar ? TimeZelvar(mate)
-                            : program                ? TimeGoMate(*program, mate)
+                            : program                ? BenchMates::TimeGoMate(*program, mate)
                                                      : TimeSolver(mate, engine == Engine::SolverKeys);
       timings[index][engine] = timing;
       totalMillis += timing.millis;
@@ -171,13 +146,7 @@ void TimeToMate(benchmark::State& state, Engine engine, int mateInMoves, Kind ki
   }
 }
 
-double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  // Nearest rank: the smallest value with at least that fraction of the values at or below it.
-  const auto rank = static_cast<size_t>(std::max(1.0, std::ceil(fraction * static_cast<double>(values.size()))));
-  return values[rank - 1];
-}
+using BenchMates::Percentile;
 
 struct Summary {
   int positions = 0;

@@ -76,7 +76,7 @@ void GameManager::StartGame() {
   // The first attempt of a puzzle and every challenge meet the stored defence from its first
   // reply; a level solved before meets the others.
   aiMateMoveCounter = 0;
-  meetsOtherDefences = currentSelectedGame == Game_ID::Checkmate_Puzzle && currentSelectedMate >= 1 && SavedStars() > 0;
+  meetsOtherDefences = currentSelectedGame == Game_ID::Checkmate_Puzzle && mateMoveCount >= 1 && SavedStars() > 0;
   offStoredLine = false;
   wrongPly = -1;
   solutionShown = currentSelectedGame == Game_ID::Checkmate_Puzzle &&

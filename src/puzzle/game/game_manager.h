@@ -27,6 +27,7 @@
 #include "puzzle/game/hint_wallet.h"
 #include "puzzle/game/human_player_factory.h"
 #include "puzzle/game/level_sequence.h"
+#include "puzzle/game/puzzle_attempts.h"
 #include "puzzle/game/save_data.h"
 #include "view/board_hover.h"
 #include "view/board_presenter.h"
@@ -132,6 +133,8 @@ class GameManager : public BoardHover,
   Platform::Event<Move> onHumanMoveMade;
   Platform::Event<int, int> OnGameRetry;
   Platform::Event<int> OnStarsRewarded;
+  // The solver's first move of a catalogue puzzle's attempt, before it is judged.
+  Platform::Event<Move> onFirstMoveTried;
   // The stored solution of a catalogue level was shown (group, level); the attempt then has
   // solutionShown set, as has every later attempt of the level in this session.
   Platform::Event<int, int> OnSolutionShown;
@@ -153,6 +156,8 @@ class GameManager : public BoardHover,
   // The stored moves of a record read by the catalogue's one record reader.
   void collectHints(const LevelRecord& record);
   int getTotalLevelsCount(int mateIndex) const override;
+  // The level's 0-based mate count: its group's, or in the player's own group its own.
+  int MateCountOf(int mateIndex, int levelIndex) const;
   void setMate(int mateIndex) override { currentSelectedMate = mateIndex; }
   void setGame(Game_ID game) override { currentSelectedGame = game; }
   void StartGame() override;
@@ -238,6 +243,7 @@ class GameManager : public BoardHover,
   const std::vector<std::int32_t>& BookmarkedLevels(int group) const override;
   bool IsLevelMastered(int group, int level) const override;
   bool AllLevelsOpen() const override { return settings.DebugMode; }
+  bool PlayersOwnGroup(int group) const override { return settings.levelData.mates.at(group).playersOwn; }
 
   GameManagerSettings settings;
 
@@ -289,6 +295,9 @@ class GameManager : public BoardHover,
   // The progress as the save file holds it (or as a start without the file would create it).
   std::vector<SaveData::MateSaveDate> savedProgress;
 
+  // Told of every puzzle and challenge attempt as it ends; none in a scene that keeps no record.
+  PuzzleAttempts* attempts = nullptr;
+
   // Optional chess clocks of free play, owned by the scene.
   Clock* whiteClock = nullptr;
   Clock* blackClock = nullptr;
@@ -321,6 +330,8 @@ class GameManager : public BoardHover,
   void RecordDefenceMet(SaveData::LevelSaveData& level);
   void ChallengeSolved();
   void PuzzleSolved();
+  // The attempt at the puzzle or challenge being played ended, at `level` of the current group.
+  void TellAttemptEnded(int level, bool won);
   // A mate after the solution was shown: it counts as a failure, for the stars and the scores.
   void MatedAfterSolution();
   // The solution shown on the solver's turn ends the attempt as a failure; Rewind returns to it.

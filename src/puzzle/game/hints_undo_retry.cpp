@@ -29,7 +29,7 @@ void GameManager::OnHintPressed() {
     return;
   }
   const bool isChallenge = currentSelectedGame == Game_ID::Daily_Challenge;
-  const int mateCount = isChallenge ? scene.dailyChallenge.currentChallenge().mateIn : currentSelectedMate;
+  const int mateCount = isChallenge ? scene.dailyChallenge.currentChallenge().mateIn : mateMoveCount;
   // In a mate-in-1 challenge every press gives (and charges) a hint.
   if (isChallenge && mateCount == 0) hintPlayed = true;
   if (!hintPlayed) return;

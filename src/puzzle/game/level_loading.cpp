@@ -25,6 +25,11 @@ void GameManager::StartSideToMove(const std::string& fen) {
   scene.boardUI.SetPerspective(isHumanWhite);
 }
 
+int GameManager::MateCountOf(int mateIndex, int levelIndex) const {
+  const Mate& group = settings.levelData.mates.at(mateIndex);
+  return group.playersOwn ? group.mateCounts.at(levelIndex) : mateIndex;
+}
+
 void GameManager::setFEN(int levelIndex, int mateIndex) {
   currentSelectedLevel = levelIndex;
   loadCustomPosition = true;
@@ -39,18 +44,18 @@ void GameManager::setFEN(int levelIndex, int mateIndex) {
   currentPlayedLevelData = settings.levelData.mates.at(mateIndex).levels.at(levelIndex);
   // The main defences belong to the level's key: proven again for a new level.
   keyMainDefences.reset();
-  const LevelRecord record = ParseLevelRecord(currentPlayedLevelData, currentSelectedMate);
+  mateMoveCount = MateCountOf(currentSelectedMate, levelIndex);
+  const LevelRecord record = ParseLevelRecord(currentPlayedLevelData, mateMoveCount);
   customPosition = record.fen;
-  mateMoveCount = currentSelectedMate;
   hintString.assign(mateMoveCount + 1, '0');
 
   StartSideToMove(customPosition);
   hintPlayed = true;
-  if (currentSelectedMate != 0) collectHints(record);
+  if (mateMoveCount != 0) collectHints(record);
   OpenPopUp("MateInGame");
   scene.gameScreen.levelCompleted = false;
   scene.gameScreen.levelFailed = false;
-  scene.gameScreen.setUpUI(moveMessage, MateTitle(currentSelectedMate));
+  scene.gameScreen.setUpUI(moveMessage, MateTitle(mateMoveCount));
   scene.analytics.AnalyticsLevelStarted(levelIndex, mateIndex);
 }
 

@@ -39,7 +39,7 @@ void GameManager::SelectPromotion(int index) {
 
 void GameManager::JudgeSolverMove(Move move) {
   const bool judged =
-      (currentSelectedGame == Game_ID::Checkmate_Puzzle && currentSelectedMate != 0) ||
+      (currentSelectedGame == Game_ID::Checkmate_Puzzle && mateMoveCount != 0) ||
       (currentSelectedGame == Game_ID::Daily_Challenge && scene.dailyChallenge.currentChallenge().mateIn != 0);
   if (!judged) return;
   if (offStoredLine) {
@@ -63,6 +63,7 @@ void GameManager::JudgeSolverMove(Move move) {
 void GameManager::PlayChosenMove(Move move, bool moverIsAI) {
   moveJudgedIncorrect = false;
   if (!moverIsAI) {
+    if (moveCounter == 0 && currentSelectedGame == Game_ID::Checkmate_Puzzle) onFirstMoveTried.Raise(move);
     beforeSolverMove = AttemptPointNow();
     JudgeSolverMove(move);
   }

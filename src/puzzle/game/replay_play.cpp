@@ -67,7 +67,7 @@ Move GameManager::ProvenHint() const {
 }
 
 void GameManager::RecordDefenceMet(SaveData::LevelSaveData& level) {
-  if (currentSelectedMate < 1 || gameMoves.size() < 2) return;
+  if (mateMoveCount < 1 || gameMoves.size() < 2) return;
   std::vector<std::int32_t>& met = level.defencesMet;
   const std::int32_t reply = gameMoves[1].Value();
   if (std::find(met.begin(), met.end(), reply) == met.end()) met.push_back(reply);

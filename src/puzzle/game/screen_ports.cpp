@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "puzzle/game/game_manager.h"
 
 // What the screens read of the puzzle progress through the ports: the group list, the level pages
@@ -5,7 +7,11 @@
 
 namespace Chess::Game {
 
-int GameManager::OpenLevelCount(int group) const { return mateSaveData.at(group).activeLevels; }
+// The player's own problems are all open.
+int GameManager::OpenLevelCount(int group) const {
+  if (settings.levelData.mates.at(group).playersOwn) return std::max(1, getTotalLevelsCount(group));
+  return mateSaveData.at(group).activeLevels;
+}
 
 // Records the catalogue has outgrown read as no stars, until the group list fits them to it.
 int GameManager::StarsOf(int group, int level) const {

@@ -88,6 +88,7 @@ void GameManager::GiveUpAttempt() {
   scene.gameScreen.levelCompleted = false;
   scene.gameScreen.levelFailed = true;
   OpenPopUp("MateAfterGameOver");
+  TellAttemptEnded(currentSelectedLevel, false);
   OnGameOverCallBack.Raise(moveCounter, hintString);
 }
 
@@ -98,6 +99,7 @@ void GameManager::MatedAfterSolution() {
   activateTick(true, true, SquarePosition(gameMoves.back().TargetSquare()));
   OpenPopUp("MateAfterGameOver");
   scene.gameScreen.showMessage("Checkmate, not solved:\nthe solution was shown");
+  TellAttemptEnded(currentSelectedLevel, false);
   OnGameOverCallBack.Raise(moveCounter, hintString);
 }
 

@@ -73,6 +73,7 @@ void GameManager::ChallengeSolved() {
   retryCount = 0;
   activateTick(true, true, SquarePosition(gameMoves.back().TargetSquare()));
   const int challengeIndex = scene.dailyChallenge.currentChallengeIndex();
+  TellAttemptEnded(challengeIndex, true);
   scene.dailyChallenge.LevelComplete(challengeIndex);
   scene.analytics.AnalyticsDailyChallengeComplete(challengeIndex);
 }
@@ -88,6 +89,7 @@ void GameManager::PuzzleSolved() {
   OnGameComplete.Raise(hintString);
 
   const int wonLevel = currentSelectedLevel;
+  TellAttemptEnded(wonLevel, true);
   // A run's win counts for the level's stars, but the group's levels open in their own order.
   if (InRun())
     lastWinAdvancedLevel = false;
@@ -105,6 +107,12 @@ void GameManager::PuzzleSolved() {
   if (InRun()) levelSequence->AttemptSolved();
 }
 
+void GameManager::TellAttemptEnded(int level, bool won) {
+  if (!attempts) return;
+  const bool challenge = currentSelectedGame == Game_ID::Daily_Challenge;
+  attempts->AttemptEnded({challenge ? -1 : currentSelectedMate, level, won});
+}
+
 // The next level becomes the current one, and opens if it was not yet; a group's last level has
 // none, and stays current.
 void GameManager::OpenLevelAfter(int wonLevel) {
@@ -120,7 +128,7 @@ void GameManager::OpenLevelAfter(int wonLevel) {
 int GameManager::StarsForWin() {
   int stars = retryCount <= 0 ? 3 : (retryCount == 1 ? 2 : 0);
   if (hintUsed) {
-    if (currentSelectedMate != 0) {
+    if (mateMoveCount != 0) {
       stars = std::max(0, stars - hintUsedCount);
       hintUsedCount = 0;
     } else {
@@ -179,13 +187,15 @@ Platform::Routine GameManager::OnWrongMove(Move move, std::string message) {
   if (GetGameState() == Result::Playing) co_await Platform::until([this] { return !waitForOpponent; });
 
   isPlaying = false;
+  const bool challenge = currentSelectedGame == Game_ID::Daily_Challenge;
+  TellAttemptEnded(challenge ? scene.dailyChallenge.currentChallengeIndex() : currentSelectedLevel, false);
   const bool runMovesOn = InRun() && levelSequence->TakesFailures();
   if (InRun()) levelSequence->AttemptFailed();
   if (runMovesOn)
     StartNextLevelAfterVerdict();
   else if (currentSelectedGame == Game_ID::Checkmate_Puzzle)
     OpenPopUp("MateAfterGameOver");
-  else if (currentSelectedGame == Game_ID::Daily_Challenge)
+  else if (challenge)
     OpenPopUp("ChallengeAfterWin");
   scene.audio.PlaySound("piece incorrect");
   scene.gameScreen.showMessage(message);
@@ -217,12 +227,16 @@ void GameManager::activateTick(bool show, bool isCorrect, WorldPoint position) {
   scene.tick.Show(isCorrect, {position.x + halfSquare, position.y + halfSquare, position.z});
 }
 
+// A won puzzle stays on its panel, with its tags and its tries, until the player moves on.
 void GameManager::OpenPopUp(const std::string& id) {
   if (id == "MateAfterGameWin") {
-    // A run keeps its pace (and its clock) between puzzles: no interstitial inside one.
-    if (!settings.developerTestRun && !InRun()) scene.scheduler.InvokeAfter(2.0f, [this] { ShowAds(); }, this);
-    pendingNextLevel = scene.scheduler.InvokeAfter(1.0f, [this] { NextLevel(); }, this);
-    return;
+    // A run keeps its pace (and its clock) between puzzles, as an automated level run does: both
+    // move on by themselves a second later, and no interstitial comes inside a run.
+    if (settings.developerTestRun || InRun()) {
+      pendingNextLevel = scene.scheduler.InvokeAfter(1.0f, [this] { NextLevel(); }, this);
+      return;
+    }
+    scene.scheduler.InvokeAfter(2.0f, [this] { ShowAds(); }, this);
   }
   scene.gameScreen.showPopUp(id);
 }

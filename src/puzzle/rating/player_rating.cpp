@@ -7,7 +7,8 @@
 
 namespace Chess::Game {
 
-PlayerRating::PlayerRating(Platform::SaveFileBackend& saves) : saves(saves) {
+PlayerRating::PlayerRating(Platform::SaveFileBackend& saves, const Platform::DeviceClock& clock)
+    : saves(saves), clock(clock) {
   Platform::SaveStore database(saveId, saves);
   if (!database.Load()) return;
   if (std::optional<std::vector<RatedAttempt>> stored = database.GetDeserialized<std::vector<RatedAttempt>>(historyKey))
@@ -25,7 +26,7 @@ Glicko2Rating PlayerRating::Current() const {
 bool PlayerRating::RecordAttempt(std::int64_t puzzle, int puzzleRating, bool won) {
   const Glicko2Rating next =
       Glicko2Update(Current(), {{static_cast<double>(puzzleRating), puzzleDeviation, won ? 1.0 : 0.0}}, tau);
-  history.push_back({puzzle, puzzleRating, won, next.rating, next.deviation, next.volatility});
+  history.push_back({puzzle, puzzleRating, won, next.rating, next.deviation, next.volatility, clock.Now()});
   Platform::SaveStore database(saveId, saves);
   database.AddSerialized(historyKey, history);
   return database.Save();

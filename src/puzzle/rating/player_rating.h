@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "platform/storage/save_file_backend.h"
+#include "platform/time/device_clock.h"
 #include "puzzle/rating/glicko2.h"
 
 namespace Chess::Game {
 
-// One rated attempt and the player's rating after it.
+// One rated attempt and the player's rating after it. An attempt saved before attempts carried their
+// time reads as played at kMinDateTime: no date.
 struct RatedAttempt {
   std::int64_t puzzle = 0;
   std::int32_t puzzleRating = 0;
@@ -16,6 +18,7 @@ struct RatedAttempt {
   double rating = 0;
   double deviation = 0;
   double volatility = 0;
+  Platform::DateTime played = Platform::kMinDateTime;
 
   static constexpr std::string_view XmlName = "RatedAttempt";
   template <typename Self, typename Field>
@@ -26,6 +29,7 @@ struct RatedAttempt {
     field("rating", self.rating);
     field("deviation", self.deviation);
     field("volatility", self.volatility);
+    field("played", self.played);
   }
 };
 
@@ -40,7 +44,8 @@ class PlayerRating {
   static constexpr double puzzleDeviation = 50;
   static constexpr double tau = 0.5;
 
-  explicit PlayerRating(Platform::SaveFileBackend& saves);
+  // Each attempt is dated by the clock when it is recorded.
+  PlayerRating(Platform::SaveFileBackend& saves, const Platform::DeviceClock& clock);
 
   Glicko2Rating Current() const;
   const std::vector<RatedAttempt>& History() const { return history; }
@@ -51,6 +56,7 @@ class PlayerRating {
 
  private:
   Platform::SaveFileBackend& saves;
+  const Platform::DeviceClock& clock;
   std::vector<RatedAttempt> history;
 };
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "puzzle/catalogue/motif_tags.h"
-#include "puzzle/runs/level_tags.h"
 
 namespace Chess::Game {
 namespace {
@@ -14,20 +13,25 @@ std::string ClockText(float seconds) {
   return std::to_string(whole / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
+bool HasTag(const LevelTags& tags, std::int64_t identifier, const std::string& tag) {
+  const std::vector<std::string>& mine = tags.Of(identifier);
+  return std::find(mine.begin(), mine.end(), tag) != mine.end();
+}
+
 }  // namespace
 
 PuzzleRuns::Catalogue PuzzleRuns::LoadCatalogue(const std::filesystem::path& assetsFolder) {
-  return {LoadPuzzleRatings(assetsFolder), LoadLevelTags(assetsFolder)};
+  return {LoadPuzzleRatings(assetsFolder), LevelTags::Load(assetsFolder)};
 }
 
 PuzzleRuns::PuzzleRuns(GameManager& game, ScreenNavigator& screens, Platform::FrameScheduler& scheduler,
-                       Platform::SaveFileBackend& saves, const Catalogue& catalogue)
+                       Platform::SaveFileBackend& saves, const Platform::DeviceClock& clock, const Catalogue& catalogue)
     : game(game),
       screens(screens),
       scheduler(scheduler),
       puzzles(RatedLevels(game.settings.levelData, catalogue.ratings)),
       tags(catalogue.tags),
-      rating(saves),
+      rating(saves, clock),
       bests(saves) {
   positionListener = game.onPositionLoaded.Add([this] { PositionLoaded(); });
   game.FollowSequence(this);
@@ -42,11 +46,9 @@ PuzzleRuns::~PuzzleRuns() {
 std::vector<ThemeShare> PuzzleRuns::Themes() const {
   std::vector<ThemeShare> themes;
   for (const std::string& tag : AllMotifTags()) {
-    ThemeShare share{tag, ThemeName(tag), 0, 0};
+    ThemeShare share{tag, tags.Words(tag), 0, 0};
     for (const RatedPuzzle& puzzle : puzzles) {
-      const auto found = tags.find(puzzle.identifier);
-      if (found == tags.end() || std::find(found->second.begin(), found->second.end(), tag) == found->second.end())
-        continue;
+      if (!HasTag(tags, puzzle.identifier, tag)) continue;
       share.count += 1;
       if (Solved(puzzle)) share.solved += 1;
     }
@@ -96,9 +98,7 @@ std::vector<RatedPuzzle> PuzzleRuns::NotOffered(bool taggedOnly) const {
   for (const RatedPuzzle& puzzle : puzzles) {
     if (offered.contains(puzzle.identifier)) continue;
     if (taggedOnly) {
-      const auto found = tags.find(puzzle.identifier);
-      if (found == tags.end() || std::find(found->second.begin(), found->second.end(), theme) == found->second.end())
-        continue;
+      if (!HasTag(tags, puzzle.identifier, theme)) continue;
     }
     left.push_back(puzzle);
   }
@@ -204,7 +204,7 @@ Platform::Routine PuzzleRuns::Countdown() {
 void PuzzleRuns::Finish(bool showSummary) {
   running = false;
   if (kind == RunKind::ThreeMinutes) scheduler.Stop(countdown);
-  summary = RunSummary{kind, kind == RunKind::Theme ? ThemeName(theme) : std::string(), score, 0, false,
+  summary = RunSummary{kind, kind == RunKind::Theme ? tags.Words(theme) : std::string(), score, 0, false,
                        rating.Current().rating - ratingAtStart};
   if (kind == RunKind::Streak) {
     summary.newBest = bests.OfferStreak(score);
@@ -220,7 +220,7 @@ void PuzzleRuns::Finish(bool showSummary) {
 std::optional<std::string> PuzzleRuns::RunLine() const {
   if (!running) return std::nullopt;
   switch (kind) {
-    case RunKind::Theme: return ThemeName(theme) + " · " + std::to_string(score);
+    case RunKind::Theme: return tags.Words(theme) + " · " + std::to_string(score);
     case RunKind::Rated: return "Rated " + std::to_string(static_cast<int>(std::lround(rating.Current().rating)));
     case RunKind::Streak: return "Streak " + std::to_string(score);
     case RunKind::ThreeMinutes: return ClockText(secondsLeft) + " · " + std::to_string(score);

@@ -10,6 +10,7 @@
 #include "platform/core/event.h"
 #include "platform/storage/save_file_backend.h"
 #include "platform/time/frame_scheduler.h"
+#include "puzzle/catalogue/level_tags.h"
 #include "puzzle/game/game_manager.h"
 #include "puzzle/game/level_sequence.h"
 #include "puzzle/rating/player_rating.h"
@@ -37,13 +38,13 @@ class PuzzleRuns final : public TrainingRuns, public LevelSequence {
 
   struct Catalogue {
     std::unordered_map<std::int64_t, int> ratings;
-    std::unordered_map<std::int64_t, std::vector<std::string>> tags;
+    LevelTags tags;
   };
   // The catalogue's ratings and tags from the assets folder.
   static Catalogue LoadCatalogue(const std::filesystem::path& assetsFolder);
 
   PuzzleRuns(GameManager& game, ScreenNavigator& screens, Platform::FrameScheduler& scheduler,
-             Platform::SaveFileBackend& saves, const Catalogue& catalogue);
+             Platform::SaveFileBackend& saves, const Platform::DeviceClock& clock, const Catalogue& catalogue);
   ~PuzzleRuns() override;
   PuzzleRuns(const PuzzleRuns&) = delete;
   PuzzleRuns& operator=(const PuzzleRuns&) = delete;
@@ -96,7 +97,7 @@ class PuzzleRuns final : public TrainingRuns, public LevelSequence {
   ScreenNavigator& screens;
   Platform::FrameScheduler& scheduler;
   std::vector<RatedPuzzle> puzzles;
-  std::unordered_map<std::int64_t, std::vector<std::string>> tags;
+  LevelTags tags;
   PlayerRating rating;
   RunBests bests;
   Platform::ListenerHandle positionListener;

@@ -35,9 +35,10 @@ const Graphic* HitInTree(const SceneObject& object, Vec2 screen) {
       return nullptr;
   for (int i = object.ChildCount() - 1; i >= 0; --i)
     if (const Graphic* hit = HitInTree(object.Child(i), screen)) return hit;
-  for (int i = object.ComponentCount() - 1; i >= 0; --i) {
-    const auto* graphic = dynamic_cast<const Graphic*>(&object.ComponentAt(i));
-    if (graphic && graphic->IsActiveAndEnabled() && graphic->hitTarget && graphic->IsHitAt(screen)) return graphic;
+  const auto graphics = object.GetComponents<Graphic>();
+  for (int i = graphics.Count() - 1; i >= 0; --i) {
+    const Graphic& graphic = graphics[i];
+    if (graphic.IsActiveAndEnabled() && graphic.hitTarget && graphic.IsHitAt(screen)) return &graphic;
   }
   return nullptr;
 }
@@ -58,11 +59,11 @@ bool IsWithin(const SceneObject* object, const SceneObject& root) {
 // The first live handler on the object or above it that passes the test.
 template <typename Test>
 PointerHandler* HandlerFrom(SceneObject* object, Test test) {
-  for (; object; object = object->Parent())
-    for (int i = 0; i < object->ComponentCount(); ++i)
-      if (auto* handler = dynamic_cast<PointerHandler*>(&object->ComponentAt(i));
-          handler && handler->IsActiveAndEnabled() && test(*handler))
-        return handler;
+  for (; object; object = object->Parent()) {
+    const auto handlers = object->GetComponents<PointerHandler>();
+    for (int i = 0; i < handlers.Count(); ++i)
+      if (PointerHandler& handler = handlers[i]; handler.IsActiveAndEnabled() && test(handler)) return &handler;
+  }
   return nullptr;
 }
 

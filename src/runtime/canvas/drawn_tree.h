@@ -39,9 +39,9 @@ void WalkDrawn(const SceneObject& object, float opacity, const std::optional<Rec
   // Wholly masked away (a page strip slid off the screen), nothing of it shows.
   if (inner && (inner->width <= 0.0f || inner->height <= 0.0f)) return;
   if (inner != clip) visitor.Clip(inner);
-  for (int i = 0; i < object.ComponentCount(); ++i)
-    if (const auto* graphic = dynamic_cast<const Graphic*>(&object.ComponentAt(i)); graphic && graphic->IsActiveAndEnabled())
-      visitor.Graphic(*graphic, opacity, inner);
+  const auto graphics = object.GetComponents<Graphic>();
+  for (int i = 0; i < graphics.Count(); ++i)
+    if (graphics[i].IsActiveAndEnabled()) visitor.Graphic(graphics[i], opacity, inner);
   for (int i = 0; i < object.ChildCount(); ++i) WalkDrawn(object.Child(i), opacity, inner, visitor);
   if (inner != clip) visitor.Clip(clip);
 }

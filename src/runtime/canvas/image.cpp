@@ -18,7 +18,7 @@ void Image::Draw(UiPainter& painter, float opacity) const {
   if (sprite.empty())
     painter.FillRect(drawn.rect, cornerRadius * drawn.scale, drawn.rotation, tint);
   else
-    painter.DrawImage(sprite, drawn.rect, drawn.rotation, tint);
+    painter.DrawImage(sprite, drawn.rect, drawn.rotation, tint, drawn.zoom);
 }
 
 }  // namespace Runtime::Ui

@@ -9,7 +9,8 @@ void Text::Draw(UiPainter& painter, float opacity) const {
   if (text.empty()) return;
   const DrawnRect drawn = DrawnRectOf(Rect());
   if (drawn.scale <= 0.0f) return;
-  painter.DrawText(text, {size * drawn.scale, bold, DrawnColour(opacity), maxLines}, drawn.rect, alignment, wrap);
+  painter.DrawText(text, {size * drawn.scale, bold, DrawnColour(opacity), maxLines, drawn.zoom}, drawn.rect, alignment,
+                   wrap);
 }
 
 }  // namespace Runtime::Ui

@@ -88,6 +88,10 @@ void SdlPainter::DrawSprite(const Sprite& sprite, WorldPoint centre, float scale
     OpaqueWhenItCan(renderer, c.a, [&] { SDL_RenderFillRectF(renderer, &rect); });
     return;
   }
+  // Off the output (a board sliding in with its screen), an image is not rasterised for nothing.
+  const float outputWidth = display_.LogicalSize().x * display_.Scale();
+  const float outputHeight = display_.LogicalSize().y * display_.Scale();
+  if (rect.x + rect.w <= 0.0f || rect.y + rect.h <= 0.0f || rect.x >= outputWidth || rect.y >= outputHeight) return;
   SDL_Texture* texture =
       textures_.Image(sprite.file, static_cast<int>(rect.w), static_cast<int>(rect.h));
   if (!texture) return;

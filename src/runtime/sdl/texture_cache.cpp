@@ -22,7 +22,6 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsF
 TextureCache::~TextureCache() {
   for (auto& [key, entry] : images_) SDL_DestroyTexture(entry.texture);
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
-  for (auto& [key, font] : fontsBySize_) TTF_CloseFont(font);
 }
 
 SDL_Texture* TextureCache::Remember(std::map<std::tuple<std::string, int, int>, Entry>& map,
@@ -61,16 +60,6 @@ SDL_Texture* TextureCache::Image(const std::string& file, int width, int height)
   return Remember(images_, key, texture);
 }
 
-TTF_Font* TextureCache::Font(int pixelSize, bool bold) {
-  const auto key = std::make_pair(pixelSize, bold);
-  if (auto found = fontsBySize_.find(key); found != fontsBySize_.end()) return found->second;
-  const std::filesystem::path path = fonts_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-  if (!font) Platform::Log("font " + path.string() + " cannot be read: " + TTF_GetError());
-  fontsBySize_[key] = font;
-  return font;
-}
-
 SDL_Texture* TextureCache::Text(const std::string& text, int pixelSize, bool bold, TextAlign align) {
   if (text.empty() || pixelSize <= 0) return nullptr;
   const auto key = std::make_tuple(text, pixelSize, (bold ? 4 : 0) + static_cast<int>(align));
@@ -78,7 +67,7 @@ SDL_Texture* TextureCache::Text(const std::string& text, int pixelSize, bool bol
     found->second.lastUsed = frame_;
     return found->second.texture;
   }
-  TTF_Font* font = Font(pixelSize, bold);
+  TTF_Font* font = fonts_.Font(pixelSize, bold);
   if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == TextAlign::Centre ? TTF_WRAPPED_ALIGN_CENTER

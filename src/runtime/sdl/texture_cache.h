@@ -4,9 +4,10 @@
 #include <string>
 #include <tuple>
 
+#include "runtime/sdl/font_shelf.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace Runtime {
 
@@ -27,24 +28,25 @@ class TextureCache {
   // Null for a text the font cannot render (or an empty one).
   SDL_Texture* Text(const std::string& text, int pixelSize, bool bold, TextAlign align);
   void EndFrame();
+  FontShelf& Fonts() { return fonts_; }
+  // Images and texts held.
+  std::size_t Count() const { return images_.size() + texts_.size(); }
 
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
     long lastUsed = 0;
   };
-  TTF_Font* Font(int pixelSize, bool bold);
   SDL_Texture* Remember(std::map<std::tuple<std::string, int, int>, Entry>& map,
                         const std::tuple<std::string, int, int>& key, SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   std::filesystem::path assets_;
-  std::filesystem::path fonts_;
+  FontShelf fonts_;
   long frame_ = 0;
   std::map<std::tuple<std::string, int, int>, Entry> images_;
   // Key: text, pixel size, bold × 4 + alignment.
   std::map<std::tuple<std::string, int, int>, Entry> texts_;
-  std::map<std::pair<int, bool>, TTF_Font*> fontsBySize_;
   std::map<std::string, bool> failedFiles_;
 };
 

@@ -48,7 +48,7 @@ void ReadLook(Fields& json, ChallengeLook& look) {
   auto& i = look.icons;
   json.Section("icons", [&](Fields& icons) {
     Each<std::string>(icons, TextValue,
-                      {{"tick", &i.tick}, {"lock", &i.lock}, {"previous", &i.previous}, {"close", &i.close}});
+                      {{"tick", &i.tick}, {"lock", &i.lock}, {"previous", &i.previous}, {"close", &i.close}, {"ring", &i.ring}});
   });
 }
 

@@ -64,6 +64,8 @@ struct ChallengeLook {
     std::string lock = "icons/lock.svg";
     std::string previous = "icons/back.svg";
     std::string close = "icons/cross.svg";
+    // Round today's day.
+    std::string ring = "icons/ring.svg";
   } icons;
 };
 

@@ -103,7 +103,7 @@ LevelBtnState ChallengeScreen::StateOf(int index) const {
   const CalendarButtonState state = CalendarButtonState::Of(
       index, daily_->OpenChallengeCount(), game_ && game_->AllLevelsOpen(), daily_->IsLevelCompleted(index),
       calendar_.challengeCount);
-  return {0, state.locked, state.ticked};
+  return {.locked = state.locked, .ticked = state.ticked, .ringed = index == daily_->TodaysChallengeIndex()};
 }
 
 void ChallengeScreen::RefreshButtons(int page) {

@@ -8,6 +8,7 @@
 #include "runtime/canvas/page_scroll_view.h"
 #include "runtime/canvas/rect_mask.h"
 #include "runtime/scene.h"
+#include "ui/challenge/calendar_button.h"
 #include "ui/widgets/appearance.h"
 #include "ui/widgets/page_screen_layout.h"
 #include "ui/widgets/screen_layout.h"
@@ -25,37 +26,10 @@ SceneObject& Row(SceneObject& parent, std::string name, float x, float centreY, 
   return Node(parent, std::move(name), {0.5f, 1.0f}, {0.5f, 0.5f}, {x, -centreY}, size);
 }
 
-Runtime::Ui::Button& MakeButton(SceneObject& object, Chess::Game::Colour face, float radius) {
-  Fill(object, face, radius, true);
-  return object.AddComponent<Runtime::Ui::Button>();
-}
-
-// A challenge button: its number, the tick of a solved challenge in the top-right corner and the
-// lock of one not yet open.
-LevelBtn& ChallengeButton(SceneObject& pool, const ChallengeLook& look) {
-  const ChallengeLook::Layout& l = look.layout;
-  const ChallengeLook::Colours& c = look.colours;
-  SceneObject& object = Node(pool, "0", {0.5f, 0.5f}, {0.0f, 0.0f}, {l.cellSize, l.cellSize});
-  // A locked challenge has its own face colour; the button's usual half-fade would hide it.
-  MakeButton(object, c.surface, l.buttonRadius).disabledAlpha = 1.0f;
-  // The number over its lock, the tick in a corner: the face is one picture.
-  object.AddComponent<Runtime::Ui::Composite>();
-  Label(Filling(object, "Number"), look.type.number, true, c.text, Runtime::Alignment::Centre);
-  const Vec2 icon{l.iconSize, l.iconSize};
-  Picture(Node(object, "Tick", {1.0f, 1.0f}, {-10.0f, -10.0f}, icon), look.icons.tick, c.accent).hitTarget = false;
-  Picture(Node(object, "Lock", {0.5f, 0.0f}, {0.0f, 14.0f}, icon), look.icons.lock, c.lockedText).hitTarget = false;
-  auto& button = object.AddComponent<LevelBtn>();
-  button.LockedTextColor = c.lockedText;
-  button.UnLockedTextColor = c.text;
-  button.LockedButtonColor = c.lockedButton;
-  button.UnLockedButtonColor = c.surface;
-  return button;
-}
-
 PageArrows::Arrow Arrow(SceneObject& strip, const char* name, float turn, const ChallengeLook& look) {
   const ChallengeLook::Layout& l = look.layout;
   SceneObject& object = Row(strip, name, 0.0f, 0.0f, {l.arrowSize, l.arrowSize});
-  Runtime::Ui::Button& button = MakeButton(object, look.colours.surface, l.arrowSize / 2.0f);
+  Runtime::Ui::Button& button = FacedButton(object, look.colours.surface, l.arrowSize / 2.0f);
   auto& group = object.AddComponent<Runtime::Ui::CanvasGroup>();
   SceneObject& icon = Node(object, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {28.0f, 28.0f});
   Picture(icon, look.icons.previous, look.colours.text).hitTarget = false;
@@ -94,7 +68,7 @@ LevelsPanel& CalendarStrip(SceneObject& screen, Runtime::TweenManager& tweens, c
   parts.jumpToVal = &field.AddComponent<Runtime::Ui::DigitsField>(keys);
   parts.jumpToVal->maxLength = 4;
   SceneObject& go = Row(strip, "Go", 0.0f, 0.0f, {0.0f, 0.0f});
-  parts.jumpToButton = &MakeButton(go, c.accent, l.buttonRadius);
+  parts.jumpToButton = &FacedButton(go, c.accent, l.buttonRadius);
   Label(Filling(go, "Label"), look.type.body, true, c.onAccent, Runtime::Alignment::Centre).text = look.texts.go;
   parts.pageCountText = &Label(Row(strip, "PageCount", 0.0f, 0.0f, {0.0f, 0.0f}), look.type.body, false,
                                c.secondaryText, Runtime::Alignment::Left);
@@ -120,7 +94,7 @@ ChallengeScreen& CreateChallengeScreen(SceneObject& canvasObject, Runtime::Tween
   LevelsPanel& strip = CalendarStrip(screen, tweens, keys, pool, look);
   parts.mainPanel = &strip;
   for (ButtonRow& row : parts.levelButtons)
-    for (int i = 0; i < CalendarPages::buttonsPerPage; ++i) row.push_back(&ChallengeButton(pool, look));
+    for (int i = 0; i < CalendarPages::buttonsPerPage; ++i) row.push_back(&CalendarDayButton(pool, look));
   SceneObject& today = Row(screen, "Today", 0.0f, 0.0f, {0.0f, 0.0f});
   parts.today = &Label(today, look.type.body, true, look.colours.accent, Runtime::Alignment::Centre);
 
@@ -180,7 +154,7 @@ ChallengeOverPanelView& CreateChallengeOverPanel(SceneObject& canvasObject, Runt
   const float buttonX = (buttonWidth + 16.0f) / 2.0f;
   auto button = [&](const char* name, float x, Chess::Game::Colour face, Chess::Game::Colour ink, const std::string& text) {
     SceneObject& object = Node(card, name, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, l.margin}, {buttonWidth, l.buttonHeight});
-    Runtime::Ui::Button& made = MakeButton(object, face, l.buttonRadius);
+    Runtime::Ui::Button& made = FacedButton(object, face, l.buttonRadius);
     Label(Filling(object, "Text"), look.type.body, true, ink, Runtime::Alignment::Centre).text = text;
     return &made;
   };
@@ -189,7 +163,7 @@ ChallengeOverPanelView& CreateChallengeOverPanel(SceneObject& canvasObject, Runt
   parts.yes = button("Yes", buttonX, c.accent, c.onAccent, look.texts.yes);
   // A bare cross in the corner, its whole square a touch target.
   SceneObject& close = Node(card, "Close", {1.0f, 1.0f}, {-l.closeInset, -l.closeInset}, {l.closeSize, l.closeSize});
-  parts.close = &MakeButton(close, {0.0f, 0.0f, 0.0f, 0.0f}, l.closeSize / 2.0f);
+  parts.close = &FacedButton(close, {0.0f, 0.0f, 0.0f, 0.0f}, l.closeSize / 2.0f);
   Picture(Node(close, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {l.closeIconSize, l.closeIconSize}), look.icons.close,
           c.secondaryText);
   auto& view = panel.AddComponent<ChallengeOverPanelView>(tweens, parts, look.motion);

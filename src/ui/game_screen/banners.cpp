@@ -21,6 +21,7 @@ void GameScreen::ResetBanners() {
   PutAt(Tweens(), *parts_.StarsPanel, *parts_.starsGroup, starsHeight, 0.0f);
   PutAt(Tweens(), *parts_.moveToText, *parts_.moveToGroup, 0.0f, 1.0f);
   PutAt(Tweens(), *parts_.messagePanel, *parts_.messageGroup, starsHeight, 0.0f);
+  ShowMessageDetail("");
   for (int i = 0; i < parts_.starsContainer->ChildCount(); ++i) {
     Runtime::SceneObject& star = parts_.starsContainer->Child(i);
     Tweens().Kill(&star);

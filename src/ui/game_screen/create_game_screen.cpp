@@ -53,6 +53,7 @@ Screen& BuildGameScreen(ScreenSite& site, const std::filesystem::path& look) {
   site.addCounter(screen);
   site.onFollow([&screen](const ScreenPorts& with) {
     screen.Follow(with.controls, with.why);
+    screen.FollowReview(with.review);
     screen.FollowRuns(with.runs);
     // The chart reads the score histories, so it comes with them.
     CreateGraphController(*screen.Parts().graphPanel, &with.scores).Follow(with.controls);

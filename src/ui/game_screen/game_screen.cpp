@@ -19,8 +19,11 @@ GameScreen::GameScreen(Runtime::TweenManager& tweens, GameScreenLook look, GameS
       parts_(std::move(parts)),
       provenance_(std::move(provenance)),
       navigator_(navigator),
+      tries_(parts_.tries, look_, tweens,
+             [this](float seconds, std::function<void()> step) { Invoke(seconds, std::move(step)); }),
       moveList_(look_, parts_.moveList) {
   screenId = "game";
+  tries_.onClosed = [this] { showPopUp("MateAfterGameWin"); };
   if (!Instance) Instance = this;
   BindButtons();
 }
@@ -29,6 +32,11 @@ void GameScreen::Follow(Chess::Game::GameControls& game, Chess::Game::WrongMoveW
   game_ = &game;
   why_.Follow(why);
   if (IsActiveAndEnabled()) Subscribe();
+}
+
+void GameScreen::FollowReview(Chess::Game::WinReview& review) {
+  review_ = &review;
+  tries_.Follow(review);
 }
 
 void GameScreen::Awake() { Screen::Awake(); }
@@ -48,6 +56,7 @@ void GameScreen::OnDestroy() {
   Tweens().Kill(parts_.promotionCard);
   Unsubscribe();
   why_.Forget();
+  tries_.Forget();
   if (Instance == this) Instance = nullptr;
 }
 
@@ -90,6 +99,7 @@ const GameScreen::Action* GameScreen::FindAction(std::string_view name) {
       {"undo", false, [](GameScreen& screen) { screen.game_->UndoMove(); }},
       {"bookmark", false, [](GameScreen& screen) { screen.OnBookMarkPressed(); }},
       {"why", false, [](GameScreen& screen) { screen.AskWhy(); }},
+      {"tries", false, [](GameScreen& screen) { screen.OpenTries(); }},
       {"solution", false, [](GameScreen& screen) { screen.game_->OnShowSolutionPressed(); }},
       {"previousMove", true, [](GameScreen& screen) { screen.StepMoves(-1); }},
       {"nextMove", true, [](GameScreen& screen) { screen.StepMoves(1); }},
@@ -124,8 +134,25 @@ void GameScreen::AskWhy() {
   why_.Ask(Object().GetScene());
 }
 
+void GameScreen::OpenTries() {
+  if (game_->SelectedGame() != Game_ID::Checkmate_Puzzle || !levelCompleted || tries_.IsOpen()) return;
+  tries_.Open(Object().GetScene());
+  if (tries_.IsOpen()) showPopUp(nullptr);
+}
+
+void GameScreen::CloseTries() {
+  if (!tries_.IsOpen()) return;
+  tries_.Close();
+  showPopUp("MateAfterGameWin");
+}
+
+void GameScreen::OnBackKey() {
+  if (tries_.IsOpen()) CloseTries();
+}
+
 void GameScreen::Update() {
   why_.Update();
+  tries_.Update();
   ShowSideToMove();
   if (game_) moveList_.Follow(game_->AttemptLine(), GameEnded());
   if (const std::optional<std::string> line = runs_ ? runs_->RunLine() : std::nullopt; line && parts_.mateText->text != *line)
@@ -160,6 +187,25 @@ void GameScreen::ShowSideToMove() {
 void GameScreen::OnSolved() {
   if (!levelCompleted || game_->SelectedGame() == Game_ID::Normal_Play) return;
   showMessage(positiveColor(), look_.texts.solved);
+  if (!review_ || game_->SelectedGame() != Game_ID::Checkmate_Puzzle) return;
+  std::string tags;
+  for (std::string words : review_->TagWords()) {
+    // A tag's words stay on one line.
+    for (size_t space = words.find(' '); space != std::string::npos; space = words.find(' ', space))
+      words.replace(space, 1, "\u00a0");
+    tags += (tags.empty() ? "" : look_.texts.tagSeparator) + words;
+  }
+  ShowMessageDetail(tags);
+}
+
+void GameScreen::ShowMessageDetail(const std::string& detail) {
+  Runtime::SceneObject& line = parts_.messageDetail->Object();
+  line.SetActive(!detail.empty());
+  parts_.messageDetail->text = detail;
+  // The message keeps to the room above the line.
+  const Runtime::Ui::RectTransform& under = *line.GetComponent<Runtime::Ui::RectTransform>();
+  const float bottom = detail.empty() ? 8.0f : under.AnchoredPosition().y + under.SizeDelta().y;
+  parts_.messageText->Object().GetComponent<Runtime::Ui::RectTransform>()->Stretch(8.0f, bottom, 8.0f, detail.empty() ? 8.0f : 4.0f);
 }
 
 void GameScreen::ShowKindParts() {
@@ -172,6 +218,7 @@ void GameScreen::ShowKindParts() {
 void GameScreen::setUpUI(std::optional<std::string> whatToMove, const std::string& title) {
   moves = 0;
   why_.Forget();
+  tries_.Forget();
   moveList_.Reset();
   // A choice left open by leaving the screen belongs to the game that is being replaced.
   if (promotionOpen_) OpenPromotionSelect(false, false);
@@ -223,6 +270,8 @@ void GameScreen::OnHiding() {
   Screen::OnHiding();
   // An answer that would arrive on another screen is not waited for; one shown stays shown.
   if (why_.Awaited()) why_.Forget();
+  // Tries are looked at on the board: leaving it, they go.
+  tries_.Forget();
   if (game_) game_->SetPlaying(false);
 }
 
@@ -250,6 +299,7 @@ void GameScreen::MoveMade() {
 void GameScreen::OnRetryPressed(int, int) {
   moves = 0;
   why_.Forget();
+  tries_.Forget();
   moveList_.Reset();
   ShowCounter();
   ResetBanners();
@@ -272,6 +322,7 @@ void GameScreen::ShowBookmarkTick() {
 void GameScreen::SetText(const std::string& text) { parts_.hintCounterText->text = text; }
 
 void GameScreen::showMessage(Chess::Game::Colour colour, const std::string& message) {
+  ShowMessageDetail("");
   parts_.messageText->text = message;
   parts_.messageText->colour = colour;
   parts_.messageBorder->colour = colour;

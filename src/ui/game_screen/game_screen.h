@@ -9,6 +9,7 @@
 #include "ui/game_screen/game_screen_parts.h"
 #include "ui/game_screen/level_provenance.h"
 #include "ui/game_screen/move_list_view.h"
+#include "ui/game_screen/tries_panel.h"
 #include "ui/screens/modal_panel.h"
 #include "ui/screens/screen.h"
 #include "view/currency_counter.h"
@@ -16,6 +17,7 @@
 #include "view/training_runs.h"
 #include "view/game_screen_presenter.h"
 #include "view/screen_navigator.h"
+#include "view/win_review.h"
 #include "view/wrong_move_why.h"
 
 namespace Kora {
@@ -38,6 +40,8 @@ class GameScreen final : public Screen,
   // The game the screen follows and whose controls its buttons call, and the answers to "Why?";
   // set once the game exists.
   void Follow(Chess::Game::GameControls& game, Chess::Game::WrongMoveWhy& why);
+  // The review of a won puzzle: its tags under the win's message, and its Tries panel.
+  void FollowReview(Chess::Game::WinReview& review);
   // During a run its line (the streak, the clock and the score) stands in the title.
   void FollowRuns(const Chess::Game::TrainingRuns& runs) { runs_ = &runs; }
 
@@ -62,8 +66,9 @@ class GameScreen final : public Screen,
   // The hint count, told by the currency manager on every change.
   void SetText(const std::string& text) override;
 
-  bool IsModalOpen() const override { return promotionOpen_; }
-  void OnBackKey() override {}
+  // The promotion choice ignores the back key; the Tries panel closes by it.
+  bool IsModalOpen() const override { return promotionOpen_ || tries_.IsOpen(); }
+  void OnBackKey() override;
 
   const PopUpInfo* getPopUp(std::string_view name) const;
   // None hides every panel.
@@ -83,6 +88,7 @@ class GameScreen final : public Screen,
   const GameScreenParts& Parts() const { return parts_; }
   const GameScreenLook& Look() const { return look_; }
   const FailureExplanation& Why() const { return why_; }
+  const TriesPanel& Tries() const { return tries_; }
   const MoveListView& MoveList() const { return moveList_; }
 
   int moves = 0;
@@ -112,6 +118,11 @@ class GameScreen final : public Screen,
   void ShowKindParts();
   void ShowSideToMove();
   void OnSolved();
+  // The win's tags under its message; none hides the line.
+  void ShowMessageDetail(const std::string& detail);
+  // The Tries panel over the won puzzle, in the win panel's place.
+  void OpenTries();
+  void CloseTries();
   // The game has ended: won, failed (after any reply it waited for) or decided.
   bool GameEnded() const;
   void OnSolutionRevealed();
@@ -123,6 +134,8 @@ class GameScreen final : public Screen,
   Chess::Game::GameControls* game_ = nullptr;
   const Chess::Game::TrainingRuns* runs_ = nullptr;
   FailureExplanation why_{[this](const std::string& line) { showMessage(negativeColor(), line); }};
+  Chess::Game::WinReview* review_ = nullptr;
+  TriesPanel tries_;
   MoveListView moveList_;
   bool subscribed_ = false;
   bool promotionOpen_ = false;

@@ -32,6 +32,11 @@ Text& Label(SceneObject& object, float size, bool bold, Colour colour, Runtime::
   return text;
 }
 
+// Where a win's line of tags lies in the message bar: two lines of the caption size at its foot.
+constexpr float kDetailInset = 12.0f;
+constexpr float kDetailHeight = 40.0f;
+constexpr float kDetailBottom = 6.0f;
+
 // Between a round button and its caption.
 constexpr float kCaptionGap = 4.0f;
 // How wide a caption's box is, in shares of its button's part of the row.
@@ -59,6 +64,7 @@ struct Placed {
   RectTransform* band = nullptr;
   RectTransform* panels = nullptr;
   RectTransform* promotionCard = nullptr;
+  TriesSheetParts tries;
   // Each panel's button captions, as wide as a button's share of the row.
   std::vector<std::vector<RectTransform*>> captions;
   Vec2 boardWorldCentre;
@@ -82,6 +88,8 @@ class Builder {
     MoveList();
     Band();
     Panels();
+    parts_.tries = BuildTriesSheet(screen_, look_);
+    placed_.tries = parts_.tries;
     PromotionChoice(pieces);
     Widgets::FollowShape(screen_, [placed = placed_, layout = l_, &screen = screen_](const CanvasShape& shape) {
       Place(placed, layout, shape, screen);
@@ -102,6 +110,10 @@ class Builder {
     PlaceRect(*placed.moveList, layout.moveList);
     PlaceRect(*placed.band, layout.band);
     PlaceRect(*placed.panels, layout.panels);
+    // The Tries panel takes the rows under the board (lying, the column's), from the status row down.
+    PlaceTriesSheet(placed.tries, l,
+                    {layout.status.x, layout.panels.y, layout.status.width,
+                     layout.status.y + layout.status.height - layout.panels.y});
     // A caption may reach past its button's share of the row into the neighbours' (a long word beside
     // short ones in a row of six); the layout audit sees to it that no two captions' letters meet.
     for (const auto& captions : placed.captions)
@@ -167,6 +179,8 @@ class Builder {
     }
 
     SceneObject& stars = Across(slot, "StarsPanel", l_.statusHeight);
+    // An earned star lies over its empty one: one picture, which the win now stays on.
+    stars.AddComponent<Composite>();
     parts_.StarsPanel = stars.GetComponent<RectTransform>();
     parts_.starsGroup = &Group(stars, 0.0f);
     SceneObject& empty = Filling(stars, "EmptyStars");
@@ -223,6 +237,15 @@ class Builder {
     Fill(Filling(panel, "Inner", l_.messageBorder), c_.surface, l_.buttonRadius - l_.messageBorder);
     parts_.messageText = &Label(Filling(panel, "Text", 8.0f), look_.type.message, true, c_.negative,
                                 Runtime::Alignment::Centre);
+    SceneObject& detail = Filling(panel, "Detail");
+    auto& detailRect = *detail.GetComponent<RectTransform>();
+    detailRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    detailRect.SetPivot({0.5f, 0.0f});
+    detailRect.SetSizeDelta({-2.0f * kDetailInset, kDetailHeight});
+    detailRect.SetAnchoredPosition({0.0f, kDetailBottom});
+    parts_.messageDetail = &Label(detail, look_.type.caption, false, c_.text, Runtime::Alignment::Centre);
+    parts_.messageDetail->maxLines = 2;
+    detail.SetActive(false);
   }
 
   void Panels() {

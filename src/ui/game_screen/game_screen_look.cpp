@@ -32,7 +32,7 @@ void ReadLook(Fields& json, GameScreenLook& look) {
     Each<Chess::Game::Colour>(colours, ColourValue,
                               {{"positive", &c.positive}, {"negative", &c.negative}, {"star", &c.star},
                                {"emptyStar", &c.emptyStar}, {"dim", &c.dim}, {"graphPanel", &c.graphPanel},
-                               {"choiceTile", &c.choiceTile}});
+                               {"choiceTile", &c.choiceTile}, {"tryRow", &c.tryRow}});
   });
   json.Section("type", [&](Fields& type) {
     ReadTypeScale(type, look.type);
@@ -52,7 +52,8 @@ void ReadLook(Fields& json, GameScreenLook& look) {
                  {"panelBottom", &l.panelBottom}, {"starSize", &l.starSize}, {"starSpacing", &l.starSpacing},
                  {"promotionCardWidth", &l.promotionCardWidth}, {"promotionCardHeight", &l.promotionCardHeight},
                  {"promotionChoiceSize", &l.promotionChoiceSize}, {"cardRadius", &l.cardRadius},
-                 {"buttonRadius", &l.buttonRadius}});
+                 {"buttonRadius", &l.buttonRadius}, {"triesPadding", &l.triesPadding},
+                 {"triesCloseSize", &l.triesCloseSize}, {"tryRowHeight", &l.tryRowHeight}});
     Each<float>(layout, TextRoom, {{"captionHeight", &l.captionHeight}, {"sideColumnMin", &l.sideColumnMin}, {"buttonLabelHeight", &l.buttonLabelHeight}});
     layout.Number("captionLines", l.captionLines, 1.0f, 4.0f);
   });
@@ -61,6 +62,8 @@ void ReadLook(Fields& json, GameScreenLook& look) {
                       {{"promotionTitle", &look.texts.promotionTitle},
                        {"counterSeparator", &look.texts.counterSeparator}, {"whiteToMove", &look.texts.whiteToMove},
                        {"blackToMove", &look.texts.blackToMove}, {"solved", &look.texts.solved},
+                       {"tagSeparator", &look.texts.tagSeparator}, {"triesTitle", &look.texts.triesTitle},
+                       {"triesProving", &look.texts.triesProving}, {"triesNone", &look.texts.triesNone},
                        {"typedMoveHelp", &look.texts.typedMoveHelp}, {"typedMoveRefused", &look.texts.typedMoveRefused},
                        {"solutionShown", &look.texts.solutionShown}});
   });
@@ -78,7 +81,8 @@ void ReadLook(Fields& json, GameScreenLook& look) {
     Each<std::string>(icons, TextValue,
                       {{"hint", &look.hintIcon}, {"bookmark", &look.bookmarkIcon},
                        {"bookmarkTick", &look.bookmarkTickIcon}, {"star", &look.starIcon},
-                       {"emptyStar", &look.emptyStarIcon}, {"stepForward", &look.stepForwardIcon}});
+                       {"emptyStar", &look.emptyStarIcon}, {"close", &look.closeIcon},
+                       {"stepForward", &look.stepForwardIcon}});
   });
   json.List("panels", look.panels, ReadPanel);
 }

@@ -44,6 +44,8 @@ struct GameScreenLook {
     Chess::Game::Colour graphPanel{0x2A / 255.0f, 0x30 / 255.0f, 0x3C / 255.0f, 0x80 / 255.0f};
     // The tiles of the promotion choice, light enough for both colours of pieces.
     Chess::Game::Colour choiceTile{0xEE / 255.0f, 0xEE / 255.0f, 0xD2 / 255.0f, 1.0f};
+    // A try's row on the Tries panel, over the panel's surface.
+    Chess::Game::Colour tryRow{0x3A / 255.0f, 0x41 / 255.0f, 0x50 / 255.0f, 1.0f};
   } colours;
 
   struct Type : Widgets::TypeScale {
@@ -87,6 +89,10 @@ struct GameScreenLook {
     float promotionChoiceSize = 96.0f;
     float cardRadius = 24.0f;
     float buttonRadius = 16.0f;
+    // The Tries panel: its inner margin, the close button, the tallest row of a try.
+    float triesPadding = 12.0f;
+    float triesCloseSize = 40.0f;
+    float tryRowHeight = 44.0f;
   } layout;
 
   struct Texts {
@@ -97,6 +103,11 @@ struct GameScreenLook {
     std::string blackToMove = "Black to Move";
     // The message bar's word for a solved puzzle or challenge.
     std::string solved = "Checkmate";
+    // Between the motif tags under it.
+    std::string tagSeparator = " \u00b7 ";
+    std::string triesTitle = "Tries";
+    std::string triesProving = "Proving the tries\u2026";
+    std::string triesNone = "No tempting first move fails here";
     // Under a move being typed on the keyboard, and when Enter finds no move of that name.
     std::string typedMoveHelp = "Enter plays \u00b7 Backspace edits \u00b7 Esc clears";
     std::string typedMoveRefused = "No such move here";
@@ -124,6 +135,7 @@ struct GameScreenLook {
   std::string bookmarkTickIcon = "icons/bookmark-filled.svg";
   std::string starIcon = "icons/star.svg";
   std::string emptyStarIcon = "icons/star-empty.svg";
+  std::string closeIcon = "icons/close.svg";
   // Pointing right; turned, it steps back.
   std::string stepForwardIcon = "icons/chevron.svg";
 };

@@ -9,6 +9,7 @@
 #include "runtime/canvas/text.h"
 #include "runtime/scene_object.h"
 #include "ui/game_screen/move_list_view.h"
+#include "ui/game_screen/tries_sheet.h"
 
 namespace Kora {
 
@@ -50,11 +51,14 @@ struct GameScreenParts {
   Runtime::Ui::RectTransform* messagePanel = nullptr;
   Runtime::Ui::CanvasGroup* messageGroup = nullptr;
   Runtime::Ui::Text* messageText = nullptr;
+  // A second line under a win's message: the puzzle's motif tags.
+  Runtime::Ui::Text* messageDetail = nullptr;
   Runtime::Ui::Image* messageBorder = nullptr;
   Runtime::Ui::RectTransform* graphPanel = nullptr;
   Runtime::Ui::CanvasGroup* graphGroup = nullptr;
   MoveListParts moveList;
   std::vector<BoundButton> buttons;
+  TriesSheetParts tries;
 };
 
 }  // namespace Kora

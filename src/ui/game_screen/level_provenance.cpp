@@ -54,6 +54,12 @@ std::filesystem::path LevelProvenance::AssetPath() { return Platform::AssetsFold
 
 LevelProvenance LevelProvenance::Load(const std::filesystem::path& file) {
   LevelProvenance table;
+  table.reading_ = std::async(std::launch::async, Read, file);
+  return table;
+}
+
+LevelProvenance::Table LevelProvenance::Read(const std::filesystem::path& file) {
+  Table table;
   std::ifstream stream(file);
   if (!stream) {
     Platform::Log("level provenance: cannot open " + file.string() + "; no captions");
@@ -64,14 +70,20 @@ LevelProvenance LevelProvenance::Load(const std::filesystem::path& file) {
     if (line.empty() || line.front() == '#') continue;
     const std::vector<std::string_view> fields = SplitTabs(line);
     if (fields.size() < 5) continue;
-    table.Add(std::string(fields[0]), ProvenanceCaption(fields[2], fields[3], fields[4]));
+    table[std::string(fields[0])] = ProvenanceCaption(fields[2], fields[3], fields[4]);
   }
   return table;
 }
 
+LevelProvenance::Table& LevelProvenance::Captions() const {
+  if (reading_.valid()) captions_ = reading_.get();
+  return captions_;
+}
+
 std::string LevelProvenance::CaptionOf(std::string_view identifier) const {
-  const auto found = captions_.find(std::string(identifier));
-  return found == captions_.end() ? std::string() : found->second;
+  const Table& captions = Captions();
+  const auto found = captions.find(std::string(identifier));
+  return found == captions.end() ? std::string() : found->second;
 }
 
 }  // namespace Kora

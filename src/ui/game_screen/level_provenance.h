@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,7 +13,9 @@ class LevelProvenance {
  public:
   LevelProvenance() = default;
   // Lines of "identifier, collection, authors, year, origin, change", tab-separated; lines starting
-  // with "#" are comments. A missing file gives an empty table and one log line.
+  // with "#" are comments. A missing file gives an empty table and one log line. The file is read on
+  // a thread of its own, so the start does not wait for it; the first caption asked for does, if it
+  // is not read by then.
   static LevelProvenance Load(const std::filesystem::path& file);
   static std::filesystem::path AssetPath();
 
@@ -23,10 +26,16 @@ class LevelProvenance {
     return CaptionOf(record.substr(0, record.find(',')));
   }
 
-  void Add(std::string identifier, std::string caption) { captions_[std::move(identifier)] = std::move(caption); }
+  void Add(std::string identifier, std::string caption) { Captions()[std::move(identifier)] = std::move(caption); }
 
  private:
-  std::unordered_map<std::string, std::string> captions_;
+  using Table = std::unordered_map<std::string, std::string>;
+  static Table Read(const std::filesystem::path& file);
+  // The table, once the file is read.
+  Table& Captions() const;
+
+  mutable std::future<Table> reading_;
+  mutable Table captions_;
 };
 
 // The caption of one line's fields: a composer's "Surname, Given names" gives the surname, players

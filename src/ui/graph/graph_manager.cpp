@@ -46,6 +46,42 @@ void GraphManager::showGraph(const std::vector<int>& list, float yMax, float xSt
   }
 }
 
+void GraphManager::showChart(const std::vector<Runtime::Vec2>& points, const std::vector<AxisLabel>& yLabels,
+                             const std::vector<AxisLabel>& xLabels) {
+  clearContainer();
+  const Runtime::Vec2 size = graphContainer->Size();
+  const auto line = [&](const char* name, Runtime::Vec2 centre, Runtime::Vec2 extent) {
+    Runtime::Ui::RectTransform& rect = Runtime::Ui::CreateUiObject(GetScene(), name, graphContainer->Object());
+    PlaceAt(rect, centre, extent);
+    auto& image = rect.Object().AddComponent<Runtime::Ui::Image>();
+    image.colour = axisColor;
+    image.hitTarget = false;
+  };
+  line("yAxis", {0.0f, size.y / 2.0f}, {axisWidth, size.y});
+  line("xAxis", {size.x / 2.0f, 0.0f}, {size.x, axisWidth});
+  // Labels stand clear of the axes by a gap of half their height, as wide as a date or a rating.
+  const float height = axisLabelSize + 6.0f;
+  const float width = 4.0f * axisLabelSize;
+  const auto label = [&](const AxisLabel& text, Runtime::Vec2 centre, Runtime::Alignment alignment) {
+    Runtime::Ui::RectTransform& rect = Runtime::Ui::CreateUiObject(GetScene(), "axisLabel", graphContainer->Object());
+    PlaceAt(rect, centre, {width, height});
+    auto& made = rect.Object().AddComponent<Runtime::Ui::Text>();
+    made.text = text.text;
+    made.size = axisLabelSize;
+    made.colour = axisLabelColor;
+    made.wrap = false;
+    made.alignment = alignment;
+  };
+  for (const AxisLabel& y : yLabels) label(y, {-width / 2.0f - axisLabelSize / 2.0f, y.at}, Runtime::Alignment::Right);
+  for (const AxisLabel& x : xLabels) label(x, {x.at, -height / 2.0f - axisLabelSize / 2.0f}, Runtime::Alignment::Centre);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    Runtime::SceneObject& dot = CreateDot(points[i]);
+    const bool fell = i > 0 ? points[i].y < points[i - 1].y : points.size() > 1 && points[1].y < points[0].y;
+    dot.GetComponent<Runtime::Ui::Image>()->colour = fell ? lowerScoreColor : greaterScoreColor;
+    if (i > 0) CreateDotConnection(points[i - 1], points[i]);
+  }
+}
+
 Runtime::SceneObject& GraphManager::CreateDot(Runtime::Vec2 position) {
   Runtime::Ui::RectTransform& rect = Runtime::Ui::CreateUiObject(GetScene(), "dot", graphContainer->Object());
   PlaceAt(rect, position, {dotSize, dotSize});

@@ -93,6 +93,13 @@ MainScreen& CreateMainScreen(SceneObject& canvasObject, Runtime::TweenManager& t
   const Runtime::Vec2 round{l.roundButtonSize, l.roundButtonSize};
   parts.settings = &Menu::RoundButton(screen, "Settings", look, "icons/gear.svg", {1.0f, 1.0f}, {0.0f, 0.0f});
   Widgets::Pin(parts.settings->Object(), {1.0f, 1.0f}, {-l.margin, -l.topRowCentre + l.roundButtonSize * 0.5f}, round);
+  // Beside the gear: the stats, then the position editor for the player's own problems.
+  parts.stats = &Menu::RoundButton(screen, "Stats", look, "icons/chart.svg", {1.0f, 1.0f}, {0.0f, 0.0f});
+  Widgets::Pin(parts.stats->Object(), {1.0f, 1.0f},
+               {-l.margin - l.roundButtonSize - l.spacing, -l.topRowCentre + l.roundButtonSize * 0.5f}, round);
+  parts.setUpPosition = &Menu::RoundButton(screen, "SetUpPosition", look, "icons/board-setup.svg", {1.0f, 1.0f}, {0.0f, 0.0f});
+  Widgets::Pin(parts.setUpPosition->Object(), {1.0f, 1.0f},
+               {-l.margin - 2 * (l.roundButtonSize + l.spacing), -l.topRowCentre + l.roundButtonSize * 0.5f}, round);
 
   // The title rests at anchored position 0 in a slot of its own, so it moves relative to its place;
   // the slot clips it, with room above and below for the ease's overshoot, so it comes and goes

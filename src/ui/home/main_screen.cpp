@@ -46,6 +46,8 @@ MainScreen::MainScreen(Runtime::TweenManager& tweens, Services services, Parts p
   });
   parts.rate->onClick.Add([this] { services_.screens.show("rate_us"); });
   parts.settings->onClick.Add([this] { services_.screens.show("settings"); });
+  parts.setUpPosition->onClick.Add([this] { services_.screens.show("editor"); });
+  parts.stats->onClick.Add([this] { services_.screens.show("stats"); });
   parts.sound->onClick.Add([this] { ToggleSound(); });
 }
 

@@ -18,7 +18,7 @@ namespace Kora {
 
 // The home screen ("main"): the title drops into its place, the hint counter shows for the puzzle modes, and the
 // buttons lead to the daily challenge, the puzzle groups, the training runs ("train"), a game against the computer (through the
-// side choice) or between two players, the rating request and the settings. The sound button mutes
+// side choice) or between two players, the stats ("stats") and the position editor beside the settings, the rating request and the settings. The sound button mutes
 // and restores both volumes. The music starts the first time the home screen is shown.
 class MainScreen final : public Screen {
  public:
@@ -36,6 +36,8 @@ class MainScreen final : public Screen {
     Runtime::Ui::Button* rate = nullptr;
     Runtime::Ui::Button* calendar = nullptr;
     Runtime::Ui::Button* settings = nullptr;
+    Runtime::Ui::Button* setUpPosition = nullptr;
+    Runtime::Ui::Button* stats = nullptr;
     Runtime::Ui::Button* sound = nullptr;
     Runtime::Ui::Image* soundIcon = nullptr;
   };

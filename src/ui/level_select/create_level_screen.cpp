@@ -201,7 +201,7 @@ LevelScreen& CreateLevelScreen(SceneObject& canvasObject, Runtime::TweenManager&
   });
 
   auto& screen = object.AddComponent<LevelScreen>(
-      tweens, services, std::move(parts), LevelScreen::Texts{look.texts.titlePrefix, look.texts.bookmarksTitle});
+      tweens, services, std::move(parts), LevelScreen::Texts{look.texts.titlePrefix, look.texts.bookmarksTitle, look.texts.ownGroupTitle});
   return screen;
 }
 

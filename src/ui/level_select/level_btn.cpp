@@ -14,6 +14,7 @@ void LevelBtn::Awake() {
   lockIcon = Object().FindChild("Lock");
   starSlots = Object().FindChild("Slots");
   masteryMark = Object().FindChild("Mastery");
+  ringMark = Object().FindChild("Ring");
   Runtime::SceneObject* number = Object().FindChild("Number");
   numtext = number ? number->GetComponent<Runtime::Ui::Text>() : nullptr;
 }
@@ -38,6 +39,7 @@ void LevelBtn::setUp(int stars, bool isLocked, bool isBookMarked) {
 void LevelBtn::setUp(const LevelBtnState& state) {
   setUp(state.stars, state.locked, state.ticked);
   if (masteryMark) masteryMark->SetActive(!state.locked && state.mastered);
+  if (ringMark) ringMark->SetActive(!state.locked && state.ringed);
 }
 
 void LevelBtn::setNumtext(int num) {

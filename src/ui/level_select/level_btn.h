@@ -20,12 +20,15 @@ struct LevelBtnState {
   bool ticked = false;
   // Every main defence of the level was mated (never on a challenge).
   bool mastered = false;
+  // Today on a calendar.
+  bool ringed = false;
 };
 
 // On each button of the level pages. Its object's name is the index (decimal, from 0) of the level
 // it shows now; its children are found by name when it wakes, so a copy of the template finds its
 // own: "Number" (a Text), "Stars" (star icons in order), "Slots" (the empty stars behind them),
-// "Tick", "Lock" and "Mastery" (the mark of a mastered level; a button may have none).
+// "Tick", "Lock", "Mastery" (the mark of a mastered level) and "Ring" (today on a calendar); a button
+// may lack the last two.
 class LevelBtn final : public Runtime::Component {
  public:
   LevelBtn() = default;
@@ -46,6 +49,7 @@ class LevelBtn final : public Runtime::Component {
   Runtime::SceneObject* lockIcon = nullptr;
   Runtime::SceneObject* starSlots = nullptr;
   Runtime::SceneObject* masteryMark = nullptr;
+  Runtime::SceneObject* ringMark = nullptr;
 
   void Awake() override;
   // A locked button takes no input and shows its lock instead of stars and tick.

@@ -92,7 +92,7 @@ void LevelScreen::ShowBookmarks() {
   noBookmarkText->SetActive(bookmarkedPanel->PageCount() == 0);
   FillAround(*bookmarkedPanel, 0);
   title_->text = texts_.bookmarksTitle;
-  caption_->text = texts_.titlePrefix + std::to_string(group + 1);
+  caption_->text = GroupTitle(group);
 }
 
 void LevelScreen::ShowGroup() {
@@ -106,8 +106,8 @@ void LevelScreen::ShowGroup() {
   // Back from the game the page stays; its stars, locks and ticks, and its neighbours', are new.
   FillAround(*selectedPanel, currentPageIndex);
   selectedPanel->ShowPage(currentPageIndex);
-  title_->text = texts_.titlePrefix + std::to_string(group + 1);
-  caption_->text = std::to_string(SelectedOpenLevels() - 1) + " / " + std::to_string(LevelCount(group));
+  title_->text = GroupTitle(group);
+  caption_->text = std::to_string(PassedLevels(group)) + " / " + std::to_string(LevelCount(group));
   if (keepPage) return;
   // The group's own current level: the newest one open.
   const int current = std::clamp(SelectedOpenLevels() - 1, 0, std::max(LevelCount(group) - 1, 0));
@@ -176,6 +176,19 @@ void LevelScreen::OnButtonClickAction(const LevelBtn& button) {
 }
 
 int LevelScreen::LevelCount(int group) const { return Game().getTotalLevelsCount(group); }
+
+std::string LevelScreen::GroupTitle(int group) const {
+  return Game().PlayersOwnGroup(group) ? texts_.ownGroupTitle : texts_.titlePrefix + std::to_string(group + 1);
+}
+
+// A catalogue group is passed level by level; the player's own problems, all open, count once a
+// star is earned on them.
+int LevelScreen::PassedLevels(int group) const {
+  if (!Game().PlayersOwnGroup(group)) return SelectedOpenLevels() - 1;
+  int solved = 0;
+  for (int level = 0; level < LevelCount(group); level++) solved += Game().StarsOf(group, level) > 0 ? 1 : 0;
+  return solved;
+}
 
 int LevelScreen::SelectedOpenLevels() const { return Game().OpenLevelCount(Game().SelectedGroup()); }
 

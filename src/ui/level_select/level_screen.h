@@ -41,6 +41,8 @@ class LevelScreen final : public Screen, public LevelPagesOwner {
   struct Texts {
     std::string titlePrefix = "Mate ";
     std::string bookmarksTitle = "Bookmarks";
+    // The player's own problems, in place of the prefix and number.
+    std::string ownGroupTitle = "My problems";
   };
 
   LevelScreen(Runtime::TweenManager& tweens, Services services, Parts parts, Texts texts);
@@ -96,6 +98,10 @@ class LevelScreen final : public Screen, public LevelPagesOwner {
   Chess::Game::LevelCatalogue& Game() const;
   // Levels 0 to this minus 1 of the selected group are open.
   int SelectedOpenLevels() const;
+  // "Mate 3", or the player's own group's title.
+  std::string GroupTitle(int group) const;
+  // What the caption counts as done: the levels passed, or in the player's own group those with a star.
+  int PassedLevels(int group) const;
 
   Services services_;
   std::function<LevelBtn&(Runtime::SceneObject&)> btnPrefab_;

@@ -34,7 +34,7 @@ void ReadLook(Fields& json, LevelSelectLook& look) {
   json.Section("texts", [&](Fields& texts) {
     ReadPageJump(texts, x);
     Each<std::string>(texts, TextValue,
-                      {{"titlePrefix", &x.titlePrefix}, {"bookmarksTitle", &x.bookmarksTitle},
+                      {{"titlePrefix", &x.titlePrefix}, {"bookmarksTitle", &x.bookmarksTitle}, {"ownGroupTitle", &x.ownGroupTitle},
                        {"rangePrefix", &x.rangePrefix}, {"noBookmarks", &x.noBookmarks}});
   });
   auto& i = look.icons;

@@ -39,6 +39,7 @@ struct LevelSelectLook {
     // Followed by the group's number, from 1.
     std::string titlePrefix = "Mate ";
     std::string bookmarksTitle = "Bookmarks";
+    std::string ownGroupTitle = "My problems";
     // The range of the page shown between the arrows: "Levels 41\u201360".
     std::string rangePrefix = "Levels ";
     std::string noBookmarks = "No bookmarks yet\nBookmark a level in the game\nto find it here";

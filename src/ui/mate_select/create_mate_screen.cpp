@@ -102,7 +102,18 @@ MateScreen& CreateMateScreen(SceneObject& canvasObject, Runtime::TweenManager& t
     layout.columns = shape.landscape ? 2 : 1;
     const float cell = shape.landscape ? std::min((across - l.entrySpacing) * 0.5f, l.maxContentWidth)
                                    : std::min(across, l.maxContentWidth);
-    layout.cellSize = {cell, l.entryHeight};
+    // A row more than the room holds at the authored size (the player's own group beside four
+    // catalogue groups, lying) draws the cards lower and closer, down to what their parts need.
+    int shown = 0;
+    for (int i = 0; i < list.ChildCount(); ++i) shown += list.Child(i).ActiveSelf() ? 1 : 0;
+    const int rows = (shown + layout.columns - 1) / layout.columns;
+    const float room = safe.height - l.listTop - l.margin;
+    const bool crowded = rows > 1 && rows * l.entryHeight + (rows - 1) * l.entrySpacing > room;
+    const float gap = crowded ? l.entrySpacing * 0.5f : l.entrySpacing;
+    const float height = crowded ? std::clamp((room - (rows - 1) * gap) / rows, l.entryHeight * 0.93f, l.entryHeight)
+                                 : l.entryHeight;
+    layout.spacing = layout.rowSpacing = gap;
+    layout.cellSize = {cell, height};
     Widgets::PlaceRect(list, {safe.x + l.margin, safe.y + l.margin, across, std::max(safe.height - l.listTop - l.margin, 0.0f)});
     layout.Apply();
   });
@@ -111,6 +122,7 @@ MateScreen& CreateMateScreen(SceneObject& canvasObject, Runtime::TweenManager& t
       [look](SceneObject& container, const MateSelectServices& on) -> MateBtn& { return BuildEntry(container, look, on); },
       look.texts.entryPrefix);
   screen.screenId = "mate_select";
+  screen.ownGroupTitle = look.texts.ownGroup;
   screen.container = &list;
   screen.generateButtons(groups);
   layout.Apply();

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "runtime/canvas/relayout.h"
 #include "runtime/canvas/text.h"
 #include "ui/screens/screen_manager.h"
+#include "ui/widgets/screen_layout.h"
 
 namespace Kora {
 namespace {
@@ -32,9 +34,27 @@ void MateScreen::OnShowing() {
     const int levels = game.getTotalLevelsCount(group);
     int mastered = 0;
     for (int level = 0; level < levels; ++level) mastered += game.IsLevelMastered(group, level) ? 1 : 0;
-    entry->setProgress(game.OpenLevelCount(group) - 1, levels, mastered);
     entry->bookmarkButton->Object().SetActive(pages);
+    if (game.PlayersOwnGroup(group))
+      ShowOwnGroup(*entry, levels, mastered);
+    else
+      entry->setProgress(game.OpenLevelCount(group) - 1, levels, mastered);
   }
+  // The cards shown may have changed: they are laid out again for them.
+  if (const auto* relayout = Object().GetComponent<Runtime::Ui::Relayout>())
+    relayout->Apply(Widgets::ShapeOf(Object()));
+}
+
+// The player's own problems, all open, count once a star is earned on them; the group shows once
+// one is kept.
+void MateScreen::ShowOwnGroup(MateBtn& entry, int levels, int mastered) {
+  Chess::Game::LevelCatalogue& game = *services_.game;
+  const int group = entry.GroupIndex();
+  int starred = 0;
+  for (int level = 0; level < levels; ++level) starred += game.StarsOf(group, level) > 0 ? 1 : 0;
+  entry.Object().Child(0).GetComponent<Runtime::Ui::Text>()->text = ownGroupTitle;
+  entry.setProgress(starred, levels, mastered);
+  entry.Object().SetActive(levels > 0);
 }
 
 void MateScreen::OnClickListener(const Runtime::SceneObject& clicked) {

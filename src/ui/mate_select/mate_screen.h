@@ -35,6 +35,8 @@ class MateScreen final : public Screen {
   int bkmMateIndex = 0;
 
   void OnShowing() override;
+  // The title of the player's own group, "My problems".
+  std::string ownGroupTitle = "My problems";
   // `clicked`: an entry, named after its group index.
   void OnClickListener(const Runtime::SceneObject& clicked);
   void selectBookMarkedMate(int Mateindex);
@@ -44,6 +46,7 @@ class MateScreen final : public Screen {
 
  private:
   bool LevelPagesExist() const;
+  void ShowOwnGroup(MateBtn& entry, int levels, int mastered);
 
   MateSelectServices services_;
   EntryTemplate btnPrefab_;

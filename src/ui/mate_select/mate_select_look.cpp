@@ -31,7 +31,7 @@ void ReadMateSelectLook(Fields& json, MateSelectLook& look) {
   });
   json.Section("texts", [&](Fields& texts) {
     Each<std::string>(texts, TextValue, {{"title", &look.texts.title}, {"entryPrefix", &look.texts.entryPrefix},
-                                            {"mastered", &look.texts.mastered}});
+                                            {"mastered", &look.texts.mastered}, {"ownGroup", &look.texts.ownGroup}});
   });
   json.Section("icons", [&](Fields& icons) {
     Each<std::string>(icons, TextValue, {{"play", &look.playIcon}, {"bookmark", &look.bookmarkIcon}});

@@ -46,6 +46,8 @@ struct MateSelectLook {
     std::string entryPrefix = "Mate ";
     // After the group's count of mastered levels.
     std::string mastered = "mastered";
+    // The player's own problems, in place of the prefix and number.
+    std::string ownGroup = "My problems";
   } texts;
 
   std::string playIcon = "icons/play.svg";

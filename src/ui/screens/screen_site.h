@@ -15,12 +15,17 @@
 #include "view/game_controls.h"
 #include "view/hint_grants.h"
 #include "view/level_catalogue.h"
+#include "view/problem_shelf.h"
+#include "view/problem_solving.h"
+#include "view/play_stats.h"
 #include "view/score_history.h"
 #include "view/training_runs.h"
+#include "view/win_review.h"
 #include "view/wrong_move_why.h"
 
 namespace Platform {
 class Adverts;
+class Clipboard;
 class PreferenceStore;
 class UrlOpener;
 }  // namespace Platform
@@ -47,7 +52,12 @@ struct ScreenPorts {
   const Chess::Game::ScoreHistory& scores;
   HintGrants& shop;
   Chess::Game::GameAnalytics& analytics;
+  Chess::Game::WinReview& review;
   Chess::Game::TrainingRuns& runs;
+  Chess::Game::ProblemSolving& problems;
+  Chess::Game::ProblemShelf& shelf;
+  const Chess::Game::PlayStats& stats;
+  const Chess::Game::BestRuns& bests;
 };
 
 // What every screen is built on: a builder takes what its screen needs from here, and asks here for
@@ -66,6 +76,8 @@ struct ScreenSite {
   Platform::Adverts& adverts;
   Platform::UrlOpener& urls;
   Platform::PreferenceStore& preferences;
+  // The position editor pastes from it.
+  Platform::Clipboard& clipboard;
   // Looped from the first time the home screen shows (under the assets folder).
   std::string musicClip;
   // How many groups the level catalogue has.

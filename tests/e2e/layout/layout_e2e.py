@@ -42,7 +42,7 @@ def check(script, name):
 def every_screen(assets, script, oracle):
     """Home → the group list → a level page → a puzzle (the advert banner under it) → a wrong move
     and its failure panel → its solution, a step in → retry → the hint with an empty wallet leads to
-    the shop → back home → the calendar → the settings → the training menu, the themes, rated play
+    the shop → back home → the calendar → the settings → the stats' first pages → the training menu, the themes, rated play
     and its puzzle → the rating request → the colour choice → a free game."""
     record = catalogue.levels(assets, 1)[0]
     script.step("expect-screen main")
@@ -79,6 +79,16 @@ def every_screen(assets, script, oracle):
     check(script, "settings")
     script.step("key escape")
     script.step("wait %g" % SCREEN)
+    go(script, "stats", "Stats")
+    # Its first pages: the rating, this month's days, the groups, the first themes (the failed
+    # attempt above played today).
+    for page in ("rating", "days", "groups", "themes"):
+        if page != "rating":
+            script.step("press Next")
+            script.step("wait 0.6")
+        check(script, "stats_" + page)
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
     go(script, "train", "Train")
     check(script, "train")
     go(script, "themes", "Themes")
@@ -94,6 +104,20 @@ def every_screen(assets, script, oracle):
         script.step("key escape")
         script.step("wait %g" % SCREEN)
         script.step("expect-screen %s" % screen)
+    go(script, "editor", "SetUpPosition")
+    editor_verdict(script)
+    check(script, "editor")
+    keep_own_problem(script)
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
+    go(script, "mate_select", "Puzzles")
+    check(script, "group_list_with_my_problems")
+    go(script, "level_select", "My problems")
+    check(script, "my_problems_page")
+    for screen in ("mate_select", "main"):
+        script.step("key escape")
+        script.step("wait %g" % SCREEN)
+        script.step("expect-screen %s" % screen)
     go(script, "rate_us", "Rate")
     # The dialog grows in after a delay.
     script.step("wait 0.6")
@@ -103,6 +127,28 @@ def every_screen(assets, script, oracle):
     check(script, "colour_choice")
     go(script, "game", "White")
     check(script, "free_game")
+
+
+EDITOR_DUALS = "q7/4b1n1/3p4/6P1/R2N1k2/2p2N2/5PQ1/2K5 w - - 0 1"
+
+
+def editor_verdict(script):
+    """A pasted mate in two with duals, solved: the longest verdict the editor's status shows."""
+    script.step("clipboard " + EDITOR_DUALS)
+    script.step("press Paste")
+    script.step("press Solve")
+    script.step("wait 1")
+    script.step("expect-text Mate in 2")
+
+
+def keep_own_problem(script):
+    """A sound mate in two, kept: "My problems" joins the group list."""
+    script.step("clipboard KR5Q/8/8/2Np4/N1k5/1r1r4/B7/4b3 w - - 0 1")
+    script.step("press Paste")
+    script.step("press Solve")
+    script.step("wait 1")
+    script.step("press Keep")
+    script.step("expect-text Kept in My problems")
 
 
 def no_internet(script):
@@ -162,6 +208,11 @@ def resized(sizes, script):
             check(script, "%s_%s" % (name, size))
 
     each_size("home")
+    go(script, "editor", "SetUpPosition")
+    editor_verdict(script)
+    each_size("editor")
+    script.step("key escape")
+    script.step("wait %g" % SCREEN)
     go(script, "mate_select", "Puzzles")
     go(script, "level_select", "Mate 2")
     each_size("level_page")

@@ -278,6 +278,7 @@ def scenario_score_graph(assets, oracle):
         script.step("wait 0.5")
         if record is group[2]:
             script.screenshot("after_three")
+        script.step("press next")
         script.step("wait %g" % NEXT_LEVEL)
     listing(script, under="Graph")
 

@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import catalogue  # noqa: E402
 from catalogue import PROMOTION_KEY, Position, square_name  # noqa: E402
-from puzzle_e2e import Script, plain  # noqa: E402
+from puzzle_e2e import REPLY_SECONDS, Script, plain  # noqa: E402
 from stockfish import Stockfish, uci_of  # noqa: E402
 
 # Waits in game time. A defender's stored reply slides in within a second; a solved puzzle moves on
@@ -168,8 +168,9 @@ def scenario_puzzle_flow(assets, script, oracle):
     # The stars banner takes the status row's place; its stars are pictures, judged on the shot.
     script.step("wait 0.8")
     script.screenshot("stars_banner")
-    # The fade to the next level: half-way the screen is dark, then level 2 is on.
-    script.step("wait 0.6")
+    # The win panel's "Next level", then the fade: half-way the screen is dark, then level 2 is on.
+    script.step("press next")
+    script.step("wait 0.4")
     script.screenshot("fade")
     script.step("wait %g" % NEXT_LEVEL)
     script.expect_position(Position(second.fen))
@@ -189,6 +190,8 @@ def scenario_puzzle_flow(assets, script, oracle):
     # Three hints in the wallet: two spent on level 2, the last on level 3's first move.
     script.step("expect-text-in HintCounter 3")
     play_line(script, second, Position(second.fen), range(2), hint_before=(0, 1))
+    script.step("wait 0.5")
+    script.step("press next")
     script.step("wait %g" % NEXT_LEVEL)
     script.expect_position(Position(third.fen))
     script.step("expect-text-in HintCounter 1")
@@ -221,6 +224,8 @@ def scenario_puzzle_flow(assets, script, oracle):
     script.expect_position(position)
     script.screenshot("back_in_game")
     play_line(script, third, position, [1])
+    script.step("wait 0.5")
+    script.step("press next")
     script.step("wait %g" % NEXT_LEVEL)
     script.expect_position(Position(group[3].fen))
 
@@ -388,6 +393,8 @@ def scenario_no_internet(assets, script, oracle):
     group = catalogue.levels(assets, 1)
     record, following = group[25], group[26]
     play_line(script, record, Position(record.fen), range(2))
+    script.step("wait 0.5")
+    script.step("press next")
     script.step("wait %g" % NEXT_LEVEL)
     script.expect_position(Position(following.fen))
     script.screenshot("offline")
@@ -435,6 +442,66 @@ the game; once rated, level index 15 shows the game at once."""
             Run(rated, ["--level", "2", "11"], assets=authored,
                 check=expect_saved(preferences_prefs={"Rated": "1"})),
             Run(again, ["--level", "2", "16"], assets=authored)]
+
+
+# Mansfield's mate in two (from the forced-mate set, not the catalogue): one key, no duals, a threat.
+OWN_PROBLEM = "KR5Q/8/8/2Np4/N1k5/1r1r4/B7/4b3 w - - 0 1"
+
+
+def scenario_my_problems(assets, script, oracle):
+    """A position set up by hand is refused with the rules core's reason; a pasted one is solved,
+    found sound and kept. After a restart it plays from "My problems": its level page, the hint
+    from its proven line, its stored defence and the mate; its stars are kept in the progress."""
+    go(script, "editor", "SetUpPosition")
+    for piece, square in (("WhiteKing", "A8"), ("WhiteRook", "B8"), ("WhiteQueen", "H8"), ("WhiteKnight", "C5")):
+        script.step("drag-object Palette%s Square%s" % (piece, square))
+    script.step("drag-object SquareH8 PaletteBlackPawn")
+    script.step("press Solve")
+    script.step("expect-text Not a position")
+    script.step("expect-text There must be exactly one black king")
+    script.screenshot("refused")
+    script.step("clipboard " + OWN_PROBLEM)
+    script.step("press Paste")
+    script.step("expect-text Position pasted")
+    script.step("press Solve")
+    script.step("wait 1")
+    script.step("expect-text Mate in 2  ·  sound")
+    script.step("expect-text Key Nd7  ·  threat Nb2#")
+    script.screenshot("solved")
+    script.step("press Keep")
+    script.step("expect-text Kept in My problems")
+    script.screenshot("kept")
+
+    again = Script("my_problems_restart", script.out)
+    go(again, "mate_select", "Puzzles")
+    again.step("expect-text My problems")
+    again.step("expect-text 0 / 1")
+    again.screenshot("groups")
+    go(again, "level_select", "My problems")
+    again.screenshot("level_page")
+    go(again, "game", "1")
+    again.step("wait 0.5")
+    again.step("expect-text Mate in 2")
+    again.step("press Hint")
+    again.step("wait 0.5")
+    again.screenshot("hint")
+    again.step("drag c5 d7")
+    again.step("wait %g" % REPLY_SECONDS)
+    again.step("expect-square d4 r")
+    again.step("drag d7 e5")
+    again.step("frames 3")
+    again.step("expect-text Checkmate")
+    again.screenshot("mate")
+    return [Run(script, check=kept_problem), Run(again)]
+
+
+def kept_problem(data):
+    """The kept problem is in its own save file, beside the progress."""
+    path = os.path.join(data, "My Problems.dat")
+    if not os.path.exists(path):
+        return "no My Problems.dat in the data folder"
+    with open(path, encoding="utf-8", errors="replace") as store:
+        return None if OWN_PROBLEM in store.read() else "My Problems.dat holds no " + OWN_PROBLEM
 
 
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items() if name.startswith("scenario_")}

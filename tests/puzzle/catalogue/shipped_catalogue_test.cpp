@@ -17,6 +17,8 @@
 #include "platform/core/assets_folder.h"
 #include "puzzle/catalogue/catalogue_files.h"
 #include "puzzle/catalogue/level_record.h"
+#include "puzzle/catalogue/level_tags.h"
+#include "puzzle/catalogue/motif_tags.h"
 #include "rate_catalogue.h"
 #include "shipped_records.h"
 #include "source_text.h"
@@ -116,6 +118,14 @@ TEST_F(ShippedCatalogue, TheMotifTagsAreWhatTheLinesGive) {
   shipped << file.rdbuf();
   EXPECT_EQ(shipped.str(), Tools::CatalogueTagsText(Platform::AssetsFolder()))
       << "run build/release/tools/zelvar-tools tag";
+}
+
+// What a win shows: every shipped record's tags, each with its name for the player.
+TEST_F(ShippedCatalogue, EveryRecordsTagsReachTheGameAndEachTagHasItsWords) {
+  const Chess::Game::LevelTags tags = Chess::Game::LevelTags::Load(Platform::AssetsFolder());
+  for (const std::string& tag : Chess::Game::AllMotifTags()) EXPECT_NE(tags.Words(tag), tag) << "no words for " << tag;
+  for (const Tools::ShippedRecord& shipped : Tools::ShippedRecords(Platform::AssetsFolder()))
+    ASSERT_FALSE(tags.Of(shipped.record.identifier).empty()) << shipped.record.identifier;
 }
 
 std::string ShippedRatingsText() {

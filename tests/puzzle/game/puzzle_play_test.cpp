@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "puzzle/game/game_story.h"
 
@@ -34,16 +35,18 @@ TEST_F(PuzzlePlay, MateInTwoSolvedUnlocksScoresSavesAndMovesOn) {
   EXPECT_TRUE(tick.shown->first);
   EXPECT_EQ(tick.shown->second, (WorldPoint{0.5f, 7.5f, 0.0f}));  // a8, centred
 
-  // The save 0.3 s after the win, and the next level 1 s after it, through a fade: neither
-  // sooner nor later.
+  // The save 0.3 s after the win: neither sooner nor later. The win waits on its panel until the
+  // next level is asked for, which comes through a fade.
+  EXPECT_EQ(gameScreen.LastPopUp(), "MateAfterGameWin");
   const int writesBefore = saves.writes;
   Seconds(0.25f);
   EXPECT_EQ(saves.writes, writesBefore);
   Seconds(0.1f);
   EXPECT_EQ(saves.writes, writesBefore + 1);
-  Seconds(0.55f);
+  Seconds(5.0f);
   EXPECT_EQ(fader.fades, 0);
-  Seconds(0.15f);
+  EXPECT_TRUE(gameScreen.levelCompleted);
+  game->NextLevel();
   EXPECT_EQ(fader.fades, 1);
   Seconds(0.35f);
   EXPECT_EQ(network.checks, 1);
@@ -176,7 +179,8 @@ TEST_F(PuzzlePlay, PlayingThroughAGroupReachesItsLastLevelThenGoesHome) {
   EXPECT_EQ(game->currentSelectedLevel, 2);
   EXPECT_EQ(game->mateSaveData[1].activeLevels, 3);
   const size_t shownBefore = screens.shown.size();
-  Seconds(1.4f);
+  game->NextLevel();
+  Seconds(0.4f);
   EXPECT_EQ(screens.shown.size(), shownBefore);
   EXPECT_EQ(game->currentSelectedLevel, 2);
   EXPECT_FALSE(gameScreen.levelCompleted);
@@ -187,12 +191,14 @@ TEST_F(PuzzlePlay, PlayingThroughAGroupReachesItsLastLevelThenGoesHome) {
   EXPECT_EQ(game->currentSelectedLevel, 2);
   EXPECT_EQ(game->mateSaveData[1].activeLevels, 3);
   EXPECT_EQ(game->mateSaveData[1].levelsData[2].stars, 3);
-  Seconds(1.4f);
+  game->NextLevel();
+  Seconds(0.4f);
   EXPECT_EQ(screens.shown.back(), "main");
 
   solve(0);  // an older level opens nothing new and moves on to the next one
   EXPECT_EQ(game->mateSaveData[1].activeLevels, 3);
-  Seconds(1.4f);
+  game->NextLevel();
+  Seconds(0.4f);
   EXPECT_EQ(analytics.events.back(), "started 1 1 0");
 }
 
@@ -222,6 +228,43 @@ TEST_F(PuzzlePlay, ReplayRestartsTheLevelJustWonInsteadOfMovingOn) {
   Play("a1a8");
   game->OnReplayPressed();
   EXPECT_EQ(retries.back(), std::make_pair(-1, 1));
+}
+
+// The record of attempts hears of each attempt once, as it ends: a failure after its pop-up, a win
+// at the mate, a challenge as group -1, the solution shown on the solver's turn and the mate played
+// after it as failures; an attempt left by a retry before its end is none.
+TEST_F(PuzzlePlay, EachEndedAttemptIsToldOnceWithItsVerdict) {
+  struct Told final : PuzzleAttempts {
+    void AttemptEnded(const EndedAttempt& attempt) override {
+      attempts.push_back({attempt.group, attempt.level, attempt.won});
+    }
+    std::vector<std::tuple<int, int, bool>> attempts;
+  } told;
+  game->attempts = &told;
+  StartPuzzle(1, 0);
+  Play("b1b7");
+  Frames(1);
+  game->OnRetryPressed();
+  EXPECT_TRUE(told.attempts.empty()) << "a retry before the end ends no attempt";
+  Play("a6a7");
+  EXPECT_TRUE(told.attempts.empty()) << "told after the failure's pop-up";
+  Frames(30);
+  game->OnRetryPressed();
+  Play("b1b7");
+  Frames(1);
+  Play("a6a8");
+  daily.challenges = {{0, "1,6k1/5ppp/8/8/8/8/8/RR5K w - - 0 1"}};
+  game->startDailyChallenge(0);
+  Play("a1a8");
+  StartPuzzle(1, 0);
+  Play("b1b7");
+  Frames(1);
+  game->OnShowSolutionPressed();
+  game->OnRetryFromHerePressed();
+  Play("a6a8");
+  EXPECT_EQ(told.attempts, (std::vector<std::tuple<int, int, bool>>{
+                               {1, 0, false}, {1, 0, true}, {-1, 0, true}, {1, 0, false}, {1, 0, false}}));
+  game->attempts = nullptr;
 }
 
 TEST_F(PuzzlePlay, StartingAnotherGameDropsThePendingNextLevel) {

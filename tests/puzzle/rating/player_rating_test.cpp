@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/fakes/fixed_device_clock.h"
 #include "platform/storage/data_file.h"
 #include "platform/storage/file_save_backend.h"
+#include "platform/storage/save_store.h"
 #include "platform/storage/save_writer.h"
 #include "support/file_damage.h"
 #include "support/log_capture.h"
@@ -46,7 +48,7 @@ class PlayerRatingOnFiles : public testing::Test {
  protected:
   void Restart() {
     writer.Flush();
-    rating.emplace(files);
+    rating.emplace(files, clock);
   }
   fs::path File() const { return folder.Path() / (std::string(PlayerRating::saveId) + ".dat"); }
 
@@ -59,7 +61,9 @@ class PlayerRatingOnFiles : public testing::Test {
   Platform::DiskStoreFiles disk;
   Platform::SaveWriter writer{disk};
   Platform::FileSaveBackend files{folder.Path(), writer};
-  std::optional<PlayerRating> rating{std::in_place, files};
+  Platform::Fakes::FixedDeviceClock clock{Platform::DateTime{std::chrono::local_days{std::chrono::year{2027} / 1 / 2}} +
+                                          std::chrono::hours{9}};
+  std::optional<PlayerRating> rating{std::in_place, files, clock};
 };
 
 TEST_F(PlayerRatingOnFiles, StartsAt1500WithDeviation350) {
@@ -100,6 +104,30 @@ TEST_F(PlayerRatingOnFiles, TheRatingAndItsHistorySurviveARestart) {
   ASSERT_TRUE(rating->RecordAttempt(11, 1500, true));
   EXPECT_GT(rating->Current().rating, before.back().rating);
   EXPECT_LT(rating->Current().deviation, before.back().deviation);
+}
+
+// Each attempt keeps when it was played, through a restart; an attempt saved before attempts were
+// dated reads as having no date and is still counted.
+TEST_F(PlayerRatingOnFiles, AttemptsKeepTheirDateAndOldOnesReadAsUndated) {
+  {
+    Platform::SaveStore old(PlayerRating::saveId, files);
+    old.Add(PlayerRating::historyKey,
+            std::string("<ArrayOfRatedAttempt><RatedAttempt><puzzle>7</puzzle><puzzleRating>1400</puzzleRating>"
+                        "<won>true</won><rating>1550</rating><deviation>300</deviation><volatility>0.06</volatility>"
+                        "</RatedAttempt></ArrayOfRatedAttempt>"));
+    ASSERT_TRUE(old.Save());
+  }
+  Restart();
+  ASSERT_EQ(rating->History().size(), 1u);
+  EXPECT_EQ(rating->History()[0].played, Platform::kMinDateTime);
+  EXPECT_EQ(rating->Current().rating, 1550);
+  const Platform::DateTime later = clock.Now() + std::chrono::hours{30};
+  clock.Set(later);
+  ASSERT_TRUE(rating->RecordAttempt(8, 1500, false));
+  Restart();
+  ASSERT_EQ(rating->History().size(), 2u);
+  EXPECT_EQ(rating->History()[0].played, Platform::kMinDateTime);
+  EXPECT_EQ(rating->History()[1].played, later);
 }
 
 // A damaged file is read from the backup, the version before the last save: the rating loses at

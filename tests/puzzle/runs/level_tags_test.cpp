@@ -1,4 +1,4 @@
-#include "puzzle/runs/level_tags.h"
+#include "puzzle/catalogue/level_tags.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 
 #include "platform/core/assets_folder.h"
 #include "puzzle/catalogue/catalogue_files.h"
-#include "puzzle/catalogue/motif_tags.h"
 #include "puzzle/rating/rated_puzzles.h"
 #include "support/scoped_data_folder.h"
 
@@ -21,31 +20,23 @@ TEST(LevelTags, ReadsTheLinesAndLeavesOutWhatIsNoRecord) {
                                                           "x7\tkey-quiet\n"
                                                           "13\t\n"
                                                           "14 key-quiet\n";
-  const auto tags = LoadLevelTags(folder.Path());
-  ASSERT_EQ(tags.size(), 2u);
-  EXPECT_EQ(tags.at(12), (std::vector<std::string>{"key-check", "mate-by-rook", "back-rank"}));
-  EXPECT_TRUE(tags.at(13).empty());
-  EXPECT_TRUE(LoadLevelTags(folder.Path() / "none").empty());
+  const LevelTags tags = LevelTags::Load(folder.Path());
+  ASSERT_EQ(tags.ByIdentifier().size(), 2u);
+  EXPECT_EQ(tags.Of(12), (std::vector<std::string>{"key-check", "mate-by-rook", "back-rank"}));
+  EXPECT_TRUE(tags.Of(13).empty());
+  EXPECT_EQ(tags.Words("back-rank"), "back-rank") << "a tag without a name shows as itself";
+  EXPECT_TRUE(LevelTags::Load(folder.Path() / "none").ByIdentifier().empty());
 }
 
-TEST(LevelTags, EveryShippedLevelHasTagsARatingAndAReadableName) {
+TEST(LevelTags, EveryShippedLevelTakesPartInTheRunsWithTagsAndARating) {
   const std::filesystem::path assets = Platform::AssetsFolder();
-  const auto tags = LoadLevelTags(assets);
+  const LevelTags tags = LevelTags::Load(assets);
   const LevelData levels = LoadLevelData(assets);
   const std::vector<RatedPuzzle> rated = RatedLevels(levels, LoadPuzzleRatings(assets));
   size_t count = 0;
   for (const auto& group : levels.mates) count += group.levels.size();
   EXPECT_EQ(rated.size(), count) << "every level takes part in the runs";
-  for (const RatedPuzzle& puzzle : rated) EXPECT_TRUE(tags.contains(puzzle.identifier)) << puzzle.identifier;
-  for (const std::string& tag : AllMotifTags()) {
-    const std::string name = ThemeName(tag);
-    EXPECT_FALSE(name.empty());
-    EXPECT_EQ(name.find('-'), std::string::npos) << name;
-    EXPECT_TRUE(name[0] >= 'A' && name[0] <= 'Z') << name;
-  }
-  EXPECT_EQ(ThemeName("key-quiet"), "Quiet key");
-  EXPECT_EQ(ThemeName("mate-by-knight"), "Knight mate");
-  EXPECT_EQ(ThemeName("back-rank"), "Back rank");
+  for (const RatedPuzzle& puzzle : rated) EXPECT_TRUE(tags.ByIdentifier().contains(puzzle.identifier)) << puzzle.identifier;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "platform/fakes/fixed_device_clock.h"
 #include "puzzle/game/game_story.h"
 #include "support/scoped_data_folder.h"
 
@@ -35,14 +36,15 @@ PuzzleRuns::Catalogue StoryRunCatalogue() {
   PuzzleRuns::Catalogue catalogue;
   for (const auto& [identifier, puzzle] : StoryPuzzles()) {
     catalogue.ratings[identifier] = puzzle.rating;
-    catalogue.tags[identifier] = puzzle.tags;
+    catalogue.tags.Add(identifier, puzzle.tags);
   }
+  catalogue.tags.Name("back-rank", "Back rank");
   return catalogue;
 }
 
 class RunStory : public GameStory {
  protected:
-  RunStory() { runs.emplace(*game, screens, scheduler, saves, StoryRunCatalogue()); }
+  RunStory() { runs.emplace(*game, screens, scheduler, saves, clock, StoryRunCatalogue()); }
   ~RunStory() override { runs.reset(); }
 
   const StoryPuzzle& Playing() const { return StoryPuzzles().at(runs->Current()->identifier); }
@@ -68,6 +70,8 @@ class RunStory : public GameStory {
   }
   std::string LastScreen() const { return screens.shown.empty() ? "" : screens.shown.back(); }
 
+  // Dates the rated attempts.
+  Platform::Fakes::FixedDeviceClock clock{Platform::DateTime{std::chrono::local_days{std::chrono::year{2027} / 1 / 2}}};
   std::optional<PuzzleRuns> runs;
 };
 

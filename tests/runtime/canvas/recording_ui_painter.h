@@ -18,7 +18,7 @@ class RecordingUiPainter final : public UiPainter {
 
   void FillRect(const Rect& rect, float, float, Colour colour) override { calls.push_back({"rect", rect, colour}); }
   void DrawShadow(const Rect& rect, float, float, Colour colour) override { calls.push_back({"shadow", rect, colour}); }
-  void DrawImage(const std::string& file, const Rect& rect, float, Colour tint) override {
+  void DrawImage(const std::string& file, const Rect& rect, float, Colour tint, float) override {
     calls.push_back({file, rect, tint});
   }
   void DrawText(std::string_view text, const UiTextStyle& style, const Rect& box, Alignment, bool) override {

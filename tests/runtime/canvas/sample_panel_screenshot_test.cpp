@@ -150,7 +150,7 @@ class SoftwareCanvas : public testing::Test {
   SdlSession session{true};
   Display display{{{540, 960}, true}};
   TextureCache textures{display.Renderer(), Platform::AssetsFolder(), FontsFolder()};
-  SdlUiPainter painter{display, textures, FontsFolder()};
+  SdlUiPainter painter{display, textures};
   Scene scene{{540, 960}};
   Canvas& canvas = CreateCanvas(scene, "Canvas", nullptr);
 };
@@ -189,6 +189,39 @@ TEST_F(SoftwareCanvas, ALineThatMayNotWrapShrinksToItsBox) {
   EXPECT_GE(inkLeft, 170) << "no ink left of the box (170..370)";
   EXPECT_LE(inkRight, 370) << "no ink right of the box (170..370)";
   EXPECT_GT(inkRight - inkLeft, 150) << "and it still fills most of the box";
+}
+
+// Texts beside the screen (a screen parked there, or sliding in) are left unrendered, but not one
+// whose word, too long to wrap, reaches onto the screen.
+TEST_F(SoftwareCanvas, ATextBesideTheScreenShowsWhatReachesOntoIt) {
+  RectTransform& box = CreateUiObject(scene, "Beside", canvas.Object());
+  box.Place({0, 0.5f}, {-240, 0}, {200, 60});
+  Text& label = Label(scene, box.Object(), "Unbreakablewordthatreachesin", 22, true, kText);
+  label.wrap = true;
+  const Surface image = Shoot("canvas_text_beside.png");
+  ASSERT_TRUE(image);
+  int ink = 0;
+  for (int x = 0; x < 40; x++)
+    for (int y = 440; y < 520; y++) ink += PixelAt(image.get(), x, y).r > kBackground.r + 0.3f;
+  EXPECT_GT(ink, 0) << "the end of the word shows at the screen's left edge";
+}
+
+// A panel zooming in (a pop-up growing from a third of its size) draws its texts and icons from
+// textures of its resting size and of a halving or two of it, not from a new one at every size.
+TEST_F(SoftwareCanvas, AZoomingPanelRendersItsTextsAndIconsOnce) {
+  Image& card = Box(scene, "Card", canvas.Object(), {0.5f, 0.5f}, {0, 0}, {400, 200}, kSurface, 24);
+  Label(scene, card.Object(), "Enjoying Zelvar?", 30, true, kText);
+  Box(scene, "Icon", card.Object(), {0.5f, 1}, {0, -40}, {40, 40}, kText).sprite = "icons/star.svg";
+  std::size_t held = 0;
+  for (int step = 0; step <= 20; ++step) {
+    card.Object().SetLocalScale(0.3f + 0.7f * static_cast<float>(step) / 20.0f);
+    scene.RunFrame(1.0f / 60.0f);
+    display.BeginFrame(kBackground);
+    DrawCanvases(scene, painter);
+    if (step == 0) held = textures.Count();
+  }
+  // At 0.3 the halving is a half; the rest size and the half cover the zoom up to 1.
+  EXPECT_LE(textures.Count(), held + 2) << "at most one more texture each for the text and the icon";
 }
 
 }  // namespace

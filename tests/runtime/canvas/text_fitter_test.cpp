@@ -35,7 +35,8 @@ class CaptionFit : public ::testing::Test {
   static constexpr int size = 16;
   static constexpr int box = 492;
   SdlSession session_{true};
-  TextFitter fitter{FontsFolder()};
+  FontShelf fonts{FontsFolder()};
+  TextFitter fitter{fonts};
   TTF_Font* font_ = TTF_OpenFont((FontsFolder() / "DejaVuSans.ttf").c_str(), size);
 
  public:

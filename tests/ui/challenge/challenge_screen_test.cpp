@@ -56,6 +56,8 @@ TEST_F(Calendar, OpensOnPageZeroThenJumpsToThePageOfTheLastOpenChallenge) {
   // Solved, but past the open count (a changed clock): no tick on a locked challenge.
   EXPECT_FALSE(Showing(50).bkMarkTick->ActiveSelf());
   EXPECT_EQ(calendar->GetParts().today->text, "Today: challenge 45");
+  // Today's challenge, the last open one, is ringed, solved or not; no other is.
+  for (int index = 40; index < 60; ++index) EXPECT_EQ(Showing(index).ringMark->ActiveSelf(), index == 44) << index;
 }
 
 TEST_F(Calendar, NeverNamesAChallengePastTheCatalogue) {

@@ -14,6 +14,7 @@
 #include "platform/core/assets_folder.h"
 #include "puzzle/game/failed_attempt_why.h"
 #include "puzzle/game/game_story.h"
+#include "puzzle/game/won_level_review.h"
 #include "ui/game_screen/create_game_screen.h"
 #include "ui/screens/screen_manager.h"
 #include "ui/support/canvas_scene.h"
@@ -55,6 +56,9 @@ class GameScreenScene : public Testing::CanvasScene {
     board->Connect(*link);
     why = std::make_unique<Chess::Game::FailedAttemptWhy>(*game);
     screen->Follow(*game, *why);
+    firstMoves = std::make_unique<Chess::Game::FirstMoveCounts>(saves);
+    review = std::make_unique<Chess::Game::WonLevelReview>(*game, *firstMoves, Tags());
+    screen->FollowReview(*review);
     game->Start();
     Frames(1);
   }
@@ -65,7 +69,17 @@ class GameScreenScene : public Testing::CanvasScene {
     scene.Destroy(overlay->Object());
     scene.Destroy(board->Object());
     why.reset();
+    review.reset();
     game.reset();
+  }
+
+  // The story's first mate in 2 with tags, some of them named.
+  static Chess::Game::LevelTags Tags() {
+    Chess::Game::LevelTags tags;
+    tags.Add(201, {"key-check", "mate-by-rook", "pure-mate"});
+    tags.Name("key-check", "Checking key");
+    tags.Name("mate-by-rook", "Mate by rook");
+    return tags;
   }
 
   static LevelProvenance Provenance() {
@@ -146,6 +160,8 @@ class GameScreenScene : public Testing::CanvasScene {
   GameScreen* screen = nullptr;
   std::unique_ptr<Chess::Game::GameManager> game;
   std::unique_ptr<Chess::Game::FailedAttemptWhy> why;
+  std::unique_ptr<Chess::Game::FirstMoveCounts> firstMoves;
+  std::unique_ptr<Chess::Game::WonLevelReview> review;
   std::unique_ptr<Chess::Game::GameManagerLink> link;
 };
 

@@ -210,6 +210,9 @@ TEST_F(GameScreenTest, ASolvedPuzzleSaysCheckmateInTheMessageBarUntilTheNextLeve
   EXPECT_EQ(parts.StarsPanel->AnchoredPosition().y, 0.0f) << "with its stars";
 
   Seconds(2.0f);
+  EXPECT_EQ(parts.messageGroup->Opacity(), 1.0f) << "the win waits for the next level";
+  game->NextLevel();
+  Seconds(1.0f);
   ASSERT_EQ(game->currentSelectedLevel, 1);
   EXPECT_EQ(parts.messageGroup->Opacity(), 0.0f) << "the next level starts without it";
 }
@@ -446,33 +449,6 @@ TEST_F(GameScreenTest, APuzzleShowsWhereItComesFromUnderItsTitle) {
   EXPECT_TRUE(screen->Parts().provenanceText->Object().ActiveSelf());
   StartPuzzle(mateIn2, 1);
   EXPECT_FALSE(screen->Parts().provenanceText->Object().ActiveSelf()) << "a level the table does not know";
-}
-
-TEST(ProvenanceCaption, NamesTheComposerOrPlayersTheYearAndTheSource) {
-  struct Case {
-    const char* authors;
-    const char* year;
-    const char* origin;
-    const char* caption;
-  };
-  const Case cases[] = {
-      {"Loyd, Samuel", "1859", "Cincinnati Daily Gazette", "Loyd, 1859 \u2014 Cincinnati Daily Gazette"},
-      {"Lembit Oll - Vladimir Tukmakov", "1992", "another defence before the mate of a mate in 3 (Moscow)",
-       "Lembit Oll - Vladimir Tukmakov, 1992 \u2014 Moscow"},
-      {"Брон, Владимир Акимович", "1966", "another defence before the mate of a mate in 3 (problem (Zagreb))",
-       "Брон, 1966 \u2014 problem (Zagreb)"},
-      {"Baird, Edith Elina Helen", "1907", "", "Baird, 1907"},
-      {"https://lichess.org/@/arex", "2017", "Lichess Practice: Zugzwang #4", "arex, 2017 \u2014 Lichess Practice: Zugzwang #4"},
-      {"https://lichess.org/@/arex/", "", "", "arex"},
-      {"", "", "", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ProvenanceCaption(c.authors, c.year, c.origin), c.caption) << c.authors;
-}
-
-TEST(LevelProvenanceFile, ReadsTheShippedTableByTheRecordsIdentifier) {
-  const LevelProvenance table = LevelProvenance::Load(LevelProvenance::AssetPath());
-  EXPECT_EQ(table.CaptionOfRecord("965927858,8/8/8/8/8/8/8/8 w - - 0 1,0,0,0"), "Loyd, 1867 \u2014 La Stratégie");
-  EXPECT_EQ(table.CaptionOf("0"), "");
 }
 
 // The move list writes the attempt (the wrong move marked) and steps only once the game has ended;

@@ -70,7 +70,8 @@ TEST_F(GraphShots, ThreeScoredMatesInTwo) {
   Fail(1);
   Solve(2);
   // The message bar says "Checkmate" over the graph until the next level starts.
-  Seconds(2.0f);
+  game->NextLevel();
+  Seconds(1.0f);
   ASSERT_EQ(game->currentSelectedLevel, 3);
   // The authored first entry, a solved mate in 2 (3), a failure on the first move (0), a solve; the
   // chart shows the three played.

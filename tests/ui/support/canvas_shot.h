@@ -85,7 +85,7 @@ class CanvasShot {
   Runtime::Display display_{{{540, 960}, true}};
   Runtime::TextureCache textures_{display_.Renderer(), Platform::AssetsFolder(), Runtime::FontsFolder()};
   Runtime::SdlPainter painter_;
-  Runtime::Ui::SdlUiPainter uiPainter_{display_, textures_, Runtime::FontsFolder()};
+  Runtime::Ui::SdlUiPainter uiPainter_{display_, textures_};
 };
 
 }  // namespace Kora::Testing

@@ -23,7 +23,7 @@ ShapeTextures::~ShapeTextures() {
   for (auto& [key, mask] : masks_) SDL_DestroyTexture(mask.texture);
 }
 
-ShapeTextures::Mask ShapeTextures::Get(int radius, int blur) {
+const ShapeTextures::Mask& ShapeTextures::Get(int radius, int blur) {
   radius = std::max(radius, 0);
   blur = std::max(blur, 0);
   const auto key = std::make_tuple(radius, blur);
@@ -34,8 +34,8 @@ ShapeTextures::Mask ShapeTextures::Get(int radius, int blur) {
   const int side = 2 * corner + 1;
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
-  Mask mask{nullptr, corner, margin};
-  if (!surface) return masks_[key] = mask;
+  Mask mask{nullptr, corner, margin, std::vector<std::uint8_t>(side)};
+  if (!surface) return masks_[key] = std::move(mask);
   const float centre = static_cast<float>(side) * 0.5f;
   const float halfSide = centre - static_cast<float>(margin);
   auto* pixels = static_cast<Uint32*>(surface->pixels);
@@ -48,11 +48,12 @@ ShapeTextures::Mask ShapeTextures::Get(int radius, int blur) {
       const float alpha = blur > 0 ? 0.5f * std::erfc(d * 2.0f / static_cast<float>(blur)) : std::clamp(0.5f - d, 0.0f, 1.0f);
       const auto a = static_cast<Uint32>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
       pixels[row * (surface->pitch / 4) + column] = (a << 24) | 0x00FFFFFFu;
+      if (row == corner) mask.edge[column] = static_cast<std::uint8_t>(a);
     }
   }
   mask.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
   if (mask.texture) SDL_SetTextureBlendMode(mask.texture, SDL_BLENDMODE_BLEND);
-  return masks_[key] = mask;
+  return masks_[key] = std::move(mask);
 }
 
 }  // namespace Runtime::Ui

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,6 +19,9 @@ class ShapeTextures {
     // The corner pieces' side, and how far the mask reaches beyond the shape's edge.
     int corner = 0;
     int margin = 0;
+    // The alphas of the middle row, left to right (the middle column's, top to bottom, are the
+    // same): what the straight edges and the middle are filled with.
+    std::vector<std::uint8_t> edge;
   };
 
   explicit ShapeTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -25,7 +30,7 @@ class ShapeTextures {
   ~ShapeTextures();
 
   // blur 0: a crisp edge with one pixel of anti-aliasing.
-  Mask Get(int radius, int blur);
+  const Mask& Get(int radius, int blur);
 
  private:
   SDL_Renderer* renderer_;

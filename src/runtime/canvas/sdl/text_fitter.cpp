@@ -33,20 +33,6 @@ void TrimEnd(std::string& text) {
 
 }  // namespace
 
-TextFitter::~TextFitter() {
-  for (auto& [key, font] : fontsBySize_)
-    if (font) TTF_CloseFont(font);
-}
-
-TTF_Font* TextFitter::Font(int pixelSize, bool bold) {
-  const auto key = std::make_pair(pixelSize, bold);
-  if (auto found = fontsBySize_.find(key); found != fontsBySize_.end()) return found->second;
-  const std::filesystem::path path = fonts_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-  if (!font) Platform::Log("font " + path.string() + " cannot be read: " + TTF_GetError());
-  return fontsBySize_[key] = font;
-}
-
 int TextFitter::WidthOf(TTF_Font* font, const std::string& line) const {
   int width = 0;
   int height = 0;
@@ -58,7 +44,7 @@ std::string TextFitter::Fit(const std::string& text, int pixelSize, bool bold, i
   if (!wrap && maxLines <= 0) return text;
   const auto key = std::make_tuple(text, pixelSize, bold, width, wrap, maxLines);
   if (auto found = fitted_.find(key); found != fitted_.end()) return found->second;
-  TTF_Font* font = Font(pixelSize, bold);
+  TTF_Font* font = fonts_.Font(pixelSize, bold);
   if (!font || width <= 0) return text;
   const std::string lines = Limit(font, wrap ? Wrap(font, text, width) : text, width, maxLines);
   if (fitted_.size() >= kFittedKept) fitted_.clear();
@@ -121,7 +107,7 @@ std::string TextFitter::Limit(TTF_Font* font, const std::string& lines, int widt
 }
 
 TextFitter::Metrics TextFitter::MetricsOf(int pixelSize, bool bold) {
-  TTF_Font* font = Font(pixelSize, bold);
+  TTF_Font* font = fonts_.Font(pixelSize, bold);
   if (!font) return {};
   Metrics metrics{TTF_FontAscent(font), TTF_FontLineSkip(font), 0};
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;

@@ -1,10 +1,9 @@
 #pragma once
-#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
 
-typedef struct _TTF_Font TTF_Font;
+#include "runtime/sdl/font_shelf.h"
 
 namespace Runtime::Ui {
 
@@ -19,10 +18,9 @@ class TextFitter {
     int capHeight = 0;
   };
 
-  explicit TextFitter(std::filesystem::path fontsFolder) : fonts_(std::move(fontsFolder)) {}
+  explicit TextFitter(FontShelf& fonts) : fonts_(fonts) {}
   TextFitter(const TextFitter&) = delete;
   TextFitter& operator=(const TextFitter&) = delete;
-  ~TextFitter();
 
   // The lines of a text as drawn in a box `width` pixels wide. With `wrap`, line breaks are put at
   // spaces so no line is wider than the box where a break can help (a single word wider than that
@@ -32,15 +30,13 @@ class TextFitter {
   Metrics MetricsOf(int pixelSize, bool bold);
 
  private:
-  TTF_Font* Font(int pixelSize, bool bold);
   int WidthOf(TTF_Font* font, const std::string& line) const;
   std::string Wrap(TTF_Font* font, const std::string& text, int width) const;
   std::string Limit(TTF_Font* font, const std::string& lines, int width, int maxLines) const;
   // The line, or its longest start that fits `width` with "…" after it.
   std::string Shortened(TTF_Font* font, std::string line, int width) const;
 
-  std::filesystem::path fonts_;
-  std::map<std::pair<int, bool>, TTF_Font*> fontsBySize_;
+  FontShelf& fonts_;
   // Texts are fitted once per size, width and limit; the map is emptied when it grows large.
   std::map<std::tuple<std::string, int, bool, int, bool, int>, std::string> fitted_;
 };
