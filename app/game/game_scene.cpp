@@ -14,6 +14,7 @@
 #include "saves_flushed_on_leaving.h"
 #include "scene_settings.h"
 #include "ui/audio/sound_table_file.h"
+#include "ui/widgets/appearance.h"
 
 namespace Zelvar {
 namespace {
@@ -130,6 +131,8 @@ GameScene::GameScene(Runtime::Scene& scene, GameSceneServices services, const Ga
 
   // The managers, in the order their constructors need one another.
   boardSettings_ = std::make_unique<StoredBoardSettings>(platform.preferences);
+  // Before any look is read: the screens are built in the interface and the text size chosen.
+  Kora::Widgets::UseAppearance(Kora::Widgets::AppearanceFor(boardSettings_->Current()));
   const Kora::SoundTable sounds = Kora::LoadSoundTable();
   audio_ = std::make_unique<Kora::AudioManager>(platform.saveFiles, &services_.effects, &services_.music, sounds.sounds);
   ui_ = std::make_unique<UiScene>(

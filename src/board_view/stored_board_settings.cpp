@@ -8,6 +8,8 @@ constexpr const char* kPieces = "Piece Set";
 constexpr const char* kCoordinates = "Board Coordinates";
 constexpr const char* kAnimation = "Move Animation";
 constexpr const char* kFlipped = "Board Flipped";
+constexpr const char* kTheme = "Interface Theme";
+constexpr const char* kTextSize = "Text Size";
 
 // The stored number as a choice of `count`, or the default.
 template <typename Choice>
@@ -25,6 +27,8 @@ StoredBoardSettings::StoredBoardSettings(Platform::PreferenceStore& preferences)
   current_.coordinates = Read(preferences, kCoordinates, 3, defaults.coordinates);
   current_.animation = Read(preferences, kAnimation, 3, defaults.animation);
   current_.flipped = Read(preferences, kFlipped, 2, 0) == 1;
+  current_.theme = Read(preferences, kTheme, 2, defaults.theme);
+  current_.textSize = Read(preferences, kTextSize, 2, defaults.textSize);
 }
 
 void StoredBoardSettings::Change(const BoardSettings& settings) {
@@ -37,6 +41,8 @@ void StoredBoardSettings::Change(const BoardSettings& settings) {
   store(kCoordinates, static_cast<int>(settings.coordinates), static_cast<int>(current_.coordinates));
   store(kAnimation, static_cast<int>(settings.animation), static_cast<int>(current_.animation));
   store(kFlipped, settings.flipped ? 1 : 0, current_.flipped ? 1 : 0);
+  store(kTheme, static_cast<int>(settings.theme), static_cast<int>(current_.theme));
+  store(kTextSize, static_cast<int>(settings.textSize), static_cast<int>(current_.textSize));
   current_ = settings;
   changed_.Raise(current_);
 }

@@ -5,7 +5,8 @@
 namespace Chess::Game {
 
 // The board settings in the key-value preferences, one integer each ("Board Colours", "Piece Set",
-// "Board Coordinates", "Move Animation", "Board Flipped"), read once and written on every change.
+// "Board Coordinates", "Move Animation", "Board Flipped", "Interface Theme", "Text Size"), read once
+// and written on every change.
 // A value no choice has (a damaged or newer file) reads as that setting's default.
 class StoredBoardSettings final : public BoardSettingsPort {
  public:

@@ -13,7 +13,8 @@ TEST(StoredBoardSettings, AChangeIsKeptForTheNextRunAndToldOnce) {
   EXPECT_EQ(settings.Current(), BoardSettings{});
   int told = 0;
   settings.OnChanged().Add([&](const BoardSettings&) { ++told; });
-  const BoardSettings chosen{BoardColours::ColourSafe, PieceSet::Flat, Coordinates::Outside, AnimationSpeed::Off, true};
+  const BoardSettings chosen{BoardColours::ColourSafe, PieceSet::Flat, Coordinates::Outside, AnimationSpeed::Off, true,
+                              InterfaceTheme::Light, TextSize::Large};
   settings.Change(chosen);
   settings.Change(chosen);
   EXPECT_EQ(told, 1);
@@ -28,6 +29,8 @@ TEST(StoredBoardSettings, AValueNoChoiceHasReadsAsTheDefault) {
   preferences.SetInt("Board Coordinates", 2);
   preferences.SetInt("Move Animation", 3);
   preferences.SetInt("Board Flipped", 7);
+  preferences.SetInt("Interface Theme", 2);
+  preferences.SetInt("Text Size", -3);
   const BoardSettings read = StoredBoardSettings(preferences).Current();
   const BoardSettings defaults;
   EXPECT_EQ(read.colours, defaults.colours);
@@ -35,6 +38,8 @@ TEST(StoredBoardSettings, AValueNoChoiceHasReadsAsTheDefault) {
   EXPECT_EQ(read.coordinates, Coordinates::Off);
   EXPECT_EQ(read.animation, defaults.animation);
   EXPECT_FALSE(read.flipped);
+  EXPECT_EQ(read.theme, defaults.theme);
+  EXPECT_EQ(read.textSize, defaults.textSize);
 }
 
 }  // namespace

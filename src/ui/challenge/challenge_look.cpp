@@ -27,9 +27,10 @@ void ReadLook(Fields& json, ChallengeLook& look) {
     ReadPageGrid(layout, l);
     Each<float>(layout, Length,
                 {{"iconSize", &l.iconSize}, {"todayCentre", &l.todayCentre}, {"jumpCentre", &l.jumpCentre},
-                 {"cardWidth", &l.cardWidth}, {"cardHeight", &l.cardHeight}, {"cardRadius", &l.cardRadius},
+                 {"cardWidth", &l.cardWidth}, {"cardRadius", &l.cardRadius},
                  {"buttonHeight", &l.buttonHeight}, {"closeSize", &l.closeSize}, {"closeInset", &l.closeInset},
                  {"closeIconSize", &l.closeIconSize}});
+    TextRoom(layout, "cardHeight", l.cardHeight);
   });
   json.Section("motion", [&](Fields& motion) {
     Seconds(motion, "panelSeconds", look.motion.panelSeconds);

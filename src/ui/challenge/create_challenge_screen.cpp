@@ -9,6 +9,7 @@
 #include "runtime/canvas/rect_mask.h"
 #include "runtime/scene.h"
 #include "ui/challenge/calendar_button.h"
+#include "ui/widgets/appearance.h"
 #include "ui/widgets/page_screen_layout.h"
 #include "ui/widgets/screen_layout.h"
 #include "ui/widgets/ui_nodes.h"
@@ -143,7 +144,9 @@ ChallengeOverPanelView& CreateChallengeOverPanel(SceneObject& canvasObject, Runt
   Label(Row(card, "Title", 0.0f, l.margin + 22.0f, {inner, 44.0f}), look.type.heading, true, c.text,
         Runtime::Alignment::Centre)
       .text = look.texts.playedTitle;
-  auto& body = Label(Row(card, "Body", 0.0f, l.margin + 56.0f + 55.0f, {inner, 110.0f}), look.type.body, false,
+  // Three lines of the body text, more with the larger text (the card grows with it).
+  const float bodyHeight = Widgets::CurrentAppearance().TextRoom(110.0f);
+  auto& body = Label(Row(card, "Body", 0.0f, l.margin + 56.0f + 55.0f, {inner, bodyHeight}), look.type.body, false,
                      c.secondaryText, Runtime::Alignment::Centre);
   body.text = look.texts.playedBody;
   body.wrap = true;

@@ -9,6 +9,7 @@
 #include "chess/fen_utility.h"
 #include "chess/piece.h"
 #include "ui/menu_kit/menu_widgets.h"
+#include "ui/widgets/appearance.h"
 #include "ui/widgets/screen_layout.h"
 #include "view/colour_text.h"
 
@@ -208,9 +209,11 @@ EditorScreen& CreateEditorScreen(SceneObject& canvasObject, Runtime::TweenManage
                   &parts.exportKept->Object(), &parts.nextKept->Object()};
 
   SceneObject& status = Menu::Node(screen, "Status", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-  const float headlineHeight = look.Number("headlineHeight", 32.0f);
+  // Both rows hold text, so they grow with the larger text size.
+  const float headlineHeight = Widgets::CurrentAppearance().TextRoom(look.Number("headlineHeight", 32.0f));
+  const float detailHeight = Widgets::CurrentAppearance().TextRoom(look.Number("detailHeight", 44.0f));
   parts.headline = &Menu::Label(Menu::Across(status, "Headline", 0.0f, 0.0f, headlineHeight), "", look.type.body, true, c.text);
-  SceneObject& detail = Menu::Across(status, "Detail", 0.0f, headlineHeight, look.Number("detailHeight", 44.0f));
+  SceneObject& detail = Menu::Across(status, "Detail", 0.0f, headlineHeight, detailHeight);
   parts.detail = &Menu::Label(detail, "", look.type.caption, false, c.secondaryText);
   parts.detail->wrap = true;
   parts.detail->maxLines = 2;
@@ -228,7 +231,7 @@ EditorScreen& CreateEditorScreen(SceneObject& canvasObject, Runtime::TweenManage
   blocks.contentWidth = l.maxContentWidth;
   blocks.cell = look.Number("paletteCell", 56.0f);
   blocks.rowHeight = look.Number("rowHeight", 56.0f);
-  blocks.statusHeight = headlineHeight + look.Number("detailHeight", 44.0f);
+  blocks.statusHeight = headlineHeight + detailHeight;
   Widgets::FollowShape(screen, [blocks](const CanvasShape& shape) { blocks.Place(shape); });
   return screen.AddComponent<EditorScreen>(tweens, clipboard, look, std::move(parts));
 }

@@ -120,9 +120,12 @@ class Builder {
       for (RectTransform* caption : captions)
         caption->SetSizeDelta({kCaptionReach * layout.panels.width / static_cast<float>(captions.size()),
                                l.buttonLabelHeight - kCaptionGap});
-    // The choice's card stands over the middle of the board.
-    const Rect card{layout.board.Centre().x - l.promotionCardWidth * 0.5f, layout.board.Centre().y - l.promotionCardHeight * 0.5f,
-                    l.promotionCardWidth, l.promotionCardHeight};
+    // The choice's card stands over the middle of the board, inside the safe rectangle where the
+    // board is narrower than the card (lying, with the larger text's wider side column).
+    const float cardLeft = std::clamp(layout.board.Centre().x - l.promotionCardWidth * 0.5f, shape.safe.x,
+                                      std::max(shape.safe.x, shape.safe.x + shape.safe.width - l.promotionCardWidth));
+    const Rect card{cardLeft, layout.board.Centre().y - l.promotionCardHeight * 0.5f, l.promotionCardWidth,
+                    l.promotionCardHeight};
     PlaceRect(*placed.promotionCard, card);
     // The camera shows the board's world box where the screen rests; the world rides along with
     // the screen as it slides.

@@ -41,20 +41,20 @@ void ReadLook(Fields& json, GameScreenLook& look) {
   auto& l = look.layout;
   json.Section("layout", [&](Fields& layout) {
     Each<float>(layout, Length,
-                {{"margin", &l.margin}, {"boardMargin", &l.boardMargin}, {"sideColumnMin", &l.sideColumnMin},
+                {{"margin", &l.margin}, {"boardMargin", &l.boardMargin},
                  {"sideColumnMax", &l.sideColumnMax}, {"topRowCentre", &l.topRowCentre}, {"captionCentre", &l.captionCentre},
-                 {"captionHeight", &l.captionHeight},
                  {"hintPillWidth", &l.hintPillWidth}, {"hintPillHeight", &l.hintPillHeight},
                  {"statusGap", &l.statusGap}, {"statusHeight", &l.statusHeight}, {"messageGap", &l.messageGap},
                  {"messageHeight", &l.messageHeight}, {"messageBorder", &l.messageBorder},
                  {"moveListHeight", &l.moveListHeight}, {"moveListGap", &l.moveListGap},
                  {"stepButtonSize", &l.stepButtonSize},
-                 {"buttonSize", &l.buttonSize}, {"iconSize", &l.iconSize}, {"buttonLabelHeight", &l.buttonLabelHeight},
+                 {"buttonSize", &l.buttonSize}, {"iconSize", &l.iconSize},
                  {"panelBottom", &l.panelBottom}, {"starSize", &l.starSize}, {"starSpacing", &l.starSpacing},
                  {"promotionCardWidth", &l.promotionCardWidth}, {"promotionCardHeight", &l.promotionCardHeight},
                  {"promotionChoiceSize", &l.promotionChoiceSize}, {"cardRadius", &l.cardRadius},
                  {"buttonRadius", &l.buttonRadius}, {"triesPadding", &l.triesPadding},
                  {"triesCloseSize", &l.triesCloseSize}, {"tryRowHeight", &l.tryRowHeight}});
+    Each<float>(layout, TextRoom, {{"captionHeight", &l.captionHeight}, {"sideColumnMin", &l.sideColumnMin}, {"buttonLabelHeight", &l.buttonLabelHeight}});
     layout.Number("captionLines", l.captionLines, 1.0f, 4.0f);
   });
   json.Section("texts", [&](Fields& texts) {

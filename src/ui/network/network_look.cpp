@@ -23,9 +23,10 @@ void ReadNetworkLook(Fields& json, NetworkLook& look) {
   json.Section("layout", [&](Fields& layout) {
     Each<float>(layout, Length,
                 {{"cardWidth", &l.cardWidth}, {"cardPadding", &l.cardPadding}, {"cardRadius", &l.cardRadius},
-                 {"iconSize", &l.iconSize}, {"headingHeight", &l.headingHeight}, {"bodyHeight", &l.bodyHeight},
+                 {"iconSize", &l.iconSize},
                  {"gap", &l.gap}, {"buttonWidth", &l.buttonWidth}, {"buttonHeight", &l.buttonHeight},
                  {"buttonRadius", &l.buttonRadius}});
+    Each<float>(layout, TextRoom, {{"headingHeight", &l.headingHeight}, {"bodyHeight", &l.bodyHeight}});
   });
   json.Section("texts", [&](Fields& texts) {
     Each<std::string>(texts, TextValue,

@@ -17,7 +17,7 @@ using Runtime::Vec2;
 
 constexpr float kChoiceLabelWidth = 136.0f;
 constexpr float kSegmentGap = 6.0f;
-constexpr int kChoiceRows = 5;
+constexpr int kChoiceRows = 7;
 
 // The board card's rows, as the look authors them.
 float RowHeight(const MenuLook& look) { return look.Number("choiceRowHeight", 52.0f); }
@@ -88,7 +88,8 @@ BoardChoice Swatch(const ChoiceRow& row, int index, const std::string& name, con
   return choice;
 }
 
-// The board card: colours, pieces, coordinates, animation, the board turned by hand.
+// The board card: colours, pieces, coordinates, animation, the board turned by hand; then the
+// interface around it and the size of the texts.
 std::vector<BoardChoice> BoardCard(SceneObject& card, const MenuLook& look) {
   using namespace Chess::Game;
   std::vector<BoardChoice> choices;
@@ -122,6 +123,11 @@ std::vector<BoardChoice> BoardCard(SceneObject& card, const MenuLook& look) {
                       std::pair{"animationNormal", AnimationSpeed::Normal}},
            &BoardSettings::animation);
   segments("flipBoard", 4, std::array{std::pair{"flipOff", false}, std::pair{"flipOn", true}}, &BoardSettings::flipped);
+  segments("interface", 5,
+           std::array{std::pair{"interfaceLight", InterfaceTheme::Light}, std::pair{"interfaceDark", InterfaceTheme::Dark}},
+           &BoardSettings::theme);
+  segments("textSize", 6, std::array{std::pair{"textNormal", TextSize::Normal}, std::pair{"textLarge", TextSize::Large}},
+           &BoardSettings::textSize);
   return choices;
 }
 
@@ -174,18 +180,26 @@ SettingsScreen& CreateSettingsScreen(SceneObject& canvasObject, Runtime::TweenMa
   const float cardTop = look.Number("soundCardTop", 120.0f);
   const float boardHeight = BoardCardHeight(look);
   const float columnWidth = look.layout.maxContentWidth + 2.0f * look.layout.margin;
-  Widgets::FollowShape(body, [&boardColumn, &body, columnWidth, drop = boardHeight + 2.0f * l.spacing](
+  // Along the bottom edge: under the column standing, under the right-hand column lying (the board
+  // card fills the left one to the bottom).
+  SceneObject& about = Menu::Node(screen, "About", {0.5f, 0.0f}, {0.0f, 0.0f}, {400.0f, 28.0f});
+  const Vec2 aboutAt{0.0f, l.margin + 16.0f};
+  Widgets::FollowShape(body, [&boardColumn, &body, &about, aboutAt, columnWidth, drop = boardHeight + 2.0f * l.spacing](
                                  const Widgets::CanvasShape& shape) {
+    const Vec2 aboutSize{400.0f, 28.0f};
     if (!shape.landscape) {
       const Widgets::Rect column = Widgets::Middle(shape.safe, columnWidth);
       Widgets::PlaceRect(boardColumn, column);
       Widgets::PlaceRect(body, {column.x, column.y, column.width, column.height - drop});
+      Widgets::PlaceRect(about, Widgets::At(column, {0.5f, 0.0f}, aboutAt, aboutSize));
       return;
     }
     const float width = std::min(columnWidth, shape.safe.width * 0.5f);
     const float left = shape.safe.x + (shape.safe.width - 2.0f * width) * 0.5f;
     Widgets::PlaceRect(boardColumn, {left, shape.safe.y, width, shape.safe.height});
-    Widgets::PlaceRect(body, {left + width, shape.safe.y, width, shape.safe.height});
+    const Widgets::Rect right{left + width, shape.safe.y, width, shape.safe.height};
+    Widgets::PlaceRect(body, right);
+    Widgets::PlaceRect(about, Widgets::At(right, {0.5f, 0.0f}, aboutAt, aboutSize));
   });
   SceneObject& boardCard = Menu::Card(boardColumn, "BoardCard", look, cardTop, boardHeight);
 
@@ -203,10 +217,10 @@ SettingsScreen& CreateSettingsScreen(SceneObject& canvasObject, Runtime::TweenMa
   const float linksTop = cardTop + cardHeight + 2.0f * l.spacing;
   parts.privacyPolicy = &Menu::WideButton(body, "PrivacyPolicy", look, look.Text("privacyPolicy"), linksTop,
                                           {"icons/shield.svg", false, true});
-  // Along the bottom edge, under both columns.
-  SceneObject& about = Menu::Node(screen, "About", {0.5f, 0.0f}, {0.0f, 0.0f}, {400.0f, 28.0f});
-  Widgets::Pin(about, {0.5f, 0.0f}, {0.0f, l.margin + 16.0f}, {400.0f, 28.0f});
-  Menu::Label(about, look.Text("about"), look.type.caption, false, look.colours.secondaryText);
+  parts.about = &Menu::Label(about, look.Text("about"), look.type.caption, false, look.colours.secondaryText);
+  parts.aboutText = look.Text("about");
+  parts.restartText = look.Text("appliesOnRestart");
+  parts.builtIn = board.Current();
   return screen.AddComponent<SettingsScreen>(tweens, audio, urls, board, std::move(parts), look.Setting("privacyPolicyURL"));
 }
 

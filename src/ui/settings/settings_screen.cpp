@@ -15,7 +15,12 @@ SettingsScreen::SettingsScreen(Runtime::TweenManager& tweens, AudioManager& audi
       board_(board),
       boardChoices_(std::move(parts.boardChoices)),
       accent_(parts.accent),
-      onAccent_(parts.onAccent) {
+      onAccent_(parts.onAccent),
+      about_(parts.about),
+      aboutColour_(parts.about->colour),
+      aboutText_(std::move(parts.aboutText)),
+      restartText_(std::move(parts.restartText)),
+      builtIn_(parts.builtIn) {
   screenId = "settings";
   // The controls are children of the screen and go with it.
   soundSlider->onValueChanged.Add([this](float value) { OnSoundChange(value); });
@@ -44,6 +49,9 @@ void SettingsScreen::ShowBoardChoices() {
     choice.face->colour = chosen ? accent_ : choice.idleFace;
     if (choice.caption) choice.caption->colour = chosen ? onAccent_ : choice.idleInk;
   }
+  const bool waiting = now.theme != builtIn_.theme || now.textSize != builtIn_.textSize;
+  about_->text = waiting ? restartText_ : aboutText_;
+  about_->colour = waiting ? accent_ : aboutColour_;
 }
 
 void SettingsScreen::ShowVolumes() {

@@ -11,8 +11,8 @@
 
 namespace Kora {
 
-// The settings: the player's board (colours, pieces, coordinates, animation, turned by hand), kept
-// in the preferences; the sound-effect and the music volume, each kept in the audio manager's save
+// The settings: the player's board (colours, pieces, coordinates, animation, turned by hand) and
+// the interface around it (light or dark, the text size), kept in the preferences; the sound-effect and the music volume, each kept in the audio manager's save
 // file as it changes; and the privacy-policy page.
 class SettingsScreen final : public Screen {
  public:
@@ -23,6 +23,12 @@ class SettingsScreen final : public Screen {
     std::vector<BoardChoice> boardChoices;
     Chess::Game::Colour accent;
     Chess::Game::Colour onAccent;
+    // The line along the bottom: the game's name, or, once the interface or the text size chosen
+    // differs from the one the screens were built in (`builtIn`), that it shows from the next start.
+    Runtime::Ui::Text* about = nullptr;
+    std::string aboutText;
+    std::string restartText;
+    Chess::Game::BoardSettings builtIn;
   };
 
   SettingsScreen(Runtime::TweenManager& tweens, AudioManager& audio, Platform::UrlOpener& urls,
@@ -55,6 +61,11 @@ class SettingsScreen final : public Screen {
   std::vector<BoardChoice> boardChoices_;
   Chess::Game::Colour accent_;
   Chess::Game::Colour onAccent_;
+  Runtime::Ui::Text* about_;
+  Chess::Game::Colour aboutColour_;
+  std::string aboutText_;
+  std::string restartText_;
+  Chess::Game::BoardSettings builtIn_;
 };
 
 }  // namespace Kora

@@ -1,11 +1,26 @@
 #include "ui/widgets/look_fields.h"
 
+#include "ui/widgets/appearance.h"
 #include "view/colour_text.h"
 
 namespace Kora::Widgets {
 
 bool ColourValue(Fields& fields, std::string_view key, Chess::Game::Colour& value) {
-  return fields.Parsed(key, value, Chess::Game::ColourFromHex, Chess::Game::colourExpected);
+  if (!fields.Parsed(key, value, Chess::Game::ColourFromHex, Chess::Game::colourExpected)) return false;
+  value = CurrentAppearance().Colour(value);
+  return true;
+}
+
+bool TextRoom(Fields& fields, std::string_view key, float& value) {
+  if (!Length(fields, key, value)) return false;
+  value = CurrentAppearance().TextRoom(value);
+  return true;
+}
+
+bool TypeSize(Fields& fields, std::string_view key, float& value) {
+  if (!fields.Number(key, value, 8.0f, 200.0f)) return false;
+  value = CurrentAppearance().TypeSize(value);
+  return true;
 }
 
 bool EaseValue(Fields& fields, std::string_view key, Runtime::Ease& value) {

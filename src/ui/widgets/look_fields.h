@@ -20,7 +20,12 @@ using Platform::Authored::Fields;
 // screens, and a negative length has no meaning.
 inline bool Length(Fields& fields, std::string_view key, float& value) { return fields.Number(key, value, 0.0f, 4096.0f); }
 // Type sizes: anything smaller than this cannot be read on a phone, anything larger fills the screen.
-inline bool TypeSize(Fields& fields, std::string_view key, float& value) { return fields.Number(key, value, 8.0f, 200.0f); }
+// The size read is the player's (the larger text multiplies it).
+bool TypeSize(Fields& fields, std::string_view key, float& value);
+// A length that holds text (a label's height under a button, a caption's row, a column of
+// captions' width, a card of a few lines): it grows with the player's larger text, so the layouts
+// built from it give the text its room.
+bool TextRoom(Fields& fields, std::string_view key, float& value);
 // Durations and delays, in seconds.
 inline bool Seconds(Fields& fields, std::string_view key, float& value) { return fields.Number(key, value, 0.0f, 30.0f); }
 // Shares and opacities, and scales a tween starts from.
@@ -31,7 +36,7 @@ inline bool FreeNumber(Fields& fields, std::string_view key, float& value) {
   return fields.Number(key, value, -4096.0f, 4096.0f);
 }
 inline bool TextValue(Fields& fields, std::string_view key, std::string& value) { return fields.Text(key, value); }
-// "#RRGGBB" or "#RRGGBBAA".
+// "#RRGGBB" or "#RRGGBBAA", in the player's interface (the light one turns it to its counterpart).
 bool ColourValue(Fields& fields, std::string_view key, Chess::Game::Colour& value);
 // An ease by its name ("outBack").
 bool EaseValue(Fields& fields, std::string_view key, Runtime::Ease& value);

@@ -10,7 +10,9 @@ check fails; so does this runner.
   layout_e2e.py --zelvar BIN --assets DIR --out DIR --resize WxH [WxH ...]
 
 With --resize one run starts at the first size and turns the window to each of the others in
-turn, on the home, level and game screens.
+turn, on the home, level and game screens. With --look (labels of the settings screen's choices,
+"Light,Large") each run's data folder is first given those choices by a start of its own that
+presses them, as a player does, so the runs after it start in that interface and text size.
 """
 
 import argparse
@@ -219,14 +221,33 @@ def resized(sizes, script):
     each_size("puzzle")
 
 
-def run(zelvar, out, number, run_of_script):
-    """One start of the game on a fresh data folder: its exit code."""
+def chosen_look(choices, start, out):
+    """A start that presses the settings screen's choices and ends: they apply from the next start."""
+    script = Script("look", out)
+    go(script, "settings", "Settings")
+    for label in choices:
+        script.step("press %s" % label)
+    script.step("expect-text restart")
+    script.step("quit")
+    return Run(script, start)
+
+
+def run(zelvar, out, number, run_of_script, before=None):
+    """One start of the game on a fresh data folder (after the start `before`, if any): its exit code."""
     data = tempfile.mkdtemp(prefix="zelvar-layout-")
     try:
-        script_file = os.path.join(out, "%s_%d.script" % (run_of_script.script.name, number))
-        with open(script_file, "w") as target:
-            target.write(run_of_script.script.text())
-        return run_game(zelvar, data, script_file, run_of_script, stats=False)
+        # The first start reads the same authored files, so it leaves the data folder as the run expects.
+        first = Run(before.script, before.options, assets=run_of_script.assets) if before else None
+        for name, each in (("before", first), ("", run_of_script)):
+            if each is None:
+                continue
+            script_file = os.path.join(out, "%s_%d%s.script" % (run_of_script.script.name, number, name))
+            with open(script_file, "w") as target:
+                target.write(each.script.text())
+            code = run_game(zelvar, data, script_file, each, stats=False)
+            if code != 0:
+                return code
+        return 0
     finally:
         shutil.rmtree(data, ignore_errors=True)
 
@@ -239,6 +260,7 @@ def main():
     parser.add_argument("--safe-area", help="insets top,right,bottom,left in logical pixels")
     parser.add_argument("--pixel-ratio", help="output pixels per logical pixel")
     parser.add_argument("--resize", action="store_true", help="one window turned to each size in turn")
+    parser.add_argument("--look", help="the settings screen's choices to press first, as \"Light,Large\"")
     parser.add_argument("sizes", nargs="+", help="WxH in logical pixels")
     args = parser.parse_args()
 
@@ -246,12 +268,15 @@ def main():
     os.makedirs(out, exist_ok=True)
     extra = (["--safe-area", args.safe_area] if args.safe_area else []) + \
             (["--pixel-ratio", args.pixel_ratio] if args.pixel_ratio else [])
-    tag = args.sizes[0] + ("_safe" if args.safe_area else "") + ("_x%s" % args.pixel_ratio if args.pixel_ratio else "")
+    choices = args.look.split(",") if args.look else []
+    tag = args.sizes[0] + ("_safe" if args.safe_area else "") + ("_x%s" % args.pixel_ratio if args.pixel_ratio else "") + \
+        "".join("_" + choice.lower() for choice in choices)
     start = ["--size", args.sizes[0]] + extra
+    before = chosen_look(choices, start, out) if choices else None
     if args.resize:
-        script = Script("resize", out)
+        script = Script("resize" + "".join("_" + choice.lower() for choice in choices), out)
         resized(args.sizes, script)
-        return run(args.zelvar, out, 1, Run(script, start))
+        return run(args.zelvar, out, 1, Run(script, start), before)
 
     oracle = Stockfish()
     try:
@@ -271,7 +296,7 @@ def main():
     runs = [Run(screens, start, assets=assets_with_scene_settings(args.assets, startingHints=0)),
             Run(choice, start + level), Run(today, start), Run(offline, start + free, offline=True),
             Run(outside, start)]
-    codes = [run(args.zelvar, out, number, each) for number, each in enumerate(runs, 1)]
+    codes = [run(args.zelvar, out, number, each, before) for number, each in enumerate(runs, 1)]
     failed = [code for code in codes if code not in (0, SKIPPED)]
     return failed[0] if failed else SKIPPED if SKIPPED in codes else 0
 

@@ -343,14 +343,14 @@ def scenario_free_play(assets, script, oracle):
 
 def slider_point(assets, row, value):
     """Where a tap sets a volume slider of the settings screen to `value` (row 0 effects, 1 music):
-    standing, the sound card comes under the board card of five rows; its rows are 88 high (a 32
+    standing, the sound card comes under the board card of seven rows; its rows are 88 high (a 32
     label line over a 56 slider), the slider spans the card less its margins."""
     with open(os.path.join(assets, "ui", "menu_theme.json")) as source:
         layout = json.load(source)["layout"]
     with open(os.path.join(assets, "ui", "settings.json")) as source:
         numbers = json.load(source)["numbers"]
     margin, spacing = layout["margin"], layout["spacing"]
-    board_card = 5 * numbers["choiceRowHeight"] + 4 * numbers["choiceRowGap"] + 2 * spacing
+    board_card = 7 * numbers["choiceRowHeight"] + 6 * numbers["choiceRowGap"] + 2 * spacing
     card_top = numbers["soundCardTop"] + board_card + 2 * spacing
     left, width = 2 * margin, WIDTH - 4 * margin
     return left + value * width, card_top + margin + row * (88 + spacing) + 32 + 28

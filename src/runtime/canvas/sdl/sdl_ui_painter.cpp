@@ -244,17 +244,22 @@ std::optional<SdlUiPainter::PlacedText> SdlUiPainter::PlaceText(std::string_view
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   // A line that may not wrap and has no line limit to shorten it is drawn at the size that fits its
-  // box (a long title beside the hint counter), rendered anew at that size so it stays sharp.
-  // Glyphs hinted at the smaller size may come out a pixel or two wider than in proportion: the
-  // size steps down until the line fits.
-  if (!wrap && style.maxLines <= 0 && static_cast<float>(width) > rasterBoxWidth && width > 0) {
-    int fitting = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * rasterBoxWidth / static_cast<float>(width)));
+  // box (a long title beside the hint counter, the larger text in a row authored for the normal
+  // one), rendered anew at that size so it stays sharp. Glyphs hinted at the smaller size may come
+  // out a pixel or two wider than in proportion: the size steps down until the line fits.
+  const float rasterBoxHeight = pixels.height / zoom;
+  const auto tooLarge = [&] {
+    return static_cast<float>(width) > rasterBoxWidth || static_cast<float>(height) > rasterBoxHeight;
+  };
+  if (!wrap && style.maxLines <= 0 && width > 0 && height > 0 && tooLarge()) {
+    const float share = std::min(rasterBoxWidth / static_cast<float>(width), rasterBoxHeight / static_cast<float>(height));
+    int fitting = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * std::min(share, 1.0f)));
     do {
       pixelSize = fitting--;
       texture = textures_.Text(lines, pixelSize, style.bold, align);
       if (!texture) return std::nullopt;
       SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    } while (static_cast<float>(width) > rasterBoxWidth && fitting >= 1);
+    } while (tooLarge() && fitting >= 1);
   }
   const float drawnWidth = static_cast<float>(width) * zoom;
   const float drawnHeight = static_cast<float>(height) * zoom;
