@@ -29,7 +29,7 @@ struct ProblemVerdict {
   std::string threat;
   // After a single key, the proven line: the key, then each defence that holds out longest and the
   // answer that keeps the mate, ending on the mate.
-  std::vector<Move> line;
+  std::vector<Move> line{};
 
   bool Sound() const { return outcome == Outcome::Mate && keys.size() == 1 && duals.empty(); }
 };

@@ -9,7 +9,7 @@ struct Mate {
   // open. A catalogue group's every level is a mate in (group + 1).
   bool playersOwn = false;
   // In the player's group, each level's 0-based mate count.
-  std::vector<int> mateCounts;
+  std::vector<int> mateCounts{};
 };
 
 // The level catalogue. mates[g] holds the mate-in-(g+1) puzzles.

@@ -56,8 +56,9 @@ TEST_F(AppearanceTest, AColourTheTableLeavesOutIsTurnedByTheRule) {
     const Colour dark = Hex(c.dark);
     const Colour light = none.Lighten(dark);
     EXPECT_EQ(Lightness(light) > Lightness(dark), c.becomesLight);
-    if (std::abs(dark.r - dark.g) + std::abs(dark.g - dark.b) > 0.2f)
+    if (std::abs(dark.r - dark.g) + std::abs(dark.g - dark.b) > 0.2f) {
       EXPECT_NEAR(std::remainder(Hue(light) - Hue(dark), 2.0f * 3.14159265f), 0.0f, 0.35f);
+    }
   }
   // The darkest background becomes nearly white, so a light card on it stays calm.
   EXPECT_GT(ContrastRatio(none.Lighten(Hex("#1E222B")), Hex("#000000")), 14.0f);
